@@ -1,0 +1,9 @@
+#include "analysis/key_poll.h"
+
+uint8_t PollKey() {
+    return TakeWaitingKey();
+}
+
+void FlushKeys() {
+    DiscardWaitingKeys();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// Scrolls the rectangle with top-left (top, left), width x height cells, by
+// lines rows: down for 'd' or 'D', up otherwise. Freed rows are blanks in
+// attr; lines 0 blanks the whole rectangle.
+void ScrollWindow(char direction, int left, int top, int width, int height, int lines, int attr);

@@ -1,0 +1,157 @@
+#include "analysis/strings.h"
+
+namespace {
+char FoldCase(char ch) {
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+}
+} // namespace
+
+int WordCount(const std::string& s) {
+    int count = 0;
+    bool inWord = false;
+    for (char ch : s) {
+        bool space = ch == ' ';
+        if (!space && !inWord) {
+            ++count;
+        }
+        inWord = !space;
+    }
+    return count;
+}
+
+std::string NthWord(const std::string& s, int n) {
+    int count = 0;
+    size_t pos = 0;
+    while (pos < s.size()) {
+        while (pos < s.size() && s[pos] == ' ') {
+            ++pos;
+        }
+        if (pos >= s.size()) {
+            break;
+        }
+        size_t end = s.find(' ', pos);
+        if (end == std::string::npos) {
+            end = s.size();
+        }
+        if (++count == n) {
+            std::string word = s.substr(pos, end - pos);
+            return word.size() > 35 ? word.substr(word.size() - 35) : word;
+        }
+        pos = end;
+    }
+    return std::string();
+}
+
+std::string Substring(const std::string& s, int index, int count) {
+    index &= 0xFF;
+    count &= 0xFF;
+    if (index == 0) {
+        index = 1;
+    }
+    if (count == 0 || static_cast<size_t>(index) > s.size()) {
+        return std::string();
+    }
+    return s.substr(static_cast<size_t>(index - 1), static_cast<size_t>(count));
+}
+
+void DeleteChars(std::string& s, int index, int count) {
+    index &= 0xFF;
+    count &= 0xFF;
+    if (index == 0) {
+        // Index 0 counts as 1 with one character fewer deleted.
+        index = 1;
+        count -= 1;
+    }
+    if (s.empty() || count <= 0 || static_cast<size_t>(index) > s.size()) {
+        return;
+    }
+    s.erase(static_cast<size_t>(index - 1), static_cast<size_t>(count));
+}
+
+void TrimLeading(std::string& s) {
+    size_t first = s.find_first_not_of(' ');
+    s.erase(0, first == std::string::npos ? s.size() : first);
+}
+
+void RemoveCharRange(std::string& s, int low, int high) {
+    low &= 0xFF;
+    high &= 0xFF;
+    if (low > high) {
+        int swap = low;
+        low = high;
+        high = swap;
+    }
+    std::string kept;
+    kept.reserve(s.size());
+    for (char ch : s) {
+        int code = static_cast<unsigned char>(ch);
+        if (code < low || code > high) {
+            kept += ch;
+        }
+    }
+    s = kept;
+}
+
+void MakeUpper(std::string& s) {
+    for (char& ch : s) {
+        ch = FoldCase(ch);
+    }
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (FoldCase(a[i]) != FoldCase(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int FindNoCase(const std::string& text, const std::string& pattern, int start) {
+    start &= 0xFF;
+    if (start == 0 || pattern.empty() || text.empty() ||
+        static_cast<size_t>(start) + pattern.size() - 1 > text.size()) {
+        return 0;
+    }
+    for (size_t p = static_cast<size_t>(start); p + pattern.size() - 1 <= text.size(); ++p) {
+        if (SameText(text.substr(p - 1, pattern.size()), pattern)) {
+            return static_cast<int>(p);
+        }
+    }
+    return 0;
+}
+
+std::string SplitLine(std::string& s, int width) {
+    if (s.empty() || width <= 1) {
+        return std::string();
+    }
+    size_t w = static_cast<size_t>(width);
+    if (w >= s.size()) {
+        std::string line = s;
+        s.clear();
+        return line;
+    }
+    size_t breakAt = w;
+    if (!(s[w - 2] == ' ' && s[w - 1] == ' ')) {
+        size_t lastSpace = s.find_last_of(' ', w - 2);
+        breakAt = lastSpace == std::string::npos ? w : lastSpace + 1;
+    }
+    std::string line = s.substr(0, breakAt);
+    s.erase(0, breakAt);
+    return line;
+}
+
+void AppendLimited(std::string& s, const std::string& more, size_t limit) {
+    if (s.size() < limit) {
+        s.append(more, 0, limit - s.size());
+    }
+}
+
+void AppendLimited(std::string& s, char ch, size_t limit) {
+    if (s.size() < limit) {
+        s += ch;
+    }
+}

@@ -1,0 +1,58 @@
+#include "app/main_screen.h"
+
+#include "app/state.h"
+#include "screen/console.h"
+#include "screen/display_text.h"
+#include "screen/frames.h"
+#include "screen/text_screen.h"
+
+const std::string MenuBarLabels[4] = {" FILE OPTIONS ", " EVALUATE ", " F1=HELP ", " ESC=QUIT "};
+const std::string EscContinueLabel = " ESC=CONTINUE ";
+const std::string ScaleLine = "0   10   20   30   40   50   60   70   80   90   100";
+
+namespace {
+std::string BuildRuler() {
+    std::string ruler(50, static_cast<char>(193));
+    ruler[0] = static_cast<char>(192);
+    for (int i = 5; i <= 45; i += 5) {
+        ruler[static_cast<size_t>(i - 1)] = static_cast<char>(197);
+    }
+    ruler[49] = static_cast<char>(217);
+    return ruler;
+}
+
+const std::string StatusPrefix = "Current File : ";
+// The status line runs from column 7 and must not pass column 79.
+constexpr size_t StatusRoom = 79 - 7 + 1;
+} // namespace
+
+const std::string RulerLine = BuildRuler();
+
+void WriteStatusLine() {
+    FillArea(24, 2, 1, 78, ColorScheme.MenuAttr, ' ');
+    std::string spec = FitDisplayTail(ProgramState.FileSpec, StatusRoom - StatusPrefix.size());
+    WriteAt(24, 7, ColorScheme.MenuAttr, StatusPrefix + spec);
+}
+
+void DrawMainScreen() {
+    const ColorSchemeRecord& cs = ColorScheme;
+    ConsoleClearScreen();
+    DrawFrame(1, 1, 3, 80, cs.FrameAttr, SingleFrame);
+    FillArea(2, 2, 1, 78, cs.PanelAttr, ' ');
+    FillArea(5, 2, 21, 78, cs.PanelAttr, ' ');
+    DrawFrame(4, 1, 19, 80, cs.FrameAttr, SingleFrame);
+    DrawFrame(23, 1, 3, 80, cs.FrameAttr, SingleFrame);
+    for (int i = 0; i < 4; ++i) {
+        WriteAt(2, 7 + 15 * i, cs.PanelAttr, MenuBarLabels[i]);
+    }
+    ProgramState.EscLabelColumn = 52;
+    WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[0]);
+    std::string spec = FitDisplayTail(ProgramState.FileSpec, StatusRoom - StatusPrefix.size());
+    WriteAt(24, 7, cs.MenuAttr, StatusPrefix + spec);
+    WriteAt(6, 15, cs.LabelAttr, "Evaluation  :");
+    WriteAt(7, 15, cs.LabelAttr, "Remarks     :");
+    WriteAt(8, 15, cs.LabelAttr, ScaleLine);
+    WriteAt(9, 15, cs.LabelAttr, RulerLine);
+    DrawFrame(12, 4, 10, 74, cs.FrameAttr, SingleFrame);
+    WriteCentered(13, 1, 80, cs.PanelAttr, "Comment");
+}

@@ -1,0 +1,201 @@
+#include "app/menus.h"
+
+#include "app/main_screen.h"
+#include "app/quit.h"
+#include "app/state.h"
+#include "documents/change_directory.h"
+#include "documents/select_file.h"
+#include "documents/view_file.h"
+#include "report/evaluate.h"
+#include "report/records.h"
+#include "screen/frames.h"
+#include "screen/help.h"
+#include "screen/keyboard.h"
+#include "screen/text_screen.h"
+
+const std::string FileMenuLabels[3] = {" CHANGE DIRECTORY ", " SELECT FILE      ",
+                                       " VIEW FILE        "};
+const std::string EvaluateMenuLabels[3] = {" READING EASE   ", " HUMAN INTEREST ",
+                                           " NEGATIVITY     "};
+uint8_t PullDownItem = 0;
+
+namespace {
+ScreenBuffer PullDownSaveBuffer;
+
+constexpr uint8_t ScanF1 = 59, ScanUp = 72, ScanLeft = 75, ScanRight = 77, ScanDown = 80;
+
+void WriteBarItem(int item, int attr) {
+    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
+}
+
+int PullDownColumn(int menu) {
+    return menu == 0 ? 7 : 22;
+}
+
+const std::string& PullDownLabel(int menu, int item) {
+    return menu == 0 ? FileMenuLabels[item] : EvaluateMenuLabels[item];
+}
+
+void MoveBar(int step) {
+    ProgramStateRecord& state = ProgramState;
+    WriteBarItem(state.MenuBarPos, ColorScheme.MenuAttr);
+    state.MenuBarPos = static_cast<uint8_t>((state.MenuBarPos + 4 + step) % 4);
+    WriteBarItem(state.MenuBarPos, ColorScheme.MenuSelectAttr);
+}
+
+void MovePullDown(int menu, int step) {
+    int column = PullDownColumn(menu);
+    WriteAt(5 + PullDownItem, column, ColorScheme.MenuAttr, PullDownLabel(menu, PullDownItem));
+    PullDownItem = static_cast<uint8_t>((PullDownItem + 3 + step) % 3);
+    WriteAt(5 + PullDownItem, column, ColorScheme.MenuSelectAttr,
+            PullDownLabel(menu, PullDownItem));
+}
+
+// Reads keys in the bar until a choice is made; false when the quit
+// question asked with Esc was confirmed.
+bool ChooseOnBar() {
+    while (true) {
+        uint8_t key = ReadKey();
+        if (key != 0) {
+            if (key == 27) {
+                ConfirmQuit();
+                if (ProgramState.QuitRequested) {
+                    return false;
+                }
+            } else if (key == 13) {
+                return true;
+            } else {
+                Beep();
+            }
+            continue;
+        }
+        switch (ReadKey()) {
+        case ScanF1:
+            ShowHelp(MenuHelp);
+            break;
+        case ScanRight:
+            MoveBar(1);
+            break;
+        case ScanLeft:
+            MoveBar(-1);
+            break;
+        case ScanDown:
+            if (ProgramState.MenuBarPos <= 1) {
+                return true;
+            }
+            Beep();
+            break;
+        default:
+            Beep();
+            break;
+        }
+    }
+}
+
+// Reads keys in an open pull-down; false when Esc closed it.
+bool ChooseInPullDown(int menu) {
+    while (true) {
+        uint8_t key = ReadKey();
+        if (key != 0) {
+            if (key == 27) {
+                return false;
+            }
+            if (key == 13) {
+                return true;
+            }
+            Beep();
+            continue;
+        }
+        switch (ReadKey()) {
+        case ScanF1:
+            ShowHelp(MenuHelp);
+            break;
+        case ScanUp:
+            MovePullDown(menu, -1);
+            break;
+        case ScanDown:
+            MovePullDown(menu, 1);
+            break;
+        case ScanLeft:
+        case ScanRight:
+            break;
+        default:
+            Beep();
+            break;
+        }
+    }
+}
+
+void RunCommand(int menu, int item) {
+    if (menu == 0) {
+        if (item == 0) {
+            ChangeDirectory();
+        } else if (item == 1) {
+            SelectFile();
+        } else {
+            ViewFile();
+        }
+        return;
+    }
+    EvaluateSample(static_cast<EvaluationKind>(item));
+    const int attr = ColorScheme.PanelAttr;
+    FillArea(6, 29, 1, 51, attr, ' ');
+    FillArea(7, 29, 1, 51, attr, ' ');
+    FillArea(10, 2, 1, 78, attr, ' ');
+    FillArea(14, 5, 7, 72, attr, ' ');
+}
+} // namespace
+
+void DrawPullDown(int menu) {
+    int column = PullDownColumn(menu);
+    DrawFrame(4, column - 1, 5, 20, ColorScheme.FrameAttr, SingleFrame);
+    FillArea(5, column, 3, 18, ColorScheme.PanelAttr, ' ');
+    for (int item = 0; item < 3; ++item) {
+        WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
+    }
+    WriteAt(5 + PullDownItem, column, ColorScheme.MenuSelectAttr,
+            PullDownLabel(menu, PullDownItem));
+}
+
+void RunPullDown(int menu) {
+    ProgramStateRecord& state = ProgramState;
+    state.PullDownOpen = true;
+    PullDownItem = 0;
+    WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+    SaveArea(2, 1, 8, 80, PullDownSaveBuffer);
+    while (true) {
+        WriteAt(2, PullDownColumn(menu), ColorScheme.MenuAttr, MenuBarLabels[state.MenuBarPos]);
+        DrawPullDown(menu);
+        if (!ChooseInPullDown(menu)) {
+            state.PullDownOpen = false;
+            state.MenuBarPos = static_cast<uint8_t>(menu);
+            RestoreArea(2, 1, 8, 80, PullDownSaveBuffer);
+            FillArea(2, state.EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
+            WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+            return;
+        }
+        RestoreArea(2, 1, 8, 80, PullDownSaveBuffer);
+        RunCommand(menu, PullDownItem);
+    }
+}
+
+void RunMenuBar() {
+    ResetEvaluation();
+    if (!ChooseOnBar()) {
+        return;
+    }
+    switch (ProgramState.MenuBarPos) {
+    case 0:
+        RunPullDown(0);
+        break;
+    case 1:
+        RunPullDown(1);
+        break;
+    case 2:
+        ShowHelp(MenuHelp);
+        break;
+    default:
+        ConfirmQuit();
+        break;
+    }
+}

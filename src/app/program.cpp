@@ -1,0 +1,52 @@
+#include "app/program.h"
+
+#include "app/main_screen.h"
+#include "app/menus.h"
+#include "app/quit.h"
+#include "app/state.h"
+#include "screen/backend.h"
+#include "screen/console.h"
+#include "screen/text_screen.h"
+
+void StartUp() {
+    ResetProgramState();
+    InitScreen();
+    DetectVideo();
+    SelectMonoDisplay(TextScreen.DisplayType);
+    ChooseColorScheme();
+    ProgramState.FileMask.clear();
+    ProgramState.EditorKey = 0;
+    RefreshDirectory();
+    SetCursorVisibility(CursorHidden);
+    ConsoleAttr = 15;
+    ProgramState.SavedTextAttr = ConsoleAttr;
+    ProgramState.MenuBarPos = 0;
+    ProgramState.FileSelected = false;
+    ProgramState.PullDownOpen = false;
+    SetConsoleWindow(1, 1, 25, 80);
+    DrawMainScreen();
+}
+
+void MainLoop() {
+    do {
+        RunMenuBar();
+    } while (!ProgramState.QuitRequested);
+}
+
+void Shutdown() {
+    if (TextFileIsOpen(ProgramState.SampleFile)) {
+        CloseTextFile(ProgramState.SampleFile);
+    }
+    ShowClosingScreen();
+    SetConsoleCursor(21, 1);
+    SetCursorShape(TextScreen.StartupCursorShape);
+    ConsoleAttr = ProgramState.SavedTextAttr & 0xFF;
+    BackendShutdown(21, 1);
+}
+
+int RunProgram() {
+    StartUp();
+    MainLoop();
+    Shutdown();
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The platform seam: everything that touches the real terminal lives behind
+// these functions. The ncursesw backend and the scripted test backend each
+// provide all of them; the build links exactly one.
+#pragma once
+
+#include <cstdint>
+
+struct BackendDisplayInfo {
+    bool hasColour = true;
+};
+
+// One key as the keyboard delivers it: a character code, or an extended key
+// with its PC scan code.
+struct KeyEvent {
+    bool extended = false;
+    uint8_t code = 0;
+};
+
+// Scan code given to any key sequence the decoder does not know; no key loop
+// compares against it, so it only ever beeps.
+constexpr uint8_t UnknownScanCode = 254;
+
+void BackendInit();
+BackendDisplayInfo BackendDetectDisplay();
+
+// Makes the terminal show the current TextScreen model (changed cells only).
+void BackendPresent();
+
+// Waits for the next key; the model is presented first.
+KeyEvent BackendWaitKey();
+// Returns true and the key when one is waiting; never waits.
+bool BackendPollKey(KeyEvent& key);
+void BackendFlushKeys();
+
+// The bell (message boxes, quit question) and the short low tone of Beep.
+void BackendBell();
+void BackendTone();
+
+// Leaves full-screen mode; the closing panel (the current TextScreen model)
+// stays on the terminal's normal screen with the cursor at (row, column).
+void BackendShutdown(int cursorRow, int cursorColumn);

@@ -1,0 +1,109 @@
+#include "screen/boxes.h"
+
+#include "analysis/key_poll.h"
+#include "screen/backend.h"
+#include "screen/console.h"
+#include "screen/keyboard.h"
+#include "screen/text_screen.h"
+
+namespace {
+ScreenBuffer BoxSaveBuffer;
+
+struct BoxGeometry {
+    int row, column, height, width;
+};
+
+std::string CutMessage(const std::string& message) {
+    return message.size() > 70 ? message.substr(0, 70) : message;
+}
+
+BoxGeometry Geometry(int row, int length, int height, int minimumWidth) {
+    BoxGeometry box{};
+    box.row = row < 1 ? 1 : (row > 17 ? 17 : row);
+    box.width = length + 6 < minimumWidth ? minimumWidth : length + 6;
+    box.column = 40 - box.width / 2;
+    box.height = height;
+    return box;
+}
+
+void DrawBox(const BoxGeometry& box, int frameAttr, int textAttr, const FrameStyle& style,
+             const std::string& message) {
+    DrawFrame(box.row, box.column, box.height, box.width, frameAttr, style);
+    FillArea(box.row + 1, box.column + 1, box.height - 2, box.width - 2, textAttr, ' ');
+    WriteCentered(box.row + 2, box.column, box.column + box.width, textAttr, message);
+}
+
+uint8_t Upper(uint8_t key) {
+    return key >= 'a' && key <= 'z' ? key - 32 : key;
+}
+} // namespace
+
+void MessageBox(int row, int frameAttr, int textAttr, const FrameStyle& style,
+                const std::string& message) {
+    std::string text = CutMessage(message);
+    BoxGeometry box = Geometry(row, static_cast<int>(text.size()), 5, 30);
+    SaveArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    DrawBox(box, frameAttr, textAttr, style, text);
+    const std::string prompt = std::string(" \x10 ") + "Press Esc to continue" + " \x11 ";
+    WriteCentered(box.row + 4, box.column, box.column + box.width, frameAttr, prompt);
+    ConsoleBell();
+    FlushKeys();
+    uint8_t key;
+    do {
+        key = ReadKeyCode();
+        if (key != 0 && key != 27) {
+            Beep();
+        }
+    } while (key != 27);
+    RestoreArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+}
+
+uint8_t ChoiceBox(int row, int frameAttr, int textAttr, int count, uint8_t key1, uint8_t key2,
+                  uint8_t key3, const FrameStyle& style, const std::string& message) {
+    count = count < 2 ? 2 : (count > 3 ? 3 : count);
+    key1 = Upper(key1);
+    key2 = Upper(key2);
+    if (count == 3) {
+        key3 = Upper(key3);
+    }
+    std::string text = CutMessage(message);
+    BoxGeometry box = Geometry(row, static_cast<int>(text.size()), 7, 0);
+    SaveArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    DrawBox(box, frameAttr, textAttr, style, text);
+    int centre = box.column + box.width - box.width / 2;
+    auto letter = [](uint8_t key) { return std::string(1, static_cast<char>(key)); };
+    if (count == 2) {
+        WriteAt(box.row + 4, centre - 4, frameAttr,
+                "[" + letter(key1) + "]/[" + letter(key2) + "]");
+        WriteAt(box.row + 4, centre - 3, textAttr, letter(key1));
+        WriteAt(box.row + 4, centre + 1, textAttr, letter(key2));
+    } else {
+        WriteAt(box.row + 4, centre - 6, frameAttr,
+                "[" + letter(key1) + "]/[" + letter(key2) + "]/[" + letter(key3) + "]");
+        WriteAt(box.row + 4, centre - 5, textAttr, letter(key1));
+        WriteAt(box.row + 4, centre - 1, textAttr, letter(key2));
+        WriteAt(box.row + 4, centre + 3, textAttr, letter(key3));
+    }
+    uint8_t answer;
+    while (true) {
+        uint8_t key = ReadKey();
+        answer = key == 0 ? ReadKey() : Upper(key);
+        bool offered = answer == key1 || answer == key2 || (count == 3 && answer == key3);
+        if (answer == 27 || offered) {
+            break;
+        }
+        if (answer != 0) {
+            Beep();
+        }
+    }
+    RestoreArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    return answer;
+}
+
+void NoticeBox(int row, int frameAttr, int textAttr, const std::string& message,
+               const FrameStyle& style) {
+    std::string text = CutMessage(message);
+    BoxGeometry box = Geometry(row, static_cast<int>(text.size()), 5, 0);
+    DrawBox(box, frameAttr, textAttr, style, text);
+    BackendPresent();
+}

@@ -1,0 +1,85 @@
+#include "screen/display_text.h"
+
+#include "screen/cp437.h"
+
+size_t DecodeUtf8(const std::string& raw, size_t pos, char32_t& codePoint) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(raw[i]); };
+    unsigned char lead = byte(pos);
+    size_t length;
+    char32_t value;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (pos + length > raw.size()) {
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        unsigned char next = byte(pos + i);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+    bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (overlong || surrogate || value > 0x10FFFF) {
+        return 0;
+    }
+    codePoint = value;
+    return length;
+}
+
+std::string DisplayText(const std::string& raw) {
+    std::string shown;
+    shown.reserve(raw.size());
+    for (size_t pos = 0; pos < raw.size();) {
+        unsigned char byte = static_cast<unsigned char>(raw[pos]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += static_cast<char>(byte);
+            ++pos;
+            continue;
+        }
+        char32_t codePoint = 0;
+        size_t length = byte >= 0x80 ? DecodeUtf8(raw, pos, codePoint) : 0;
+        if (length == 0) {
+            shown += '?';
+            ++pos;
+            continue;
+        }
+        int code = codePoint >= 0x80 ? UnicodeToCp437(codePoint) : -1;
+        shown += code > 0 ? static_cast<char>(code) : '?';
+        pos += length;
+    }
+    return shown;
+}
+
+std::string FitDisplay(const std::string& raw, size_t width) {
+    std::string shown = DisplayText(raw);
+    if (shown.size() > width) {
+        shown.resize(width > 0 ? width - 1 : 0);
+        if (width > 0) {
+            shown += '~';
+        }
+    }
+    return shown;
+}
+
+std::string FitDisplayTail(const std::string& raw, size_t width) {
+    std::string shown = DisplayText(raw);
+    if (shown.size() <= width) {
+        return shown;
+    }
+    if (width <= 3) {
+        return shown.substr(shown.size() - width);
+    }
+    return "..." + shown.substr(shown.size() - (width - 3));
+}

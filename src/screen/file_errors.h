@@ -1,0 +1,26 @@
+// Result codes of file and directory operations, and the one check that turns
+// a pending code into a message in the error box.
+#pragma once
+
+#include <string>
+
+// Codes of the message table. A POSIX failure that maps to none of them is
+// stored as UnmappedErrnoBase + errno, so its number is shown as it is and
+// can never pass for a table code.
+constexpr int UnmappedErrnoBase = 0x10000;
+
+extern int PendingIoResult;
+extern int LastIoCode;
+extern int SearchError;
+
+// Stores a failing operation's code; 0 leaves the slot as it is.
+void SetIoResult(int code);
+int IoCodeFromErrno(int err);
+// Records the failure of a POSIX call that set errno.
+void SetIoResultFromErrno(int err);
+
+// The message for a code, in the screen's character set, at most 50 characters.
+std::string IoMessage(int code);
+
+void CheckIo();
+bool CheckIoFailed();

@@ -1,0 +1,124 @@
+#include "screen/help.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_screen.h"
+#include "app/state.h"
+#include "screen/frames.h"
+#include "screen/keyboard.h"
+#include "screen/text_screen.h"
+
+namespace {
+ScreenBuffer HelpSaveBuffer;
+
+struct HelpLine {
+    int row;
+    int column;
+    bool keyName; // key names in HelpFrameAttr, other text in HelpTextAttr
+    const char* text;
+};
+
+const std::vector<HelpLine> MenuPage = {
+    {8, 16, false, "   Select a directory and/or file for text evalua-"},
+    {9, 16, false, "tion.  Files MUST be ASCII files.  No provision is"},
+    {10, 16, false, "made  for ENCRYPTED  files produced with word pro-"},
+    {11, 16, false, "cessors.   Create evaluation  files with your word"},
+    {12, 16, false, "processor  by selecting 100 word random samples of"},
+    {13, 16, false, "written material, and printing them to  ASCII text"},
+    {14, 16, false, "files. Only the FIRST 100 words are evaluated."},
+    {16, 20, true, "\x1b \x12 \x1a"},
+    {16, 30, false, "Select a menu option"},
+    {17, 20, true, "ENTER"},
+    {17, 30, false, "Execute a selected menu option"},
+    {18, 20, true, "ESCAPE"},
+    {18, 30, false, "Continue operation or quit program"},
+};
+
+const std::vector<HelpLine> DirectoryPage = {
+    {8, 16, false, "      Current directory is automatically placed in"},
+    {9, 16, false, "the entry field. Change directory with the follow-"},
+    {10, 16, false, "ing editing commands, or press escape to return to"},
+    {11, 16, false, "the main menu."},
+    {13, 23, true, "\x1d"},
+    {13, 33, false, "Move cursor right or left"},
+    {14, 23, true, "BS"},
+    {14, 33, false, "Destructive backspace to left"},
+    {15, 23, true, "Home"},
+    {15, 33, false, "Move cursor to beginning of line"},
+    {16, 23, true, "End"},
+    {16, 33, false, "Move cursor to end of line"},
+    {17, 23, true, "Del"},
+    {17, 33, false, "Delete character at cursor"},
+    {18, 23, true, "Ctrl-End"},
+    {18, 33, false, "Delete entire title line"},
+};
+
+const std::vector<HelpLine> EvaluationPage = {
+    {8, 16, false, "    Lexoma reads and evaluates the first 100 words"},
+    {9, 16, false, "of an  evaluation file.   These MUST be ASCII text"},
+    {10, 16, false, "files,  and must be at least 100 words long.   You"},
+    {11, 16, false, "may view the first 100 words of a selected file to"},
+    {12, 16, false, "double  check it.   All word groupings ending with"},
+    {13, 16, false, "the punctuation '.', ';', ':', '?', '!', ' -- ', &"},
+    {14, 16, false, "'...' are counted as sentences."},
+    {15, 16, false, "    Personal  words  include  'you','me','I','he',"},
+    {16, 16, false, "'she',  etc.   Negative  words include 'no','not',"},
+    {17, 16, false, "'don't', etc.  Attempting to evaluate a text file"},
+    {18, 16, false, "without punctuation produces an error."},
+};
+
+const std::vector<HelpLine>* PageOf(HelpContext context) {
+    switch (context) {
+    case MenuHelp:
+        return &MenuPage;
+    case DirectoryHelp:
+        return &DirectoryPage;
+    case EvaluationHelp:
+        return &EvaluationPage;
+    default:
+        return nullptr;
+    }
+}
+
+void WriteBarItem(int item, int attr) {
+    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
+}
+} // namespace
+
+void ShowHelp(HelpContext context) {
+    ProgramStateRecord& state = ProgramState;
+    uint8_t savedItem = state.MenuBarPos;
+    WriteBarItem(savedItem, ColorScheme.MenuAttr);
+    state.MenuBarPos = 2;
+    WriteAt(2, 37, ColorScheme.MenuSelectAttr, MenuBarLabels[2]);
+
+    SaveArea(6, 11, 15, 60, HelpSaveBuffer);
+    DrawFrame(6, 11, 15, 60, ColorScheme.HelpFrameAttr, DoubleFrame);
+    FillArea(7, 12, 13, 58, ColorScheme.HelpFrameAttr, ' ');
+    WriteCentered(6, 11, 71, ColorScheme.HelpFrameAttr, " \x10 Help \x11 ");
+    if (const std::vector<HelpLine>* page = PageOf(context)) {
+        for (const HelpLine& line : *page) {
+            int attr = line.keyName ? ColorScheme.HelpFrameAttr : ColorScheme.HelpTextAttr;
+            WriteAt(line.row, line.column, attr, line.text);
+        }
+    }
+    WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+
+    uint8_t key;
+    do {
+        key = ReadKeyCode();
+        if (key != 0 && key != 27 && key != 73 && key != 81) {
+            Beep();
+        }
+    } while (key != 27);
+
+    RestoreArea(6, 11, 15, 60, HelpSaveBuffer);
+    if (!state.PullDownOpen) {
+        FillArea(2, state.EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
+        WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+    }
+    WriteBarItem(state.MenuBarPos, ColorScheme.MenuAttr);
+    state.MenuBarPos = savedItem;
+    WriteBarItem(savedItem, ColorScheme.MenuSelectAttr);
+}

@@ -1,0 +1,48 @@
+#include "screen/keyboard.h"
+
+#include "screen/backend.h"
+
+namespace {
+// The scan code of an extended key whose leading 0 has been delivered.
+bool scanPending = false;
+uint8_t pendingScan = 0;
+
+uint8_t Deliver(const KeyEvent& key) {
+    if (key.extended) {
+        scanPending = true;
+        pendingScan = key.code;
+        return 0;
+    }
+    return key.code;
+}
+} // namespace
+
+uint8_t ReadKey() {
+    if (scanPending) {
+        scanPending = false;
+        return pendingScan;
+    }
+    return Deliver(BackendWaitKey());
+}
+
+uint8_t ReadKeyCode() {
+    uint8_t key = ReadKey();
+    return key == 0 ? ReadKey() : key;
+}
+
+uint8_t TakeWaitingKey() {
+    if (scanPending) {
+        scanPending = false;
+        return pendingScan;
+    }
+    KeyEvent key;
+    if (!BackendPollKey(key)) {
+        return NoKey;
+    }
+    return Deliver(key);
+}
+
+void DiscardWaitingKeys() {
+    scanPending = false;
+    BackendFlushKeys();
+}

@@ -1,0 +1,54 @@
+// The scripted backend: keys come from a queue the test fills, sounds are
+// recorded, and the screen is only the in-memory TextScreen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screen/backend.h"
+
+enum class Sound { Bell, Tone };
+
+// A key of the script. Ordinary keys are typed while the program waits for
+// one, so only blocking reads receive them; typed-ahead keys are already
+// waiting, so polls see them and FlushKeys discards them.
+struct ScriptedKey {
+    KeyEvent key;
+    bool typedAhead = false;
+};
+
+struct ScriptedState {
+    std::vector<ScriptedKey> keys;
+    size_t next = 0;
+    std::vector<Sound> sounds;
+    bool colour = true;
+    int presents = 0;
+    bool shutDown = false;
+    // Counts blocking reads made after the script ran out; each returns Esc.
+    int exhaustedReads = 0;
+    // With pollsBeforeKey > 0 the next polls report no key that many times,
+    // so a typed-ahead Esc can arrive in the middle of some work.
+    int pollsBeforeKey = 0;
+    int polls = 0;
+    int flushes = 0;
+};
+
+extern ScriptedState Scripted;
+
+void ResetScripted(bool colour = true);
+void QueueKey(uint8_t code);
+void QueueExtended(uint8_t scanCode);
+void QueueTypeAhead(uint8_t code);
+void QueueTypeAheadExtended(uint8_t scanCode);
+// Queues plain keys for each character of text.
+void QueueText(const std::string& text);
+size_t KeysLeft();
+int CountSounds(Sound sound);
+void ClearSounds();
+
+// Extended scan codes used by the tests.
+namespace Scan {
+constexpr uint8_t F1 = 59, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
+                  Down = 80, PgDn = 81, Del = 83, CtrlEnd = 117;
+}
+constexpr uint8_t KeyEsc = 27, KeyEnter = 13, KeyBackspace = 8;

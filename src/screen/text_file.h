@@ -1,0 +1,42 @@
+// Sequential text files, read one byte at a time with the Ctrl-Z rules:
+// at the physical end a read yields 26 without moving on, and the end test is
+// true at the physical end and when the next byte is 26. Failures leave their
+// code in PendingIoResult for CheckIo.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct TextFile {
+    std::string path;
+    bool bound = false;
+    int fd = -1;
+    unsigned char buffer[4096];
+    size_t bufferPos = 0;
+    size_t bufferLength = 0;
+    bool physicalEnd = false;
+    // Bytes the text service delivers ahead of the file's own bytes (a
+    // translated character waiting to be read out).
+    unsigned char delivered[8];
+    size_t deliveredPos = 0;
+    size_t deliveredLength = 0;
+
+    TextFile() = default;
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    TextFile(TextFile&& other) noexcept;
+    TextFile& operator=(TextFile&& other) noexcept;
+    ~TextFile();
+};
+
+constexpr uint8_t CtrlZ = 26;
+
+void AssignTextFile(TextFile& file, const std::string& path);
+// Opens the bound file for reading from its first byte (an open file is
+// closed first). Only regular files open; nothing blocks.
+void ResetTextFile(TextFile& file);
+uint8_t ReadTextByte(TextFile& file);
+bool TextFileAtEnd(TextFile& file);
+bool TextFileIsOpen(const TextFile& file);
+void CloseTextFile(TextFile& file);

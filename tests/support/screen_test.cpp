@@ -1,0 +1,32 @@
+#include "support/screen_test.h"
+
+#include "app/program.h"
+
+void StartScripted(bool colour) {
+    ResetScripted(colour);
+    StartUp();
+}
+
+std::vector<std::string> ScreenText() {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= ScreenRows; ++row) {
+        rows.push_back(RowText(row));
+    }
+    return rows;
+}
+
+std::string RowText(int row) {
+    return ScreenRowText(row);
+}
+
+std::string TextAt(int row, int left, int right) {
+    return ScreenRowText(row, left, right - left + 1);
+}
+
+uint8_t AttrAt(int row, int column) {
+    return CellAt(row, column).attr;
+}
+
+std::vector<Cell> Snapshot() {
+    return std::vector<Cell>(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+}

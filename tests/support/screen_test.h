@@ -1,0 +1,23 @@
+// Helpers for tests that drive the program through the scripted backend and
+// read the TextScreen model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screen/scripted_backend.h"
+#include "screen/text_screen.h"
+
+// Starts the program state afresh (colour scheme, main screen) on the scripted
+// backend, in the current directory.
+void StartScripted(bool colour = true);
+
+// The screen rows as text, one string per row (1 to 25), code page 437 bytes.
+std::vector<std::string> ScreenText();
+std::string RowText(int row);
+// The text of a row between two columns, inclusive.
+std::string TextAt(int row, int left, int right);
+uint8_t AttrAt(int row, int column);
+
+// Everything the screen holds, cells and attributes, to compare snapshots.
+std::vector<Cell> Snapshot();
