@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap build run test test-unit test-asan bench fuzz install package clean
+.PHONY: all bootstrap build run test test-unit test-asan test-fuzz bench fuzz install package clean
 
 all: build
 
@@ -32,7 +32,10 @@ test-asan: bootstrap $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-test: test-unit test-asan
+test-fuzz: bootstrap
+	@if [ -f scripts/fuzz ]; then sh scripts/fuzz short; else echo "fuzz: no fuzz targets yet"; fi
+
+test: test-unit test-asan test-fuzz
 
 bench: build
 	cmake --build $(BUILD) --target bench
