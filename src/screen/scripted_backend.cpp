@@ -52,6 +52,9 @@ void BackendPresent() {
 
 KeyEvent BackendWaitKey() {
     ++Scripted.presents;
+    if (Scripted.recordFrames) {
+        Scripted.frames.emplace_back(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+    }
     if (Scripted.next < Scripted.keys.size()) {
         return Scripted.keys[Scripted.next++].key;
     }

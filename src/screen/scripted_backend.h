@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/text_screen.h"
 
 enum class Sound { Bell, Tone };
 
@@ -31,6 +32,9 @@ struct ScriptedState {
     int pollsBeforeKey = 0;
     int polls = 0;
     int flushes = 0;
+    // With recordFrames set, the screen as it stood at each blocking read.
+    bool recordFrames = false;
+    std::vector<std::vector<Cell>> frames;
 };
 
 extern ScriptedState Scripted;

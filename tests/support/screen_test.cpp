@@ -30,3 +30,15 @@ uint8_t AttrAt(int row, int column) {
 std::vector<Cell> Snapshot() {
     return std::vector<Cell>(TextScreen.Cells, TextScreen.Cells + ScreenCells);
 }
+
+std::string FrameText(const std::vector<Cell>& frame, int row, int left, int right) {
+    std::string text;
+    for (int column = left; column <= right; ++column) {
+        text += static_cast<char>(frame[static_cast<size_t>((row - 1) * 80 + column - 1)].ch);
+    }
+    return text;
+}
+
+uint8_t FrameAttr(const std::vector<Cell>& frame, int row, int column) {
+    return frame[static_cast<size_t>((row - 1) * 80 + column - 1)].attr;
+}

@@ -19,5 +19,9 @@ std::string RowText(int row);
 std::string TextAt(int row, int left, int right);
 uint8_t AttrAt(int row, int column);
 
+// The text of a row of a recorded frame (Scripted.frames), between two columns.
+std::string FrameText(const std::vector<Cell>& frame, int row, int left, int right);
+uint8_t FrameAttr(const std::vector<Cell>& frame, int row, int column);
+
 // Everything the screen holds, cells and attributes, to compare snapshots.
 std::vector<Cell> Snapshot();
