@@ -60,11 +60,12 @@ KeyEvent BackendWaitKey() {
     }
     // A script that ran out gets Esc, which leaves every dialog; a test that
     // keeps reading far past its script has lost its way and is stopped.
-    if (++Scripted.exhaustedReads > 100000) {
+    if (++Scripted.exhaustedReads > 100000 || Scripted.afterScript.empty()) {
         std::fprintf(stderr, "scripted backend: key script exhausted\n");
         std::abort();
     }
-    return KeyEvent{false, 27};
+    size_t index = static_cast<size_t>(Scripted.exhaustedReads - 1) % Scripted.afterScript.size();
+    return Scripted.afterScript[index];
 }
 
 bool BackendPollKey(KeyEvent& key) {

@@ -25,8 +25,10 @@ struct ScriptedState {
     bool colour = true;
     int presents = 0;
     bool shutDown = false;
-    // Counts blocking reads made after the script ran out; each returns Esc.
+    // Counts blocking reads made after the script ran out; they return the
+    // keys of afterScript in turn (Esc unless a test says otherwise).
     int exhaustedReads = 0;
+    std::vector<KeyEvent> afterScript{KeyEvent{false, 27}};
     // With pollsBeforeKey > 0 the next polls report no key that many times,
     // so a typed-ahead Esc can arrive in the middle of some work.
     int pollsBeforeKey = 0;

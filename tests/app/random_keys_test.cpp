@@ -1,0 +1,103 @@
+// Random key sequences through the whole program: it never crashes, every
+// dialog puts back what it covered, the bar always ends in a valid state, and
+// Esc leads to the quit question from anywhere.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+#include "app/main_screen.h"
+#include "app/menus.h"
+#include "app/program.h"
+#include "app/state.h"
+#include "support/screen_test.h"
+
+namespace {
+
+struct RandomKey {
+    bool extended;
+    uint8_t code;
+};
+
+const std::vector<RandomKey> Alphabet = {{false, 27},        {false, 27},
+                                         {false, 13},        {false, 13},
+                                         {true, Scan::Up},   {true, Scan::Down},
+                                         {true, Scan::Left}, {true, Scan::Right},
+                                         {true, Scan::F1},   {false, 'n'},
+                                         {false, 'y'},       {false, 'a'},
+                                         {true, Scan::PgDn}, {true, UnknownScanCode},
+                                         {true, Scan::Home}, {true, Scan::Del},
+                                         {false, 8},         {true, Scan::CtrlEnd}};
+
+class RandomKeysTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        original = std::filesystem::current_path();
+        char pattern[] = "/tmp/lexoma-random-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(original);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path original, dir;
+};
+
+// Everything but the status line and the bar's highlight and Esc label.
+bool PanelsMatch(const std::vector<Cell>& a, const std::vector<Cell>& b) {
+    for (int row = 3; row <= 25; ++row) {
+        if (row == 24) {
+            continue;
+        }
+        for (int column = 1; column <= 80; ++column) {
+            size_t i = static_cast<size_t>((row - 1) * 80 + column - 1);
+            if (!(a[i] == b[i])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_F(RandomKeysTest, ProgramSurvivesAndRestoresEverything) {
+    std::mt19937 random(20261222);
+    int runs = 0;
+    for (int round = 0; round < 40; ++round) {
+        StartScripted();
+        const std::vector<Cell> baseline = Snapshot();
+        const std::string barText = RowText(2);
+        Scripted.afterScript = {KeyEvent{false, 27}, KeyEvent{false, 'y'}};
+        for (int i = 0; i < 100; ++i) {
+            const RandomKey& key = Alphabet[random() % Alphabet.size()];
+            if (key.extended) {
+                QueueExtended(key.code);
+            } else {
+                QueueKey(key.code);
+            }
+        }
+        do {
+            RunMenuBar();
+            ASSERT_LE(ProgramState.MenuBarPos, 3);
+            ASSERT_FALSE(ProgramState.PullDownOpen);
+            if (!ProgramState.QuitRequested) {
+                ASSERT_TRUE(PanelsMatch(Snapshot(), baseline)) << "round " << round;
+                ASSERT_EQ(RowText(2), barText) << "round " << round;
+                for (int item = 0; item < 4; ++item) {
+                    uint8_t expected = item == ProgramState.MenuBarPos ? 0x3F : 0x1E;
+                    ASSERT_EQ(AttrAt(2, 7 + 15 * item), expected) << "round " << round;
+                }
+            }
+        } while (!ProgramState.QuitRequested);
+        ++runs;
+        // Esc and y alone brought the program to its end in a bounded number of keys.
+        ASSERT_LT(Scripted.exhaustedReads, 200) << "round " << round;
+        std::filesystem::current_path(dir);
+    }
+    EXPECT_EQ(runs, 40);
+}
+
+} // namespace
