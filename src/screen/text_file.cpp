@@ -1,5 +1,6 @@
 #include "screen/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,7 +8,9 @@
 #include <unistd.h>
 #include <utility>
 
+#include "screen/display_text.h"
 #include "screen/file_errors.h"
+#include "screen/utf8_ascii_table.h"
 
 TextFile::TextFile(TextFile&& other) noexcept {
     *this = std::move(other);
@@ -59,7 +62,103 @@ bool FillBuffer(TextFile& file) {
     file.physicalEnd = got == 0;
     return got > 0;
 }
+
+// Makes up to wanted bytes from bufferPos available, moving the rest of the
+// buffer to its start when a sequence runs over its end. Fewer only at the
+// physical end or after a failed read (its code is then pending).
+size_t LookAhead(TextFile& file, size_t wanted) {
+    size_t have = file.bufferLength - file.bufferPos;
+    if (have >= wanted || file.physicalEnd) {
+        return std::min(have, wanted);
+    }
+    std::memmove(file.buffer, file.buffer + file.bufferPos, have);
+    file.bufferPos = 0;
+    file.bufferLength = have;
+    while (file.bufferLength < wanted) {
+        ssize_t got;
+        do {
+            got = read(file.fd, file.buffer + file.bufferLength,
+                       sizeof file.buffer - file.bufferLength);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            SetIoResultFromErrno(errno);
+            break;
+        }
+        if (got == 0) {
+            file.physicalEnd = true;
+            break;
+        }
+        file.bufferLength += static_cast<size_t>(got);
+    }
+    return std::min(file.bufferLength, wanted);
+}
+
+// The length a UTF-8 lead byte announces; 0 for a byte that cannot start a
+// shortest-form sequence above ASCII.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+// Replaces the UTF-8 sequence at bufferPos by its text in the delivered
+// queue. False when the bytes there do not form a valid sequence; nothing is
+// consumed then, and the byte at bufferPos is delivered unchanged.
+bool TranslateSequence(TextFile& file) {
+    size_t length = SequenceLength(file.buffer[file.bufferPos]);
+    if (length == 0) {
+        return false;
+    }
+    size_t have = LookAhead(file, length);
+    std::string bytes(reinterpret_cast<const char*>(file.buffer + file.bufferPos), have);
+    char32_t codePoint = 0;
+    if (DecodeUtf8(bytes, 0, codePoint) != length) {
+        return false;
+    }
+    file.bufferPos += length;
+    const char* text = Utf8AsciiText(codePoint);
+    size_t textLength = text != nullptr ? std::min(std::strlen(text), sizeof file.delivered) : 0;
+    if (textLength > 0) {
+        std::memcpy(file.delivered, text, textLength);
+    }
+    file.deliveredPos = 0;
+    file.deliveredLength = textLength;
+    return true;
+}
+
+// The next delivered byte without taking it, or -1 at the physical end or
+// after a failed read. Characters delivered as nothing are consumed on the
+// way, so that the end test sees the end right behind them.
+int PeekDelivered(TextFile& file) {
+    for (;;) {
+        if (file.deliveredPos < file.deliveredLength) {
+            return file.delivered[file.deliveredPos];
+        }
+        if (!FillBuffer(file)) {
+            return -1;
+        }
+        unsigned char next = file.buffer[file.bufferPos];
+        if (next < 0x80 || !TranslateSequence(file)) {
+            return next;
+        }
+    }
+}
 } // namespace
+
+const char* Utf8AsciiText(char32_t codePoint) {
+    const Utf8AsciiEntry* end = Utf8AsciiTable + Utf8AsciiTableSize;
+    const Utf8AsciiEntry* found = std::lower_bound(
+        Utf8AsciiTable, end, codePoint,
+        [](const Utf8AsciiEntry& entry, char32_t cp) { return entry.codePoint < cp; });
+    return found != end && found->codePoint == codePoint ? found->text : nullptr;
+}
 
 void AssignTextFile(TextFile& file, const std::string& path) {
     CloseTextFile(file);
@@ -101,13 +200,21 @@ uint8_t ReadTextByte(TextFile& file) {
         SetIoResult(file.bound ? 103 : 102);
         return CtrlZ;
     }
-    if (file.deliveredPos < file.deliveredLength) {
-        return file.delivered[file.deliveredPos++];
+    // Plain ASCII is by far the common case and needs no look-ahead.
+    if (file.deliveredPos == file.deliveredLength && file.bufferPos < file.bufferLength &&
+        file.buffer[file.bufferPos] < 0x80) {
+        return file.buffer[file.bufferPos++];
     }
-    if (!FillBuffer(file)) {
+    int next = PeekDelivered(file);
+    if (next < 0) {
         return CtrlZ;
     }
-    return file.buffer[file.bufferPos++];
+    if (file.deliveredPos < file.deliveredLength) {
+        ++file.deliveredPos;
+    } else {
+        ++file.bufferPos;
+    }
+    return static_cast<uint8_t>(next);
 }
 
 bool TextFileAtEnd(TextFile& file) {
@@ -115,13 +222,8 @@ bool TextFileAtEnd(TextFile& file) {
         SetIoResult(file.bound ? 103 : 102);
         return true;
     }
-    if (file.deliveredPos < file.deliveredLength) {
-        return file.delivered[file.deliveredPos] == CtrlZ;
-    }
-    if (!FillBuffer(file)) {
-        return true;
-    }
-    return file.buffer[file.bufferPos] == CtrlZ;
+    int next = PeekDelivered(file);
+    return next < 0 || next == CtrlZ;
 }
 
 bool TextFileIsOpen(const TextFile& file) {

@@ -2,6 +2,13 @@
 // at the physical end a read yields 26 without moving on, and the end test is
 // true at the physical end and when the next byte is 26. Failures leave their
 // code in PendingIoResult for CheckIo.
+//
+// Readers see the delivered stream, not the file's bytes: ASCII passes as it
+// is; a valid UTF-8 character above ASCII is delivered as the ASCII text it
+// stands for (Utf8AsciiText), or as nothing when it has none; every byte that
+// is not part of a valid sequence (an old 8-bit file, a sequence cut by the
+// end of the file) is delivered unchanged. The Ctrl-Z rules hold on the
+// delivered stream.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +24,8 @@ struct TextFile {
     size_t bufferLength = 0;
     bool physicalEnd = false;
     // Bytes the text service delivers ahead of the file's own bytes (a
-    // translated character waiting to be read out).
+    // translated character waiting to be read out). Room for the longest
+    // text of Utf8AsciiTable.
     unsigned char delivered[8];
     size_t deliveredPos = 0;
     size_t deliveredLength = 0;
@@ -40,3 +48,7 @@ uint8_t ReadTextByte(TextFile& file);
 bool TextFileAtEnd(TextFile& file);
 bool TextFileIsOpen(const TextFile& file);
 void CloseTextFile(TextFile& file);
+
+// The ASCII text a UTF-8 character above ASCII is delivered as, or nullptr
+// when the table does not list it (it is then delivered as nothing).
+const char* Utf8AsciiText(char32_t codePoint);
