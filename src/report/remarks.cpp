@@ -1,0 +1,142 @@
+#include "report/remarks.h"
+
+#include <string>
+
+#include "analysis/strings.h"
+
+namespace {
+constexpr size_t PieceLimit = 85;
+constexpr size_t BufferLimit = 255;
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+std::string Plural(int count, const char* singular, const char* plural) {
+    return count == 1 ? singular : plural;
+}
+
+void SetPieces(const std::string (&pieces)[RemarkPieceCount]) {
+    for (int i = 0; i < RemarkPieceCount; ++i) {
+        std::string piece = pieces[i];
+        if (piece.size() > PieceLimit) {
+            piece.resize(PieceLimit);
+        }
+        EvaluationResult.RemarkPieces[i + 1] = piece;
+    }
+}
+
+void ReadingEasePieces() {
+    const EvaluationCountsRecord& counts = EvaluationCounts;
+    const EvaluationResultRecord& result = EvaluationResult;
+    // This paragraph keeps the plural forms whatever the counts.
+    std::string pieces[RemarkPieceCount] = {
+        "   The 100 word sample contained " + Number(counts.SentenceTotal) + " sentences and " +
+            Number(counts.SyllableTotal) + " syllables, ",
+        "averaging " + Number(result.WordsPerSentence) + " words per sentence.  It is rated " +
+            result.ReadingEaseCategory + " in an eight ",
+        "element range from Very Easy to Ultra Difficult.  It falls into the ",
+        "category of material written at the " + result.ReadingEaseLevel + ".",
+    };
+    if (result.ReadingEaseScore >= 50) {
+        pieces[4] = "  To target an audience of greater sophistication, compound ";
+        pieces[5] = "sentences and use complex words with more syllables.";
+    } else {
+        pieces[4] = "  To increase readablity, break sentences into fewer and simpler ";
+        pieces[5] = "structures, and use simpler words with fewer syllables.";
+    }
+    SetPieces(pieces);
+}
+
+void HumanInterestPieces() {
+    const EvaluationCountsRecord& counts = EvaluationCounts;
+    const EvaluationResultRecord& result = EvaluationResult;
+    int words = counts.PersonalWordTotal;
+    int sentences = counts.PersonalSentenceTotal;
+    std::string pieces[RemarkPieceCount] = {
+        "  The 100 word sample contained " + Number(words) + " personal " +
+            Plural(words, "word", "words") + " and ",
+        Number(sentences) + " personal " + Plural(sentences, "sentence", "sentences") +
+            ".  It is rated " + result.HumanInterestCategory + " in a five ",
+        "element range from Dull to Dramatic.  It falls into the category of ",
+        "material written at the " + result.HumanInterestLevel + ".",
+    };
+    if (result.HumanInterestScore >= 50) {
+        pieces[4] = "  To reduce dramatic slant, use fewer first, second, and third ";
+        pieces[5] = "person pronouns, and fewer quotes, questions, and exclamations.";
+    } else {
+        pieces[4] = "  To increase reader interest, use more first, second, and ";
+        pieces[5] = "third person pronouns, and more quotes, questions, and exclamations.";
+    }
+    SetPieces(pieces);
+}
+
+void NegativityPieces() {
+    const EvaluationCountsRecord& counts = EvaluationCounts;
+    const EvaluationResultRecord& result = EvaluationResult;
+    int words = counts.NegativeWordTotal;
+    int sentences = counts.NegativeSentenceTotal;
+    std::string pieces[RemarkPieceCount] = {
+        "  The 100 word sample contained " + Number(words) + " negative " +
+            Plural(words, "word", "words") + " and " + Number(sentences),
+        " negative " + Plural(sentences, "sentence", "sentences") + ".  " + "It is rated " +
+            result.NegativityCategory + " in a five element ",
+        "range from Negative to Affirmative.  It would probably be ",
+        "viewed as " + result.PositivityLabel + " by an average audience.  ",
+    };
+    if (result.PositivityScore >= 65) {
+        pieces[4] = "This is at or above the ";
+        pieces[5] = "65 % range of positivity, ";
+        pieces[6] = "and is probably agreeable to the average reader.";
+    } else {
+        pieces[4] = "Reduce negativity by substituting words like 'disinterested' ";
+        pieces[5] = "for phrases like 'not interested,' and substituting phrases ";
+        pieces[6] = "like 'please stay' for those like 'don't go.'";
+    }
+    SetPieces(pieces);
+}
+
+void StoreLine(int index, const std::string& line) {
+    EvaluationResult.RemarkLines[index] =
+        line.size() > PieceLimit ? line.substr(0, PieceLimit) : line;
+}
+} // namespace
+
+int WrapRemarks(int pieceCount, int width) {
+    if (pieceCount > RemarkPieceCount) {
+        pieceCount = RemarkPieceCount;
+    }
+    std::string buffer;
+    const size_t w = width > 1 ? static_cast<size_t>(width) : 2;
+    int piece = 1;
+    int line = 1;
+    while (piece <= pieceCount) {
+        while (buffer.size() < w && piece <= pieceCount) {
+            AppendLimited(buffer, EvaluationResult.RemarkPieces[piece], BufferLimit);
+            ++piece;
+        }
+        while (buffer.size() >= w) {
+            if (line > MaxRemarkLines) {
+                return MaxRemarkLines; // no room left; the pieces never come near it
+            }
+            StoreLine(line, SplitLine(buffer, static_cast<int>(w)));
+            ++line;
+        }
+    }
+    if (!buffer.empty() && line <= MaxRemarkLines) {
+        StoreLine(line, buffer);
+        return line;
+    }
+    return line - 1;
+}
+
+void ComposeRemarks(EvaluationKind kind) {
+    if (kind == HumanInterestKind) {
+        HumanInterestPieces();
+    } else if (kind == NegativityKind) {
+        NegativityPieces();
+    } else {
+        ReadingEasePieces();
+    }
+    EvaluationResult.RemarkLineCount = WrapRemarks(RemarkPieceCount, RemarkWidth);
+}
