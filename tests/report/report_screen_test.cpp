@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "report/rating.h"
+#include "report/records.h"
+#include "report/report_screen.h"
+#include "support/screen_test.h"
+
+namespace {
+
+constexpr uint8_t FullBlock = 219;
+constexpr uint8_t DarkShade = 178;
+
+class ReportScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Start(true); }
+
+    void Start(bool colour) {
+        StartScripted(colour);
+        Scripted.recordFrames = true;
+        // The report is shown from the EVALUATE pull-down, which stays open.
+        ProgramState.PullDownOpen = true;
+        ProgramState.PathName = "essay";
+        ProgramState.PathExt = ".txt";
+        Rate(150, 20, 1, 1, 1, 1);
+    }
+
+    // Counts and measures as an evaluation of 100 words in 5 sentences leaves them.
+    static void Rate(int syllables, int wps, double pw, double ps, double nw, double ns) {
+        ResetEvaluation();
+        EvaluationCounts.WordTotal = 100;
+        EvaluationCounts.SentenceTotal = 5;
+        EvaluationCounts.SyllableTotal = syllables;
+        EvaluationResult.WordsPerSentence = wps;
+        RateSample(syllables, wps, pw, ps, nw, ns);
+    }
+
+    // The number of bar cells on row 10 from column 15, checking that they
+    // are drawn with ch in the panel attribute and that nothing else is.
+    static int BarCells(uint8_t ch) {
+        int cells = 0;
+        for (int column = 2; column <= 79; ++column) {
+            const Cell& cell = CellAt(10, column);
+            if (cell.ch == ' ') {
+                continue;
+            }
+            EXPECT_EQ(cell.ch, ch) << column;
+            EXPECT_EQ(cell.attr, ColorScheme.PanelAttr) << column;
+            EXPECT_EQ(column, 15 + cells) << "bar cells run from column 15 without a gap";
+            ++cells;
+        }
+        return cells;
+    }
+};
+
+TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
+    QueueKey(27);
+    ShowReport(ReadingEaseKind);
+    const ColorSchemeRecord& cs = ColorScheme;
+    EXPECT_EQ(TextAt(6, 29, 79), "essay.txt Rudolf Flesh Reading Ease" + std::string(16, ' '));
+    EXPECT_EQ(AttrAt(6, 29), cs.PanelAttr);
+    EXPECT_EQ(AttrAt(6, 37), cs.PanelAttr);
+    EXPECT_EQ(AttrAt(6, 38), cs.LabelAttr); // the title's leading space
+    EXPECT_EQ(AttrAt(6, 63), cs.LabelAttr);
+    EXPECT_EQ(TextAt(7, 29, 60), "Standard...Reader's Digest Level");
+    EXPECT_EQ(AttrAt(7, 29), cs.PanelAttr);
+    EXPECT_EQ(AttrAt(7, 40), cs.PanelAttr);
+    EXPECT_EQ(TextAt(14, 7, 70),
+              "   The 100 word sample contained 5 sentences and 150 syllables, ");
+    EXPECT_EQ(AttrAt(14, 7), cs.ValueAttr);
+    EXPECT_EQ(TextAt(14, 5, 6), "  ");
+    for (int row = 14; row <= 19; ++row) {
+        EXPECT_NE(TextAt(row, 7, 20), std::string(14, ' ')) << row;
+    }
+    EXPECT_EQ(TextAt(20, 5, 76), std::string(72, ' '));
+    EXPECT_EQ(BarCells(FullBlock), 63 / 2 + 1);
+    // The labels, scale and frames of the panel are left as they were.
+    EXPECT_EQ(TextAt(6, 15, 27), "Evaluation  :");
+    EXPECT_EQ(TextAt(13, 37, 43), "Comment");
+}
+
+TEST_F(ReportScreenTest, EscLabelWhileWaitingAndAfterwards) {
+    QueueKey(27);
+    ShowReport(HumanInterestKind);
+    ASSERT_EQ(Scripted.frames.size(), 1u);
+    EXPECT_EQ(FrameText(Scripted.frames[0], 2, 52, 65), " ESC=CONTINUE ");
+    EXPECT_EQ(FrameAttr(Scripted.frames[0], 2, 52), ColorScheme.PanelAttr);
+    EXPECT_EQ(FrameText(Scripted.frames[0], 6, 29, 56), "essay.txt Rudolf Flesh Human");
+    EXPECT_EQ(TextAt(2, 52, 65), " ESC=QUIT     ");
+    EXPECT_EQ(AttrAt(2, 62), ColorScheme.PanelAttr);
+    EXPECT_TRUE(Scripted.sounds.empty());
+}
+
+TEST_F(ReportScreenTest, OtherKeysBeepAndHelpIsFollowedByABeep) {
+    QueueKey('a');
+    QueueKey(13);
+    QueueExtended(Scan::Down);
+    QueueExtended(Scan::F1);
+    QueueKey(27); // closes the help page
+    QueueKey(27); // ends the report
+    ShowReport(NegativityKind);
+    EXPECT_EQ(CountSounds(Sound::Tone), 4);
+    EXPECT_EQ(KeysLeft(), 0u);
+    ASSERT_EQ(Scripted.frames.size(), 6u);
+    // The fifth read is the help page's own.
+    EXPECT_EQ(FrameText(Scripted.frames[4], 8, 16, 65),
+              "    Lexoma reads and evaluates the first 100 words");
+    // The help page put the report back, and the bar still says Esc continues.
+    EXPECT_EQ(FrameText(Scripted.frames[5], 6, 29, 61), "essay.txt Approximate Negativity ");
+    EXPECT_EQ(FrameText(Scripted.frames[5], 2, 52, 65), " ESC=CONTINUE ");
+    EXPECT_EQ(FrameText(Scripted.frames[5], 8, 15, 26), "0   10   20 ");
+}
+
+TEST_F(ReportScreenTest, BarLengthFollowsTheScore) {
+    struct Case {
+        EvaluationKind kind;
+        int score;
+        int cells;
+    };
+    for (const Case& c : std::vector<Case>{{ReadingEaseKind, 0, 1},
+                                           {ReadingEaseKind, 1, 1},
+                                           {ReadingEaseKind, 25, 13},
+                                           {ReadingEaseKind, 92, 47},
+                                           {ReadingEaseKind, 100, 51},
+                                           {HumanInterestKind, 90, 46},
+                                           {NegativityKind, 53, 27}}) {
+        SCOPED_TRACE(c.score);
+        EvaluationResult.ReadingEaseScore = c.kind == ReadingEaseKind ? c.score : 50;
+        EvaluationResult.HumanInterestScore = c.kind == HumanInterestKind ? c.score : 50;
+        EvaluationResult.PositivityScore = c.kind == NegativityKind ? c.score : 50;
+        QueueKey(27);
+        ShowReport(c.kind);
+        EXPECT_EQ(BarCells(FullBlock), c.cells);
+        if (c.score == 100) {
+            // It ends under the first "0" of "100", one column past the ruler.
+            EXPECT_EQ(CellAt(10, 65).ch, FullBlock);
+            EXPECT_EQ(CellAt(8, 65).ch, '0');
+            EXPECT_EQ(CellAt(9, 64).ch, 217);
+        }
+    }
+}
+
+TEST_F(ReportScreenTest, MonochromeBarUsesTheShade) {
+    Start(false);
+    ASSERT_TRUE(MonoDisplay);
+    QueueKey(27);
+    ShowReport(ReadingEaseKind);
+    EXPECT_EQ(BarCells(DarkShade), 32);
+    EXPECT_EQ(AttrAt(6, 38), ColorScheme.LabelAttr);
+}
+
+TEST_F(ReportScreenTest, ASecondReportLeavesNothingOfTheFirst) {
+    Rate(150, 20, 1, 1, 2, 100); // negativity remarks run to 7 lines
+    QueueKey(27);
+    ShowReport(NegativityKind);
+    ASSERT_EQ(EvaluationResult.RemarkLineCount, 7);
+    ASSERT_NE(TextAt(20, 7, 20), std::string(14, ' '));
+    ProgramState.PathName = "b";
+    ProgramState.PathExt = "";
+    Rate(110, 5, 1, 1, 1, 1);
+    EvaluationResult.ReadingEaseScore = 0;
+    EvaluationResult.ReadingEaseCategory = "Ultra Difficult";
+    QueueKey(27);
+    ShowReport(ReadingEaseKind);
+    EXPECT_EQ(TextAt(6, 29, 79), "b Rudolf Flesh Reading Ease" + std::string(24, ' '));
+    EXPECT_EQ(TextAt(7, 29, 79), "Ultra Difficult...Comic Book Level" + std::string(17, ' '));
+    EXPECT_EQ(BarCells(FullBlock), 1);
+    EXPECT_EQ(TextAt(20, 5, 76), std::string(72, ' '));
+    EXPECT_EQ(EvaluationResult.RemarkLineCount, 6);
+}
+
+TEST_F(ReportScreenTest, LongOrStrangeNamesAreCutSoTheTitleFits) {
+    struct Case {
+        std::string name, ext;
+        EvaluationKind kind;
+        std::string row;
+    };
+    const std::string title = " Rudolf Flesh Human Interest";
+    const std::vector<Case> cases = {
+        {std::string(40, 'n'), ".txt", HumanInterestKind, std::string(22, 'n') + "~" + title},
+        {std::string(23 - 4, 'n'), ".txt", HumanInterestKind,
+         std::string(19, 'n') + ".txt" + title},
+        {"bad\x1b[2Jname", ".t\txt", ReadingEaseKind, "bad?[2Jname.t?xt Rudolf Flesh Reading Ease"},
+        {"caf\xc3\xa9", ".txt", NegativityKind, "caf\x82.txt Approximate Negativity"},
+    };
+    for (const Case& c : cases) {
+        ProgramState.PathName = c.name;
+        ProgramState.PathExt = c.ext;
+        QueueKey(27);
+        ShowReport(c.kind);
+        EXPECT_EQ(TextAt(6, 29, 79), c.row + std::string(51 - c.row.size(), ' '));
+    }
+    // Column 80 keeps the panel's frame.
+    EXPECT_EQ(CellAt(6, 80).ch, 179);
+}
+
+} // namespace
