@@ -1,0 +1,79 @@
+#include "score_file.h"
+
+#include "app/state.h"
+#include "screen/file_errors.h"
+#include "screen/text_file.h"
+
+namespace {
+RatingOutcome FromSample(SampleOutcome outcome) {
+    switch (outcome) {
+    case SampleOutcome::NotEnglish:
+        return RatingOutcome::NotEnglish;
+    case SampleOutcome::TooFewWords:
+        return RatingOutcome::TooFewWords;
+    default:
+        return RatingOutcome::Report;
+    }
+}
+
+// The document as the Evaluate command sees it after the file chooser.
+void ChooseDocument(const std::string& path, const std::string& name) {
+    ProgramState.FileMask = name;
+    ProgramState.FileSpec = path;
+    ProgramState.DocumentPath = path;
+    SplitPath(path);
+    AssignTextFile(ProgramState.SampleFile, path);
+}
+
+// Takes the code a file operation left, as CheckIo would, without the box.
+int TakeIoCode() {
+    int code = PendingIoResult;
+    PendingIoResult = 0;
+    return code;
+}
+} // namespace
+
+std::string FileNameOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+ScaleRating RateFileOnScale(const std::string& path, const std::string& name,
+                            const std::string& shownName, EvaluationKind kind) {
+    ScaleRating rating;
+    rating.File = path;
+    rating.ShownName = shownName;
+    rating.Kind = kind;
+    rating.Figures.Title = ScaleTitle(kind);
+
+    PendingIoResult = 0;
+    ChooseDocument(path, name);
+    ResetTextFile(ProgramState.SampleFile);
+    int code = TakeIoCode();
+    SampleOutcome outcome = SampleOutcome::TooFewWords;
+    if (code == 0) {
+        // A read that fails while sampling goes through CheckIo, which has no
+        // box to show here; the code it read stays in LastIoCode.
+        LastIoCode = 0;
+        outcome = RateOpenSample(kind);
+        code = LastIoCode != 0 ? LastIoCode : TakeIoCode();
+    }
+    CloseTextFile(ProgramState.SampleFile);
+    if (code != 0) {
+        rating.Outcome = RatingOutcome::Error;
+        rating.Message = IoMessage(code);
+        return rating;
+    }
+    rating.Outcome = FromSample(outcome);
+    rating.Counts = EvaluationCounts;
+    rating.Result = EvaluationResult;
+    if (rating.Outcome != RatingOutcome::Report) {
+        rating.Message = OutcomeMessage(outcome);
+        return rating;
+    }
+    rating.Figures = FiguresFor(kind);
+    for (int i = 1; i <= EvaluationResult.RemarkLineCount && i <= 7; ++i) {
+        rating.Remarks.push_back(EvaluationResult.RemarkLines[i]);
+    }
+    return rating;
+}
