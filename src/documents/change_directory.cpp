@@ -1,8 +1,82 @@
 #include "documents/change_directory.h"
 
-#include "screen/frames.h"
+#include <climits>
 
-// Not built yet: the command only sounds the tone.
+#include "app/main_screen.h"
+#include "app/state.h"
+#include "documents/line_editor.h"
+#include "screen/directory.h"
+#include "screen/file_errors.h"
+#include "screen/frames.h"
+#include "screen/text_screen.h"
+
+namespace {
+// The longest path the field lets the user type; the field scrolls.
+constexpr int PathLimit = PATH_MAX - 1;
+constexpr uint8_t KeyEsc = 27;
+
+const std::string DirectoryPrompt =
+    std::string("Enter directory path and press  ") + "\x11\xC4\xD9" + " ";
+
+// The root keeps its "/": only a longer text loses a trailing one.
+std::string WithoutTrailingSlash(const std::string& path) {
+    if (path.size() > 1 && path.back() == '/') {
+        return path.substr(0, path.size() - 1);
+    }
+    return path;
+}
+
+void DrawDirectoryBox() {
+    const ColorSchemeRecord& cs = ColorScheme;
+    SaveArea(9, 7, 9, 68, ProgramState.MessageSaveBuffer);
+    DrawFrame(9, 7, 9, 68, cs.HelpFrameAttr, DoubleFrame);
+    FillArea(10, 8, 7, 66, cs.HelpFrameAttr, ' ');
+    WriteCentered(11, 2, 80, cs.HelpFrameAttr, DirectoryPrompt);
+    DrawFrame(13, 9, 3, 64, cs.FrameAttr, SingleFrame);
+    FillArea(14, 10, 1, 62, cs.PanelAttr, ' ');
+}
+
+// The platform's directory with its final "/", leaving the mask, the
+// specification and the status line as they are.
+void TakePlatformDirectory() {
+    std::string path = CurrentDirectoryPath();
+    if (path.back() != '/') {
+        path += '/';
+    }
+    ProgramState.CurrentDir = path;
+}
+} // namespace
+
 void ChangeDirectory() {
-    Beep();
+    ProgramStateRecord& state = ProgramState;
+    SetCursorVisibility(CursorShown);
+    SetCursorShape(TextScreen.NormalCursorShape);
+    DrawDirectoryBox();
+    const std::string saved = WithoutTrailingSlash(state.CurrentDir);
+    EditLine(state.CurrentDir, 60, 11, 14, PathLimit);
+    SetCursorVisibility(CursorHidden);
+    RestoreArea(9, 7, 9, 68, state.MessageSaveBuffer);
+    state.CurrentDir = WithoutTrailingSlash(state.CurrentDir);
+    SetCurrentDirectory(state.CurrentDir);
+    bool failed = CheckIoFailed();
+    if (state.EditorKey == KeyEsc) {
+        if (failed) {
+            state.CurrentDir += '/';
+        } else {
+            // A typed relative path or "~" would otherwise be taken again
+            // from the new directory by the next search.
+            TakePlatformDirectory();
+        }
+    } else if (failed) {
+        state.CurrentDir = saved;
+        SetCurrentDirectory(saved);
+        // Nothing can be done about a previous directory that has gone
+        // meanwhile (the refresh finds its nearest parent); its failure must
+        // not surface at some later, unrelated check.
+        PendingIoResult = 0;
+        RefreshDirectory();
+    } else {
+        RefreshDirectory();
+    }
+    WriteStatusLine();
 }

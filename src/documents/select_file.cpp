@@ -1,8 +1,61 @@
 #include "documents/select_file.h"
 
+#include "app/main_screen.h"
+#include "app/state.h"
+#include "documents/file_chooser.h"
+#include "documents/file_finder.h"
+#include "screen/boxes.h"
+#include "screen/console.h"
 #include "screen/frames.h"
+#include "screen/text_screen.h"
 
-// Not built yet: the command only sounds the tone.
+namespace {
+void DrawListWindow() {
+    const ColorSchemeRecord& cs = ColorScheme;
+    DrawFrame(5, 10, 14, 62, cs.FrameAttr, SingleFrame);
+    WriteCentered(5, 1, 80, cs.FrameAttr, " Select Document File ");
+    FillArea(6, 11, 12, 60, cs.ListAttr, ' ');
+}
+
+void ShowList() {
+    ProgramStateRecord& state = ProgramState;
+    SortFiles();
+    DrawListWindow();
+    state.SavedTextAttr = ConsoleAttr;
+    ConsoleAttr = ColorScheme.ListAttr;
+    SetConsoleWindow(6, 12, 17, 70);
+    ListFirstPage();
+    if (FileCount > 48) {
+        WriteCentered(18, 1, 80, ColorScheme.FrameAttr, MoreMarker);
+    }
+    ChooseFromList();
+}
+} // namespace
+
 void SelectFile() {
-    Beep();
+    ProgramStateRecord& state = ProgramState;
+    const ColorSchemeRecord& cs = ColorScheme;
+    FillArea(7, 29, 1, 51, cs.PanelAttr, ' ');
+    FillArea(10, 29, 1, 51, cs.PanelAttr, ' ');
+    SaveArea(2, 1, 23, 80, state.ScreenSaveBuffer);
+    SaveArea(10, 1, 6, 80, state.MessageSaveBuffer);
+    NoticeBox(11, cs.NoticeFrameAttr, cs.NoticeTextAttr + 0x80, "Please Wait...Finding Files",
+              SingleFrame);
+    PrepareSearch();
+    FindFiles();
+    RestoreArea(10, 1, 6, 80, state.MessageSaveBuffer);
+    if (FileCount > 0) {
+        ShowList();
+    } else if (!state.IoFailed) {
+        MessageBox(11, cs.ErrorFrameAttr, cs.ErrorTextAttr, SingleFrame, "No text files found!");
+    }
+    ConsoleAttr = state.SavedTextAttr;
+    SetConsoleWindow(1, 1, 25, 80);
+    FreeFileList();
+    RestoreArea(2, 1, 23, 80, state.ScreenSaveBuffer);
+    if (state.FileSelected) {
+        WriteStatusLine();
+        SplitPath(state.FileSpec);
+        state.FileMask = state.PathName + state.PathExt;
+    }
 }

@@ -1,8 +1,125 @@
 #include "documents/view_file.h"
 
+#include "analysis/key_poll.h"
+#include "analysis/strings.h"
+#include "app/main_screen.h"
+#include "app/state.h"
+#include "screen/display_text.h"
+#include "screen/file_errors.h"
 #include "screen/frames.h"
+#include "screen/help.h"
+#include "screen/keyboard.h"
+#include "screen/text_file.h"
+#include "screen/text_screen.h"
 
-// Not built yet: the command only sounds the tone.
+namespace {
+constexpr uint8_t KeyEsc = 27, ScanF1 = 59;
+constexpr uint8_t CarriageReturn = 13, LineFeed = 10;
+constexpr int LineLength = 76, ShownLines = 16, SampleWords = 100;
+const std::string TitleLabel = "Evaluation Sample of ";
+
+struct SampleReading {
+    int line = 0;
+    int words = 0;
+    uint8_t previous = 0; // the character read before, across line ends
+    bool stopped = false; // Esc or a read error ended the reading early
+};
+
+// The end test reads ahead, so it may meet a read error as well.
+bool AtEnd(SampleReading& reading) {
+    bool atEnd = TextFileAtEnd(ProgramState.SampleFile);
+    if (CheckIoFailed()) {
+        reading.stopped = true;
+        return true;
+    }
+    return atEnd;
+}
+
+// Reads one screen line: up to 76 characters read, a CR, an LF that does not
+// directly follow a CR, or the end of the file.
+std::string ReadScreenLine(SampleReading& reading) {
+    TextFile& file = ProgramState.SampleFile;
+    std::string buffer;
+    for (int count = 1;; ++count) {
+        if (PollKey() == KeyEsc) {
+            reading.stopped = true;
+            return buffer;
+        }
+        uint8_t ch = ReadTextByte(file);
+        if (CheckIoFailed()) {
+            reading.stopped = true;
+            return buffer;
+        }
+        bool endsLine =
+            ch == CarriageReturn || (ch == LineFeed && reading.previous != CarriageReturn);
+        reading.previous = ch;
+        buffer += static_cast<char>(ch);
+        RemoveCharRange(buffer, 0, 31);
+        RemoveCharRange(buffer, 128, 255);
+        if (count >= LineLength || endsLine) {
+            return buffer;
+        }
+        if (AtEnd(reading)) {
+            return buffer;
+        }
+    }
+}
+
+// Reads and shows the screen lines; false when Esc or a read error ended
+// the reading early.
+bool ShowLines() {
+    SampleReading reading;
+    bool done = false;
+    while (!done) {
+        ++reading.line;
+        std::string buffer = ReadScreenLine(reading);
+        if (reading.stopped) {
+            return false;
+        }
+        reading.words += WordCount(buffer);
+        WriteAt(reading.line + 5, 3, ColorScheme.ValueAttr, buffer);
+        // Nothing after the sixteenth line is shown, so nothing more is read.
+        done = reading.line >= ShownLines || reading.words >= SampleWords || AtEnd(reading);
+    }
+    return !reading.stopped;
+}
+
+void WaitAtPrompt() {
+    uint8_t code;
+    do {
+        code = ReadKeyCode();
+        if (code == ScanF1) {
+            ShowHelp(EvaluationHelp);
+        }
+        if (code != KeyEsc) {
+            Beep();
+        }
+    } while (code != KeyEsc);
+}
+} // namespace
+
+void ShowSample() {
+    ProgramStateRecord& state = ProgramState;
+    const ColorSchemeRecord& cs = ColorScheme;
+    SaveArea(2, 1, 24, 80, state.ScreenSaveBuffer);
+    FillArea(5, 2, 17, 78, cs.PanelAttr, ' ');
+    WriteAt(5, 3, cs.LabelAttr,
+            TitleLabel + FitDisplayTail(state.DocumentPath, LineLength - TitleLabel.size()));
+    if (!ShowLines()) {
+        RestoreArea(2, 1, 24, 80, state.ScreenSaveBuffer);
+        return;
+    }
+    WriteAt(2, state.EscLabelColumn, cs.PanelAttr, EscContinueLabel);
+    WaitAtPrompt();
+    RestoreArea(2, 1, 24, 80, state.ScreenSaveBuffer);
+    FillArea(2, state.EscLabelColumn, 1, 14, cs.PanelAttr, ' ');
+    WriteAt(2, state.EscLabelColumn, cs.PanelAttr, MenuBarLabels[3]);
+}
+
 void ViewFile() {
-    Beep();
+    ResetTextFile(ProgramState.SampleFile);
+    if (CheckIoFailed()) {
+        return;
+    }
+    ShowSample();
 }

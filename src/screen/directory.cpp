@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "screen/file_errors.h"
@@ -49,11 +50,41 @@ std::string CurrentDirectoryPath() {
     return path;
 }
 
+std::string ExpandHomePath(const std::string& path) {
+    if (path.empty() || path[0] != '~') {
+        return path;
+    }
+    size_t slash = path.find('/');
+    std::string user = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
+    std::string rest = slash == std::string::npos ? std::string() : path.substr(slash);
+    std::string home;
+    if (user.empty()) {
+        const char* variable = std::getenv("HOME");
+        if (variable != nullptr && variable[0] != '\0') {
+            home = variable;
+        } else if (const passwd* entry = getpwuid(getuid()); entry != nullptr) {
+            home = entry->pw_dir;
+        }
+    } else if (const passwd* entry = getpwnam(user.c_str()); entry != nullptr) {
+        home = entry->pw_dir;
+    }
+    if (home.empty()) {
+        // No such user: the text is an ordinary name beginning with "~".
+        return path;
+    }
+    // "~/" on a home of "/" must not become "//".
+    if (!rest.empty() && home.back() == '/') {
+        home.pop_back();
+    }
+    return home + rest;
+}
+
 void SetCurrentDirectory(const std::string& path) {
     if (path.empty()) {
         return;
     }
-    if (chdir(path.c_str()) != 0) {
+    std::string target = ExpandHomePath(path);
+    if (chdir(target.c_str()) != 0) {
         int err = errno;
         // A missing directory reads "Invalid Path!", as a path that leads nowhere.
         SetIoResult(err == ENOENT ? 3 : IoCodeFromErrno(err));

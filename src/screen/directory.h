@@ -8,6 +8,13 @@
 // current and returned, finally "/".
 std::string CurrentDirectoryPath();
 
-// Changes the current directory; an empty path changes nothing and reports
-// nothing. A failure leaves its code pending for CheckIo.
+// A path as the user means it: a leading "~" alone or before "/" stands for
+// the home directory, "~name" for that user's home when such a user exists.
+// Every other path is returned unchanged (a relative one stays relative).
+std::string ExpandHomePath(const std::string& path);
+
+// Changes the current directory to the path after ExpandHomePath; a relative
+// path is taken from the current directory. There are no drives: "a:b" is
+// just a name. An empty path changes nothing and reports nothing. A failure
+// leaves its code pending for CheckIo.
 void SetCurrentDirectory(const std::string& path);

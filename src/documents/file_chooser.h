@@ -1,0 +1,27 @@
+// The list of found documents: four names to a line, twelve lines, a
+// highlight moved with the arrow keys, scrolling one line at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern const std::string MoreMarker;
+
+// The running chooser: the highlighted entry, its slot column (1, 16, 31 or
+// 46) and window line (1 to 12), and the list row count of the marker test.
+struct ChooserRecord {
+    int16_t Current = 0;
+    int16_t SlotColumn = 1;
+    int16_t Line = 1;
+    int16_t ListRowTotal = 0;
+};
+
+extern ChooserRecord Chooser;
+
+// Runs the key loop over FileList until Enter (the highlighted file is
+// chosen and opened) or Esc.
+void ChooseFromList();
+// The list row above the highlighted one, on window line 1.
+void DrawRowAbove();
+// The list row below the highlighted one, on window line 12.
+void DrawRowBelow();

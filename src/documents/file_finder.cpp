@@ -1,0 +1,231 @@
+#include "documents/file_finder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <dirent.h>
+#include <limits>
+#include <new>
+#include <sys/stat.h>
+#include <vector>
+
+#include "analysis/strings.h"
+#include "app/state.h"
+#include "screen/console.h"
+#include "screen/directory.h"
+#include "screen/display_text.h"
+#include "screen/file_errors.h"
+
+FileEntry* FileList[MaxFiles] = {};
+int16_t FileCount = 0;
+ListOrderFunction ListOrder = nullptr;
+
+// Programs, archives, fonts, databases, drivers and other files that are not
+// prose. The repeated entries are harmless and kept as the table has always
+// stood.
+const char* const ExcludedExtensions[ExcludedExtensionCount] = {
+    ".EXE", ".COM", ".OBJ", ".TPU", ".BIN", ".OVR", ".ARC", ".ZIP", ".DTA", ".NDX", ".DAT",
+    ".IDX", ".PGM", ".ZOO", ".CAL", ".GLO", ".MNU", ".INI", ".GMK", ".PIF", ".PIX", ".PIC",
+    ".COD", ".CMP", ".XLT", ".FON", ".FNT", ".BTR", ".TRN", ".CNF", ".DBS", ".DRV", ".OVL",
+    ".SCR", ".SYS", ".DYN", ".INC", ".WK1", ".MOD", ".PRN", ".PDF", ".PAT", ".DCT", ".MRG",
+    ".CAL", ".CFG", ".OVR", ".DBF", ".LZH", ".CFG", ".PAS"};
+
+namespace {
+constexpr uint8_t ReadOnlyAttribute = 0x01, ArchiveAttribute = 0x20;
+constexpr int NoMoreFiles = 18;
+
+// The directory a search path names: everything up to its last "/".
+std::string SearchDirectory(const std::string& spec) {
+    size_t slash = spec.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return ExpandHomePath(spec.substr(0, slash + 1));
+}
+
+uint32_t PackedDateTime(time_t when) {
+    tm local{};
+    if (localtime_r(&when, &local) == nullptr || local.tm_year < 80) {
+        return 0;
+    }
+    return static_cast<uint32_t>(local.tm_year - 80) << 25 |
+           static_cast<uint32_t>(local.tm_mon + 1) << 21 |
+           static_cast<uint32_t>(local.tm_mday) << 16 | static_cast<uint32_t>(local.tm_hour) << 11 |
+           static_cast<uint32_t>(local.tm_min) << 5 | static_cast<uint32_t>(local.tm_sec / 2);
+}
+
+// Whether a directory entry is an ordinary file, without a stat where the
+// directory already tells; a link counts as what it points to.
+bool IsOrdinaryFile(DIR* dir, const dirent* found, FileEntry& entry) {
+    entry.Attribute = ArchiveAttribute;
+    if (found->d_type == DT_REG) {
+        return true;
+    }
+    if (found->d_type != DT_LNK && found->d_type != DT_UNKNOWN) {
+        return false;
+    }
+    struct stat info;
+    if (fstatat(dirfd(dir), found->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    if ((info.st_mode & S_IWUSR) == 0) {
+        entry.Attribute |= ReadOnlyAttribute;
+    }
+    entry.DateTime = PackedDateTime(info.st_mtime);
+    entry.Size =
+        static_cast<int32_t>(std::min<off_t>(info.st_size, std::numeric_limits<int32_t>::max()));
+    return true;
+}
+
+// Keeps the 512 entries that sort first: in search order while they fit,
+// then as a heap whose top is the last of them.
+void Keep(std::vector<FileEntry>& kept, FileEntry&& entry) {
+    if (kept.size() < static_cast<size_t>(MaxFiles)) {
+        kept.push_back(std::move(entry));
+        if (kept.size() == static_cast<size_t>(MaxFiles)) {
+            std::make_heap(kept.begin(), kept.end(), NameBefore);
+        }
+        return;
+    }
+    if (NameBefore(entry, kept.front())) {
+        std::pop_heap(kept.begin(), kept.end(), NameBefore);
+        kept.back() = std::move(entry);
+        std::push_heap(kept.begin(), kept.end(), NameBefore);
+    }
+}
+} // namespace
+
+bool HasExcludedExtension(const std::string& name) {
+    size_t dot = name.find('.');
+    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot, 4);
+    bool excluded = false;
+    for (const char* listed : ExcludedExtensions) {
+        excluded = SameText(extension, listed) || excluded;
+    }
+    return excluded;
+}
+
+void PrepareSearch() {
+    ProgramState.FileSpec = ProgramState.CurrentDir + "*.*";
+    ListOrder = NameBefore;
+}
+
+void FindFiles() {
+    // A list left over from an earlier search is released, never leaked.
+    FreeFileList();
+    SearchError = 0;
+    DIR* dir = opendir(SearchDirectory(ProgramState.FileSpec).c_str());
+    int readError = 0;
+    int found = 0;
+    std::vector<FileEntry> kept;
+    if (dir == nullptr) {
+        readError = errno == ENOENT ? 3 : IoCodeFromErrno(errno);
+    } else {
+        while (true) {
+            errno = 0;
+            const dirent* next = readdir(dir);
+            if (next == nullptr) {
+                readError = errno == 0 ? 0 : IoCodeFromErrno(errno);
+                break;
+            }
+            // Names beginning with "." are the hidden files of this system.
+            if (next->d_name[0] == '.') {
+                continue;
+            }
+            FileEntry entry;
+            if (!IsOrdinaryFile(dir, next, entry)) {
+                continue;
+            }
+            ++found;
+            entry.Name = next->d_name;
+            if (!HasExcludedExtension(entry.Name)) {
+                Keep(kept, std::move(entry));
+            }
+        }
+        closedir(dir);
+    }
+    SearchError = readError != 0 ? readError : NoMoreFiles;
+    if (found == 0) {
+        SetIoResult(SearchError);
+        CheckIo();
+        return;
+    }
+    ProgramState.IoFailed = false;
+    for (FileEntry& entry : kept) {
+        FileEntry* block = new (std::nothrow) FileEntry(std::move(entry));
+        if (block == nullptr) {
+            break;
+        }
+        FileList[FileCount++] = block;
+    }
+}
+
+bool NameBefore(const FileEntry& a, const FileEntry& b) {
+    size_t common = std::min(a.Name.size(), b.Name.size());
+    for (size_t i = 0; i < common; ++i) {
+        unsigned char x = static_cast<unsigned char>(a.Name[i]);
+        unsigned char y = static_cast<unsigned char>(b.Name[i]);
+        if (x != y) {
+            return x < y;
+        }
+    }
+    return a.Name.size() < b.Name.size();
+}
+
+void SortFiles() {
+    if (FileCount > 0 && ListOrder != nullptr) {
+        SortRange(0, static_cast<int16_t>(FileCount - 1));
+    }
+}
+
+void SortRange(int16_t lo, int16_t hi) {
+    int16_t i = lo;
+    int16_t j = hi;
+    // The pivot is one entry, whatever place it moves to.
+    const FileEntry* pivot = FileList[(lo + hi) / 2];
+    do {
+        while (ListOrder(*FileList[i], *pivot)) {
+            ++i;
+        }
+        while (ListOrder(*pivot, *FileList[j])) {
+            --j;
+        }
+        if (i <= j) {
+            std::swap(FileList[i], FileList[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j) {
+        SortRange(lo, j);
+    }
+    if (i < hi) {
+        SortRange(i, hi);
+    }
+}
+
+std::string ListName(const FileEntry& entry) {
+    return FitDisplay(entry.Name, 12);
+}
+
+void ListFirstPage() {
+    int shown = std::min<int>(FileCount, 48);
+    for (int k = 0; k < shown; ++k) {
+        std::string name = ListName(*FileList[k]);
+        ConsoleWrite(name);
+        if (k % 4 != 3) {
+            ConsoleWrite(std::string(15 - name.size(), ' '));
+        } else if (k < 44) {
+            // The twelfth line must not make the window scroll.
+            ConsoleNewLine();
+        }
+    }
+}
+
+void FreeFileList() {
+    for (int k = 0; k < FileCount; ++k) {
+        delete FileList[k];
+        FileList[k] = nullptr;
+    }
+    FileCount = 0;
+}

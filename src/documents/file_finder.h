@@ -1,0 +1,47 @@
+// The candidate documents of the current directory: found, filtered by
+// extension, at most 512 kept, sorted by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One found file. Only Name is read once the entry is made; the other
+// fields are filled where the search had to examine the file and are 0
+// otherwise.
+struct FileEntry {
+    uint8_t Attribute = 0;
+    uint32_t DateTime = 0;
+    int32_t Size = 0;
+    std::string Name; // the whole name, as the directory holds it
+};
+
+constexpr int MaxFiles = 512;
+constexpr int ExcludedExtensionCount = 51;
+
+extern FileEntry* FileList[MaxFiles];
+extern int16_t FileCount;
+
+// The order of the list: true when the first entry goes before the second.
+using ListOrderFunction = bool (*)(const FileEntry& a, const FileEntry& b);
+extern ListOrderFunction ListOrder;
+
+extern const char* const ExcludedExtensions[ExcludedExtensionCount];
+
+void PrepareSearch();
+// Lists the regular files of the directory part of FileSpec (a link counts
+// as what it points to), leaving out names that begin with "." and names
+// with an excluded extension. Of more than 512 it keeps the 512 that sort
+// first by NameBefore. IoFailed is true when the search could not start;
+// CheckIo has then shown why.
+void FindFiles();
+void SortFiles();
+void SortRange(int16_t lo, int16_t hi);
+bool NameBefore(const FileEntry& a, const FileEntry& b);
+// True when the name's extension (from its first ".", cut to 4) is excluded.
+bool HasExcludedExtension(const std::string& name);
+// Writes entries 0 to 47 into the console window the chooser has set up.
+void ListFirstPage();
+void FreeFileList();
+
+// A name as the list shows it: at most 12 cells.
+std::string ListName(const FileEntry& entry);
