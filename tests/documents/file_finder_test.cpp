@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/state.h"
+#include "documents/document_steps.h"
+#include "documents/file_finder.h"
+#include "screen/console.h"
+#include "screen/file_errors.h"
+#include "support/screen_test.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class FileFinderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StartScripted();
+        Scripted.recordFrames = true;
+        PendingIoResult = 0;
+        ProgramState.CurrentDir = dir.path + "/";
+    }
+    void TearDown() override { FreeFileList(); }
+
+    // Searches the directory as Select File does and sorts what it found.
+    std::vector<std::string> Search() {
+        PrepareSearch();
+        FindFiles();
+        SortFiles();
+        return ListedNames();
+    }
+
+    scratch::Directory dir;
+};
+
+TEST_F(FileFinderTest, EveryTableExtensionIsExcludedInEitherCase) {
+    ASSERT_EQ(ExcludedExtensionCount, 51);
+    for (const char* listed : ExcludedExtensions) {
+        std::string upper = std::string("LETTER") + listed;
+        std::string lower = upper;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        EXPECT_TRUE(HasExcludedExtension(upper)) << upper;
+        EXPECT_TRUE(HasExcludedExtension(lower)) << lower;
+        // More letters after the excluded extension are cut away before the test.
+        EXPECT_TRUE(HasExcludedExtension(upper + "X")) << upper;
+    }
+}
+
+TEST_F(FileFinderTest, OnlyOrdinaryVisibleFilesWithoutExcludedExtensionsAreListed) {
+    for (const char* name : {"README", "A.EX", "story.txt", "LETTER.EXE", "letter.exe",
+                             "setup.Exec", "notes.exe.txt", "a.b.exe", "Data.Cal", "x.pas", "x.pa",
+                             "x.cfgbackup", "report.", ".profile", ".hidden.txt"}) {
+        dir.WriteFile(name, "Some words.\n");
+    }
+    dir.MakeDirectory("folder.txt");
+    dir.MakeFifo("pipe.txt");
+    dir.MakeLink("dangling.txt", dir.Join("missing.txt"));
+    dir.MakeLink("linked.txt", "story.txt");
+    dir.MakeLink("linked-folder", "folder.txt");
+    dir.MakeLink("linked.exe", "story.txt");
+
+    std::vector<std::string> listed = Search();
+
+    EXPECT_FALSE(ProgramState.IoFailed);
+    EXPECT_EQ(listed, (std::vector<std::string>{"A.EX", "README", "a.b.exe", "linked.txt",
+                                                "report.", "story.txt", "x.pa"}));
+    EXPECT_EQ(CountSounds(Sound::Bell), 0);
+}
+
+TEST_F(FileFinderTest, OnlyExcludedFilesGiveAnEmptyListWithoutAMessage) {
+    dir.WriteFile("PROGRAM.EXE");
+    dir.WriteFile("archive.zip");
+    std::vector<std::string> listed = Search();
+    EXPECT_TRUE(listed.empty());
+    EXPECT_FALSE(ProgramState.IoFailed);
+    EXPECT_EQ(CountSounds(Sound::Bell), 0);
+}
+
+TEST_F(FileFinderTest, SearchesThatCannotStartShowTheirMessage) {
+    struct Case {
+        const char* what;
+        std::string currentDir;
+        std::string message;
+    };
+    dir.MakeDirectory("empty");
+    dir.MakeDirectory("no-files/sub");
+    dir.WriteFile("no-files/.hidden");
+    dir.MakeFifo("no-files/fifo");
+    dir.WriteFile("plain.txt");
+    const std::string noFiles = "No files found on current drive or directory!";
+    for (const Case& c : std::vector<Case>{
+             {"empty directory", dir.Join("empty/"), noFiles},
+             {"only a subdirectory, a hidden file and a pipe", dir.Join("no-files/"), noFiles},
+             {"directory that does not exist", dir.Join("missing/"), "Invalid Path!"},
+             {"a file in place of the directory", dir.Join("plain.txt/"), "Invalid Path!"},
+         }) {
+        ResetScripted();
+        Scripted.recordFrames = true;
+        ProgramState.CurrentDir = c.currentDir;
+        std::vector<std::string> listed = Search();
+        EXPECT_TRUE(listed.empty()) << c.what;
+        EXPECT_TRUE(ProgramState.IoFailed) << c.what;
+        EXPECT_TRUE(SomeFrameShows(c.message)) << c.what;
+        EXPECT_EQ(PendingIoResult, 0) << c.what;
+        EXPECT_EQ(SearchError, 0) << c.what;
+    }
+}
+
+TEST_F(FileFinderTest, UnreadableDirectoryIsReportedAsDenied) {
+    dir.MakeDirectory("locked");
+    dir.WriteFile("locked/a.txt");
+    chmod(dir.Join("locked").c_str(), 0);
+    if (access(dir.Join("locked").c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "permission bits do not stop this user";
+    }
+    ProgramState.CurrentDir = dir.Join("locked/");
+    ProgramState.FileMask = "*.*";
+    EXPECT_TRUE(Search().empty());
+    EXPECT_TRUE(ProgramState.IoFailed);
+    EXPECT_TRUE(SomeFrameShows("Access denied to File *.*"));
+}
+
+TEST_F(FileFinderTest, MoreThan512DocumentsKeepThe512ThatSortFirst) {
+    std::vector<int> order(600);
+    for (int i = 0; i < 600; ++i) {
+        order[static_cast<size_t>(i)] = i;
+    }
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (int i : order) {
+        char name[16];
+        std::snprintf(name, sizeof name, "doc%03d.txt", i);
+        dir.WriteFile(name);
+    }
+    dir.WriteFile("skip.exe");
+
+    std::vector<std::string> listed = Search();
+
+    ASSERT_EQ(listed.size(), 512u);
+    EXPECT_EQ(FileCount, 512);
+    for (int i = 0; i < 512; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "doc%03d.txt", i);
+        ASSERT_EQ(listed[static_cast<size_t>(i)], name);
+    }
+    EXPECT_EQ(CountSounds(Sound::Bell), 0);
+}
+
+TEST_F(FileFinderTest, NamesSortByTheirBytes) {
+    for (const char* name :
+         {"b", "B.DOC", "a.txt", "A1.TXT", "Z", "A.TXT", "B", "\xC3\xA9t\xC3\xA9.txt", "_x", "0"}) {
+        dir.WriteFile(name);
+    }
+    EXPECT_EQ(Search(), (std::vector<std::string>{"0", "A.TXT", "A1.TXT", "B", "B.DOC", "Z", "_x",
+                                                  "a.txt", "b", "\xC3\xA9t\xC3\xA9.txt"}));
+}
+
+TEST_F(FileFinderTest, SortRangeAgreesWithAnOrdinarySortOnAnyOrder) {
+    std::mt19937 random(42);
+    for (int round = 0; round < 20; ++round) {
+        FreeFileList();
+        int count = 1 + static_cast<int>(random() % 512);
+        for (int k = 0; k < count; ++k) {
+            std::string name;
+            int length = 1 + static_cast<int>(random() % 6);
+            for (int i = 0; i < length; ++i) {
+                name += static_cast<char>("aAb.B1\xC3"[random() % 7]);
+            }
+            FileList[k] = new FileEntry{0, 0, 0, name};
+        }
+        FileCount = static_cast<int16_t>(count);
+        std::vector<std::string> expected = ListedNames();
+        std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+            return NameBefore(FileEntry{0, 0, 0, a}, FileEntry{0, 0, 0, b});
+        });
+        ListOrder = NameBefore;
+        SortFiles();
+        ASSERT_EQ(ListedNames(), expected) << "round " << round;
+    }
+}
+
+TEST_F(FileFinderTest, WithoutAnOrderTheListStaysAsFound) {
+    for (const char* name : {"c", "a", "b"}) {
+        FileList[FileCount++] = new FileEntry{0, 0, 0, name};
+    }
+    ListOrder = nullptr;
+    SortFiles();
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"c", "a", "b"}));
+}
+
+TEST_F(FileFinderTest, TheWholePathOfADeepDirectoryIsSearched) {
+    std::string deep = "a-rather-long-directory-name/another-long-directory-name/and-one-more";
+    dir.MakeDirectory(deep);
+    dir.WriteFile(deep + "/deep.txt");
+    ProgramState.CurrentDir = dir.Join(deep + "/");
+    ASSERT_GT(ProgramState.CurrentDir.size(), 60u);
+    EXPECT_EQ(Search(), std::vector<std::string>{"deep.txt"});
+    EXPECT_EQ(ProgramState.FileSpec, dir.Join(deep + "/*.*"));
+}
+
+TEST_F(FileFinderTest, FirstPageShowsFortyEightNamesCutToTwelveCells) {
+    for (int k = 0; k < 49; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "n%02d%s", k, k == 5 ? "-a-very-long-name.txt" : ".txt");
+        dir.WriteFile(name);
+    }
+    dir.WriteFile("n06\x1b[2J.txt");
+    Search();
+    ASSERT_EQ(FileCount, 50);
+    FillArea(6, 11, 12, 60, 0x71, ' ');
+    ConsoleAttr = 0x71;
+    SetConsoleWindow(6, 12, 17, 70);
+    ListFirstPage();
+    SetConsoleWindow(1, 1, 25, 80);
+
+    for (int k = 0; k < 48; ++k) {
+        std::string shown = ListName(*FileList[k]);
+        int row = 6 + k / 4, column = 12 + 15 * (k % 4);
+        EXPECT_EQ(TextAt(row, column, column + static_cast<int>(shown.size()) - 1), shown) << k;
+        EXPECT_EQ(AttrAt(row, column), 0x71);
+    }
+    EXPECT_EQ(ListName(*FileList[5]), "n05-a-very-~");
+    EXPECT_EQ(ListName(*FileList[6]), "n06?[2J.txt");
+    // Entries 48 and 49 wait below the window, which did not scroll.
+    EXPECT_EQ(RowText(17).find(ListName(*FileList[48])), std::string::npos);
+}
+
+} // namespace
