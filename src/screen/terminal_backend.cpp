@@ -1,20 +1,417 @@
-// Placeholder until the ncursesw backend lands.
+// The ncursesw backend: the TextScreen model on a real terminal, its keys,
+// sounds and the way back to the shell.
+#include "screen/terminal_backend.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <langinfo.h>
+#include <linux/kd.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
-#include "screen/backend.h"
+#include "screen/cp437.h"
+#include "screen/terminal_signals.h"
+#include "screen/text_screen.h"
 
-void BackendInit() {}
+namespace {
+
+struct TerminalState {
+    bool started = false;
+    bool utf8 = false;
+    bool consoleTone = false;
+    ColourMode colourMode = ColourMode::Mono;
+    int inputFd = STDIN_FILENO;
+    // Too small for the 80 x 25 screen: only the request to enlarge shows.
+    bool tooSmall = false;
+    // What the terminal was last sent, to send only rows that changed.
+    Cell shown[ScreenCells];
+    bool rowShown[ScreenRows] = {};
+    int cursorVisible = -1;
+    // Input read ahead by the key decoder.
+    int unread = -1;
+    bool resizePending = false;
+    // Reads that found nothing after the input said it was readable.
+    int emptyReads = 0;
+    timespec lastPoll{};
+};
+
+TerminalState terminal;
+
+// Not a curses key: curses hands out codes to user-defined keys from
+// KEY_MAX upwards, and its key tables hold 16-bit codes.
+constexpr int PrivateCtrlEndCode = 0x7E00;
+
+// Looking at the input costs a system call; the sample reader polls before
+// every character, so one look per interval is plenty.
+constexpr long PollIntervalNanoseconds = 250'000;
+
+void AtExit() {
+    if (terminal.started && !isendwin()) {
+        endwin();
+    }
+}
+
+[[noreturn]] void EndAfterLostInput() {
+    // Standard input ended or the terminal went away without a hangup signal:
+    // leave as a hangup would, with whatever can still be put back.
+    if (!isendwin()) {
+        endwin();
+    }
+    EndBySignal(SIGHUP);
+}
+
+void ActOnPendingSignal() {
+    if (int signal = PendingEndSignal(); signal != 0) {
+        EndBySignal(signal);
+    }
+}
+
+void SetUpColours() {
+    const char* noColour = std::getenv("NO_COLOR");
+    bool noColourSet = noColour != nullptr && noColour[0] != '\0';
+    if (!noColourSet && has_colors()) {
+        start_color();
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    }
+    terminal.colourMode = ChooseColourMode(noColourSet, has_colors(), COLORS, COLOR_PAIRS);
+    for (short pair = 1; pair <= LastPairOf(terminal.colourMode); ++pair) {
+        PairColours colours = ColoursOfPair(pair, terminal.colourMode);
+        init_pair(pair, colours.foreground, colours.background);
+    }
+}
+
+void DefineKeyIfUnknown(const char* sequence, int code) {
+    if (key_defined(sequence) == 0) {
+        define_key(sequence, code);
+    }
+}
+
+void SetUpKeys() {
+    int ctrlEnd = 0;
+    const char* kend5 = tigetstr("kEND5");
+    if (kend5 != nullptr && kend5 != reinterpret_cast<const char*>(-1)) {
+        ctrlEnd = key_defined(kend5);
+    }
+    if (ctrlEnd <= 0) {
+        ctrlEnd = PrivateCtrlEndCode;
+    }
+    RegisterCtrlEndCode(ctrlEnd);
+    // Terminals send Ctrl-End in several ways, whatever their description says.
+    for (const char* sequence : {"\033[1;5F", "\033[8^", "\033[4;5~", "\033[1;5~"}) {
+        int known = key_defined(sequence);
+        if (known > KEY_MAX) {
+            RegisterCtrlEndCode(known);
+        }
+        DefineKeyIfUnknown(sequence, ctrlEnd);
+    }
+    // The other forms of the keys we use, for terminals that send the cursor
+    // and editing keys in the mode their description does not expect.
+    struct Alternate {
+        const char* sequence;
+        int key;
+    };
+    static constexpr Alternate Alternates[] = {
+        {"\033[A", KEY_UP},    {"\033OA", KEY_UP},     {"\033[B", KEY_DOWN},
+        {"\033OB", KEY_DOWN},  {"\033[C", KEY_RIGHT},  {"\033OC", KEY_RIGHT},
+        {"\033[D", KEY_LEFT},  {"\033OD", KEY_LEFT},   {"\033[H", KEY_HOME},
+        {"\033OH", KEY_HOME},  {"\033[1~", KEY_HOME},  {"\033[7~", KEY_HOME},
+        {"\033[F", KEY_END},   {"\033OF", KEY_END},    {"\033[4~", KEY_END},
+        {"\033[8~", KEY_END},  {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
+        {"\033[3~", KEY_DC},   {"\033OP", KEY_F(1)},   {"\033[11~", KEY_F(1)},
+        {"\033[[A", KEY_F(1)},
+    };
+    for (const Alternate& alternate : Alternates) {
+        DefineKeyIfUnknown(alternate.sequence, alternate.key);
+    }
+}
+
+// The strings that take the terminal out of full-screen mode, for the crash
+// handler, which cannot ask curses.
+std::string RestoreBytes() {
+    return TerminalString("sgr0") + TerminalString("cnorm") + TerminalString("rmkx") +
+           TerminalString("rmcup");
+}
+
+void InvalidateRows() {
+    std::fill(std::begin(terminal.rowShown), std::end(terminal.rowShown), false);
+}
+
+void ShowEnlargeRequest(int lines, int columns) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Please enlarge the terminal to 80 x 25 (now %d x %d)",
+                  columns, lines);
+    mvaddnstr(0, 0, text, columns);
+}
+
+void TakeTerminalSize() {
+    int lines = 0, columns = 0;
+    getmaxyx(stdscr, lines, columns);
+    terminal.tooSmall = lines < ScreenRows || columns < ScreenColumns;
+    werase(stdscr);
+    if (terminal.tooSmall) {
+        ShowEnlargeRequest(lines, columns);
+    }
+    InvalidateRows();
+    terminal.cursorVisible = -1;
+}
+
+void DrawWideRow(int row) {
+    cchar_t line[ScreenColumns];
+    const Cell* cells = TextScreen.Cells + row * ScreenColumns;
+    for (int column = 0; column < ScreenColumns; ++column) {
+        wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode[cells[column].ch]), L'\0'};
+        CellLook look = LookOf(cells[column].attr, terminal.colourMode);
+        setcchar(&line[column], glyph, look.attrs, look.pair, nullptr);
+    }
+    mvadd_wchnstr(row, 0, line, ScreenColumns);
+}
+
+void DrawNarrowRow(int row) {
+    chtype line[ScreenColumns];
+    const Cell* cells = TextScreen.Cells + row * ScreenColumns;
+    for (int column = 0; column < ScreenColumns; ++column) {
+        CellLook look = LookOf(cells[column].attr, terminal.colourMode);
+        line[column] = NarrowGlyph(cells[column].ch) | look.attrs | COLOR_PAIR(look.pair);
+    }
+    mvaddchnstr(row, 0, line, ScreenColumns);
+}
+
+void DrawChangedRows() {
+    for (int row = 0; row < ScreenRows; ++row) {
+        const Cell* cells = TextScreen.Cells + row * ScreenColumns;
+        Cell* shown = terminal.shown + row * ScreenColumns;
+        if (terminal.rowShown[row] && std::equal(cells, cells + ScreenColumns, shown)) {
+            continue;
+        }
+        if (terminal.utf8) {
+            DrawWideRow(row);
+        } else {
+            DrawNarrowRow(row);
+        }
+        std::copy(cells, cells + ScreenColumns, shown);
+        terminal.rowShown[row] = true;
+    }
+}
+
+void ShowCursor(bool visible) {
+    if (terminal.cursorVisible != static_cast<int>(visible)) {
+        curs_set(visible ? 1 : 0);
+        terminal.cursorVisible = visible;
+    }
+}
+
+void Present() {
+    bool visible = !terminal.tooSmall && CursorIsVisible();
+    if (!visible) {
+        ShowCursor(false);
+    }
+    if (!terminal.tooSmall) {
+        DrawChangedRows();
+        int row = std::clamp(TextScreen.CursorRow, 1, ScreenRows);
+        int column = std::clamp(TextScreen.CursorColumn, 1, ScreenColumns);
+        wmove(stdscr, row - 1, column - 1);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (visible) {
+        ShowCursor(true);
+    }
+}
+
+// The next input curses has without waiting (after ESC it waits the short
+// escape delay): a byte, a KEY_ code, or -1.
+int NextInput() {
+    if (terminal.unread >= 0) {
+        int c = terminal.unread;
+        terminal.unread = -1;
+        return c;
+    }
+    int c = wgetch(stdscr);
+    if (c == KEY_RESIZE) {
+        terminal.resizePending = true;
+        return -1;
+    }
+    return c == ERR ? -1 : c;
+}
+
+// Decodes one key if input is waiting. Keys typed while the terminal is too
+// small are dropped: the user cannot see what they would do.
+bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
+    gotInput = false;
+    int first = NextInput();
+    if (first >= 0) {
+        gotInput = true;
+        terminal.emptyReads = 0;
+        key = DecodeInput(first, NextInput, terminal.unread);
+    }
+    if (terminal.resizePending) {
+        terminal.resizePending = false;
+        TakeTerminalSize();
+        Present();
+    }
+    return first >= 0 && !terminal.tooSmall;
+}
+
+// Blocks until input, a signal or a resize may have arrived.
+void WaitForInput() {
+    pollfd fds[2] = {{terminal.inputFd, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+    int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, -1);
+    if (ready < 0) {
+        if (errno == EINTR) {
+            return; // a resize, or a signal the key loop acts on
+        }
+        EndAfterLostInput();
+    }
+    if (fds[1].revents != 0) {
+        DrainSignalWakeups();
+        return;
+    }
+    if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        EndAfterLostInput();
+    }
+    // Readable but nothing to read, again and again: the input is at its end.
+    if (++terminal.emptyReads > 3) {
+        EndAfterLostInput();
+    }
+}
+
+bool PollIntervalPassed() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long elapsed = (now.tv_sec - terminal.lastPoll.tv_sec) * 1'000'000'000L +
+                   (now.tv_nsec - terminal.lastPoll.tv_nsec);
+    if (elapsed < PollIntervalNanoseconds) {
+        return false;
+    }
+    terminal.lastPoll = now;
+    return true;
+}
+
+} // namespace
+
+void BackendInit() {
+    if (terminal.started) {
+        return;
+    }
+    std::setlocale(LC_ALL, "");
+    terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    terminal.inputFd = STDIN_FILENO;
+    InstallEndSignals(isatty(STDIN_FILENO) ? STDIN_FILENO : STDOUT_FILENO);
+    // The size comes from the terminal itself: LINES and COLUMNS in the
+    // environment are often stale. Curses is not told to ignore them
+    // (use_env(FALSE)), because it then also stops asking the terminal and
+    // never sees a resize; the program starts no other programs, so they can
+    // simply go.
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        const char* type = std::getenv("TERM");
+        std::fprintf(stderr, "lexoma: cannot use the terminal type \"%s\"\n",
+                     type != nullptr ? type : "");
+        std::exit(1);
+    }
+    terminal.started = true;
+    std::atexit(AtExit);
+    if (std::getenv("ESCDELAY") == nullptr) {
+        set_escdelay(25);
+    }
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    SetUpColours();
+    SetUpKeys();
+    InstallCrashRestore(RestoreBytes());
+    char keyboardType = 0;
+    terminal.consoleTone = ioctl(terminal.inputFd, KDGKBTYPE, &keyboardType) == 0;
+    TakeTerminalSize();
+}
+
 BackendDisplayInfo BackendDetectDisplay() {
-    return {};
+    return BackendDisplayInfo{terminal.colourMode != ColourMode::Mono};
 }
-void BackendPresent() {}
+
+void BackendPresent() {
+    ActOnPendingSignal();
+    if (terminal.started) {
+        Present();
+    }
+}
+
 KeyEvent BackendWaitKey() {
-    std::exit(1);
+    for (;;) {
+        BackendPresent();
+        KeyEvent key;
+        bool gotInput = false;
+        if (ReadWaitingKey(key, gotInput)) {
+            return key;
+        }
+        ActOnPendingSignal();
+        if (!gotInput && !terminal.resizePending) {
+            WaitForInput();
+        }
+    }
 }
-bool BackendPollKey(KeyEvent&) {
+
+bool BackendPollKey(KeyEvent& key) {
+    ActOnPendingSignal();
+    if (!terminal.started || (terminal.unread < 0 && !PollIntervalPassed())) {
+        return false;
+    }
+    bool gotInput = true;
+    while (gotInput) {
+        if (ReadWaitingKey(key, gotInput)) {
+            return true;
+        }
+    }
     return false;
 }
-void BackendFlushKeys() {}
-void BackendBell() {}
-void BackendTone() {}
-void BackendShutdown(int, int) {}
+
+void BackendFlushKeys() {
+    if (terminal.started) {
+        flushinp();
+    }
+    terminal.unread = -1;
+}
+
+void BackendBell() {
+    if (terminal.started) {
+        beep();
+    }
+}
+
+void BackendTone() {
+    if (!terminal.started) {
+        return;
+    }
+    // On a virtual console the tone itself; the console's tone request
+    // changes none of its settings.
+    constexpr int Hertz = 175, Milliseconds = 65, TimerClock = 1193180;
+    if (terminal.consoleTone &&
+        ioctl(terminal.inputFd, KDMKTONE, (Milliseconds << 16) | (TimerClock / Hertz)) == 0) {
+        return;
+    }
+    flash();
+}
+
+void BackendShutdown(int cursorRow, int cursorColumn) {
+    if (!terminal.started) {
+        return;
+    }
+    ActOnPendingSignal();
+    endwin();
+    std::string picture =
+        ClosingPicture(terminal.colourMode, terminal.utf8, cursorRow, cursorColumn);
+    std::fwrite(picture.data(), 1, picture.size(), stdout);
+    std::fflush(stdout);
+    terminal.started = false;
+}
