@@ -1,6 +1,144 @@
 #include "analysis/counting.h"
 
-// Not built yet.
-void CountChunk(const std::string&, int&, int&) {}
-int WordSyllables(const std::string&) { return 0; }
-bool IsVowel(char) { return false; }
+#include <cstdint>
+
+#include "analysis/key_poll.h"
+#include "analysis/reader.h"
+#include "analysis/strings.h"
+#include "app/state.h"
+#include "report/records.h"
+
+namespace {
+constexpr uint8_t KeyEscape = 27;
+constexpr int SampleWords = 100;
+constexpr size_t LongestWord = 31;
+
+bool EscPressed() {
+    ProgramState.LastKey = PollKey();
+    if (ProgramState.LastKey == KeyEscape) {
+        EvaluationCounts.StopReading = true;
+        return true;
+    }
+    return false;
+}
+
+// "it ended --": the spaced double dash is counted as a word by WordCount
+// but stands for punctuation.
+bool EndsInSpacedDoubleDash(const std::string& chunk) {
+    size_t length = chunk.size();
+    return length >= 3 && chunk.compare(length - 3, 3, " --") == 0;
+}
+} // namespace
+
+bool IsVowel(char ch) {
+    switch (ch) {
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'Y':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+int WordSyllables(const std::string& word) {
+    if (EscPressed()) {
+        return 0;
+    }
+    size_t last = word.size();
+    if (last == 1) {
+        return 1;
+    }
+    if (last == 0) {
+        return 0;
+    }
+    // k and last are 1-based positions; at(k) is the character at k.
+    auto at = [&word](size_t k) { return word[k - 1]; };
+    size_t k = 1;
+    int syllables = 0;
+    for (;;) {
+        if (IsVowel(at(k))) {
+            while (k < last && IsVowel(at(k + 1))) {
+                if (EscPressed()) {
+                    return syllables;
+                }
+                ++k;
+            }
+            if (k < last) {
+                if (EscPressed()) {
+                    return syllables;
+                }
+                ++k;
+            }
+            ++syllables;
+        } else {
+            while (k < last && !IsVowel(at(k))) {
+                if (EscPressed()) {
+                    return syllables;
+                }
+                ++k;
+            }
+            // A lone final vowel after a consonant ('like') is silent unless
+            // it is the word's only vowel ('the').
+            if (k == last && IsVowel(at(k)) && syllables == 0) {
+                ++syllables;
+            }
+        }
+        if (k == last) {
+            return syllables;
+        }
+    }
+}
+
+void CountChunk(const std::string& chunk, int& syllableTotal, int& wordTotal) {
+    EvaluationCountsRecord& counts = EvaluationCounts;
+    int chunkWords = WordCount(chunk);
+    int n = chunkWords;
+    if (counts.LongChunk) {
+        n += counts.TailWords;
+    }
+    wordTotal += n;
+    // The chunk that completes the sample adds its words but no syllables.
+    if (wordTotal >= SampleWords) {
+        counts.StopReading = true;
+        return;
+    }
+    if (EndsInSpacedDoubleDash(chunk)) {
+        wordTotal -= 1;
+    }
+    int syllables = 0;
+    for (int i = 1; i <= chunkWords; ++i) {
+        if (EscPressed()) {
+            return;
+        }
+        std::string word = NthWord(chunk, i);
+        if (word.size() > LongestWord) {
+            counts.NotEnglish = true;
+            counts.StopReading = true;
+            return;
+        }
+        syllables += WordSyllables(word);
+        if (ProgramState.LastKey == KeyEscape) {
+            return;
+        }
+    }
+    syllableTotal += syllables;
+    // The part of an overlong sentence that was not kept is taken to have
+    // as many syllables per word as the sample so far.
+    if (counts.TailWords > 0 && n > 0) {
+        syllableTotal += syllableTotal * counts.TailWords / n;
+    }
+    bool failed = false;
+    if (SampleAtEnd(failed)) {
+        counts.StopReading = true;
+    }
+}

@@ -3,6 +3,11 @@
 
 #include <string>
 
+// Adds the chunk's words (with the tail of a long chunk) to wordTotal and
+// their syllables to syllableTotal, and stops the reading at 100 words, at
+// Esc, at a word too long for English and at the end of the file.
 void CountChunk(const std::string& chunk, int& syllableTotal, int& wordTotal);
+// The syllables of one word of 1 to 31 characters. The keyboard is polled
+// before each character step; Esc sets StopReading and ends the count early.
 int WordSyllables(const std::string& word);
 bool IsVowel(char ch);

@@ -1,5 +1,102 @@
 #include "analysis/personal_negative.h"
 
-// Not built yet.
-void CountPersonal(const std::string&, int&, int&) {}
-void CountNegative(const std::string&, int&, int&) {}
+#include <cstdint>
+
+#include "analysis/key_poll.h"
+#include "analysis/strings.h"
+#include "app/state.h"
+#include "report/records.h"
+
+const std::array<std::string, 47> PersonalWords = {
+    "i",        "me",       "you",     "he",        "she",     "we",       "us",    "her",
+    "father",   "mother",   "sister",  "brother",   "son",     "daughter", "my",    "aunt",
+    "uncle",    "cousin",   "wife",    "husband",   "lover",   "mate",     "mine",  "yours",
+    "his",      "hers",     "theirs",  "their",     "ours",    "your",     "son's", "daughter's",
+    "mother's", "father's", "wife's",  "husband's", "they",    "folks",    "man",   "woman",
+    "friend",   "enemy",    "friends", "friend's",  "enemies", "I'm",      "you're"};
+
+const std::array<std::string, 20> NegativeWords = {
+    "no",      "not",     "isn't",  "don't", "can't",   "cannot",  "wouldn't",
+    "mustn't", "never",   "none",   "nor",   "doesn't", "won't",   "shouldn't",
+    "never",   "nothing", "naught", "zilch", "didn't",  "couldn't"};
+
+namespace {
+constexpr uint8_t KeyEscape = 27;
+constexpr int SampleWords = 100;
+
+bool EscPressed() {
+    ProgramState.LastKey = PollKey();
+    if (ProgramState.LastKey == KeyEscape) {
+        EvaluationCounts.StopReading = true;
+        return true;
+    }
+    return false;
+}
+
+bool IsClosingMark(char ch) {
+    return ch == '.' || ch == '?' || ch == '!' || ch == ':' || ch == ';';
+}
+
+// The words of the chunk found in list; false when Esc stopped the count.
+// Only the last word of the chunk loses its closing mark: anything else
+// attached to a word keeps it from matching.
+template <size_t Size>
+bool CountListed(const std::string& chunk, const std::array<std::string, Size>& list, int& found) {
+    int n = WordCount(chunk);
+    for (int i = 1; i <= n; ++i) {
+        if (EscPressed()) {
+            return false;
+        }
+        std::string word = NthWord(chunk, i);
+        if (i == n && !word.empty() && IsClosingMark(word.back())) {
+            DeleteChars(word, static_cast<int>(word.size()), 1);
+        }
+        for (const std::string& entry : list) {
+            if (EscPressed()) {
+                return false;
+            }
+            if (SameText(word, entry)) {
+                ++found;
+            }
+        }
+    }
+    return true;
+}
+
+// Shared by both counters; marks tells whether quotes, questions and
+// exclamations also make a chunk count.
+template <size_t Size>
+void CountWordsOfList(const std::string& chunk, const std::array<std::string, Size>& list,
+                      bool marks, int& wordTotal, int& sentenceTotal) {
+    EvaluationCountsRecord& counts = EvaluationCounts;
+    // The chunk that completes the sample is not examined.
+    if (counts.WordTotal >= SampleWords) {
+        counts.StopReading = true;
+        return;
+    }
+    if (EscPressed()) {
+        return;
+    }
+    int found = 0;
+    if (!CountListed(chunk, list, found)) {
+        return;
+    }
+    bool listed = found > 0;
+    if (marks && (FindNoCase(chunk, "\"", 1) > 0 || FindNoCase(chunk, "?", 1) > 0 ||
+                  FindNoCase(chunk, "!", 1) > 0)) {
+        listed = true;
+    }
+    wordTotal += found;
+    if (listed) {
+        sentenceTotal += 1;
+    }
+}
+} // namespace
+
+void CountPersonal(const std::string& chunk, int& wordTotal, int& sentenceTotal) {
+    CountWordsOfList(chunk, PersonalWords, true, wordTotal, sentenceTotal);
+}
+
+void CountNegative(const std::string& chunk, int& wordTotal, int& sentenceTotal) {
+    CountWordsOfList(chunk, NegativeWords, false, wordTotal, sentenceTotal);
+}

@@ -2,11 +2,18 @@
 // running up to the next sentence terminator.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The chunk most recently read, at most 255 characters.
 extern std::string CurrentChunk;
+constexpr size_t ChunkLimit = 255;
 
 // Reads the next chunk of ProgramState.SampleFile into CurrentChunk and
 // updates EvaluationCounts; the caller looks at StopReading afterwards.
 void ReadChunk();
+
+// The end test of the sample: true at the physical end or when Ctrl-Z comes
+// next. A failure of the test itself is reported like a failed read (its
+// message box is shown) and also gives true, with failed set.
+bool SampleAtEnd(bool& failed);

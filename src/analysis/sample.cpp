@@ -1,0 +1,33 @@
+#include "analysis/sample.h"
+
+#include "analysis/counting.h"
+#include "analysis/key_poll.h"
+#include "analysis/personal_negative.h"
+#include "analysis/reader.h"
+#include "app/state.h"
+
+namespace {
+constexpr uint8_t KeyEscape = 27;
+constexpr int SampleWords = 100;
+} // namespace
+
+void ReadSample(EvaluationKind kind) {
+    EvaluationCountsRecord& counts = EvaluationCounts;
+    do {
+        ProgramState.LastKey = 0;
+        ProgramState.LastKey = PollKey();
+        if (ProgramState.LastKey == KeyEscape) {
+            counts.StopReading = true;
+        }
+        // The chunk is read even after Esc, and then not counted.
+        ReadChunk();
+        if (!counts.StopReading) {
+            CountChunk(CurrentChunk, counts.SyllableTotal, counts.WordTotal);
+            if (kind == HumanInterestKind) {
+                CountPersonal(CurrentChunk, counts.PersonalWordTotal, counts.PersonalSentenceTotal);
+            } else if (kind == NegativityKind) {
+                CountNegative(CurrentChunk, counts.NegativeWordTotal, counts.NegativeSentenceTotal);
+            }
+        }
+    } while (counts.WordTotal < SampleWords && !counts.StopReading);
+}

@@ -1,0 +1,11 @@
+// Reading one sample without the screen: the loop of the Evaluate command,
+// for tests, benchmarks and the non-interactive scorer.
+#pragma once
+
+#include "report/records.h"
+
+// Reads ProgramState.SampleFile chunk by chunk and counts each chunk for
+// kind, until 100 words are counted or StopReading is set. The caller opens
+// the file at its start, resets the records and clears StopReading and
+// NotEnglish first.
+void ReadSample(EvaluationKind kind);
