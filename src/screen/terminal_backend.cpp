@@ -241,10 +241,14 @@ int NextInput() {
     return c == ERR ? -1 : c;
 }
 
+void SoundTone();
+
 // Decodes one key if input is waiting. Keys typed while the terminal is too
-// small are dropped: the user cannot see what they would do.
+// small are dropped with the tone of a key without meaning: the user cannot
+// see what they would do.
 bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
     gotInput = false;
+    bool typedWhileSmall = terminal.tooSmall;
     int first = NextInput();
     if (first >= 0) {
         gotInput = true;
@@ -256,7 +260,11 @@ bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
         TakeTerminalSize();
         Present();
     }
-    return first >= 0 && !terminal.tooSmall;
+    if (first >= 0 && typedWhileSmall) {
+        SoundTone();
+        return false;
+    }
+    return first >= 0;
 }
 
 // Blocks until input, a signal or a resize may have arrived.
@@ -292,6 +300,18 @@ bool PollIntervalPassed() {
     }
     terminal.lastPoll = now;
     return true;
+}
+
+// On a virtual console the tone itself (the console's tone request changes
+// none of its settings); elsewhere the visual bell, so that it differs from
+// the audible bell of the message boxes.
+void SoundTone() {
+    constexpr int Hertz = 175, Milliseconds = 65, TimerClock = 1193180;
+    if (terminal.consoleTone &&
+        ioctl(terminal.inputFd, KDMKTONE, (Milliseconds << 16) | (TimerClock / Hertz)) == 0) {
+        return;
+    }
+    flash();
 }
 
 } // namespace
@@ -390,17 +410,9 @@ void BackendBell() {
 }
 
 void BackendTone() {
-    if (!terminal.started) {
-        return;
+    if (terminal.started) {
+        SoundTone();
     }
-    // On a virtual console the tone itself; the console's tone request
-    // changes none of its settings.
-    constexpr int Hertz = 175, Milliseconds = 65, TimerClock = 1193180;
-    if (terminal.consoleTone &&
-        ioctl(terminal.inputFd, KDMKTONE, (Milliseconds << 16) | (TimerClock / Hertz)) == 0) {
-        return;
-    }
-    flash();
 }
 
 void BackendShutdown(int cursorRow, int cursorColumn) {
