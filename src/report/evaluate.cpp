@@ -1,8 +1,72 @@
 #include "report/evaluate.h"
 
-#include "screen/frames.h"
+#include <string>
 
-// Not built yet: the command only sounds the tone.
-void EvaluateSample(EvaluationKind) {
-    Beep();
+#include "analysis/sample.h"
+#include "app/state.h"
+#include "report/report_screen.h"
+#include "report/score_engine.h"
+#include "screen/boxes.h"
+#include "screen/display_text.h"
+#include "screen/file_errors.h"
+#include "screen/frames.h"
+#include "screen/text_screen.h"
+
+namespace {
+// The notice and the boxes cover rows 10 to 15 across the full width.
+constexpr int CoveredRow = 10;
+constexpr int CoveredRows = 6;
+constexpr int BoxRow = 11;
+constexpr uint16_t BlinkBit = 0x80;
+const std::string NoticeText = "Please wait while evaluating ";
+// Longer box messages are cut by the box itself.
+constexpr size_t BoxMessageLimit = 70;
+
+void Refuse(const std::string& message) {
+    ProgramStateRecord& state = ProgramState;
+    SaveArea(CoveredRow, 1, CoveredRows, 80, state.MessageSaveBuffer);
+    MessageBox(BoxRow, ColorScheme.ErrorFrameAttr, ColorScheme.ErrorTextAttr, SingleFrame, message);
+    RestoreArea(CoveredRow, 1, CoveredRows, 80, state.MessageSaveBuffer);
+}
+
+// The path the document was opened with: FileSpec may since have been
+// turned back into a directory and "*.*" by a change of directory.
+const std::string& DocumentPath() {
+    const ProgramStateRecord& state = ProgramState;
+    return state.DocumentPath.empty() ? state.FileSpec : state.DocumentPath;
+}
+
+void ShowNotice() {
+    const ProgramStateRecord& state = ProgramState;
+    std::string name =
+        FitDisplay(state.PathName + state.PathExt, BoxMessageLimit - NoticeText.size());
+    NoticeBox(BoxRow, ColorScheme.NoticeFrameAttr, ColorScheme.NoticeTextAttr + BlinkBit,
+              NoticeText + name, SingleFrame);
+}
+} // namespace
+
+void EvaluateSample(EvaluationKind kind) {
+    ProgramStateRecord& state = ProgramState;
+    if (!state.FileSelected) {
+        Refuse(NotSelectedMessage);
+        return;
+    }
+    ResetTextFile(state.SampleFile);
+    if (CheckIoFailed()) {
+        return;
+    }
+    BeginSample();
+    SaveArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
+    SplitPath(DocumentPath());
+    ShowNotice();
+    ReadSample(kind);
+    RestoreArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
+
+    SampleOutcome outcome = JudgeSample();
+    if (outcome != SampleOutcome::Report) {
+        Refuse(OutcomeMessage(outcome));
+        return;
+    }
+    ScoreSample(kind);
+    ShowReport(kind);
 }

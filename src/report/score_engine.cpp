@@ -1,5 +1,6 @@
 #include "report/score_engine.h"
 
+#include "analysis/sample.h"
 #include "report/measures.h"
 #include "report/rating.h"
 #include "report/remarks.h"
@@ -25,6 +26,16 @@ void BeginSample() {
     ResetEvaluation();
     EvaluationCounts.StopReading = false;
     EvaluationCounts.NotEnglish = false;
+}
+
+SampleOutcome RateOpenSample(EvaluationKind kind) {
+    BeginSample();
+    ReadSample(kind);
+    SampleOutcome outcome = JudgeSample();
+    if (outcome == SampleOutcome::Report) {
+        ScoreSample(kind);
+    }
+    return outcome;
 }
 
 SampleOutcome JudgeSample() {
