@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <sys/stat.h>
@@ -96,10 +97,13 @@ void Keep(std::vector<FileEntry>& kept, FileEntry&& entry) {
 } // namespace
 
 bool HasExcludedExtension(const std::string& name) {
+    // Made once: a directory of many files compares every name 51 times.
+    static const std::vector<std::string> table(std::begin(ExcludedExtensions),
+                                                std::end(ExcludedExtensions));
     size_t dot = name.find('.');
     std::string extension = dot == std::string::npos ? std::string() : name.substr(dot, 4);
     bool excluded = false;
-    for (const char* listed : ExcludedExtensions) {
+    for (const std::string& listed : table) {
         excluded = SameText(extension, listed) || excluded;
     }
     return excluded;
