@@ -81,15 +81,14 @@ void RemoveCharRange(std::string& s, int low, int high) {
         low = high;
         high = swap;
     }
-    std::string kept;
-    kept.reserve(s.size());
+    size_t kept = 0;
     for (char ch : s) {
         int code = static_cast<unsigned char>(ch);
         if (code < low || code > high) {
-            kept += ch;
+            s[kept++] = ch;
         }
     }
-    s = kept;
+    s.resize(kept);
 }
 
 void MakeUpper(std::string& s) {

@@ -1,0 +1,278 @@
+#include "analysis/sample.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/key_poll.h"
+#include "analysis/reading_fixture.h"
+#include "screen/text_file.h"
+
+namespace {
+
+constexpr EvaluationKind AllKinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+
+// Eight-word sentences with personal and negative words among them.
+std::string Prose(int sentences) {
+    return Repeat("You said no to me and never came. ", static_cast<size_t>(sentences));
+}
+
+// text repeated until it fills at least size bytes.
+std::string Fill(const std::string& text, size_t size) {
+    return Repeat(text, (size + text.size() - 1) / text.size());
+}
+
+class SampleTest : public ReadingTest {
+  protected:
+    void Read(const std::string& bytes, EvaluationKind kind) {
+        FreshRecords();
+        Open(bytes);
+        ReadSample(kind);
+    }
+};
+
+TEST_F(SampleTest, EachKindCountsOnlyItsOwnTotals) {
+    Read(Prose(20), ReadingEaseKind);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 104);
+    EXPECT_EQ(EvaluationCounts.SentenceTotal, 13);
+    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 0);
+    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 0);
+
+    // The thirteenth sentence completes the sample and is not examined.
+    Read(Prose(20), HumanInterestKind);
+    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 2 * 12);
+    EXPECT_EQ(EvaluationCounts.PersonalSentenceTotal, 12);
+    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 0);
+
+    Read(Prose(20), NegativityKind);
+    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 3 * 12);
+    EXPECT_EQ(EvaluationCounts.NegativeSentenceTotal, 12);
+    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 0);
+    EXPECT_FALSE(EvaluationCounts.NotEnglish);
+}
+
+TEST_F(SampleTest, SameDocumentGivesTheSameCountsTwice) {
+    for (EvaluationKind kind : AllKinds) {
+        Read(Prose(20), kind);
+        EvaluationCountsRecord first = EvaluationCounts;
+        Read(Prose(20), kind);
+        EXPECT_EQ(EvaluationCounts.WordTotal, first.WordTotal);
+        EXPECT_EQ(EvaluationCounts.SyllableTotal, first.SyllableTotal);
+        EXPECT_EQ(EvaluationCounts.SentenceTotal, first.SentenceTotal);
+        EXPECT_EQ(EvaluationCounts.PersonalWordTotal, first.PersonalWordTotal);
+        EXPECT_EQ(EvaluationCounts.NegativeWordTotal, first.NegativeWordTotal);
+    }
+}
+
+TEST_F(SampleTest, HundredWordsAreEnoughAndNinetyNineAreNot) {
+    std::string ten = "one two three four five six seven eight nine ten. ";
+    Read(Repeat(ten, 10), ReadingEaseKind);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 100);
+    Read(Repeat(ten, 9) + "one two three four five six seven eight nine.\r\n", ReadingEaseKind);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 99);
+    EXPECT_TRUE(EvaluationCounts.StopReading);
+    EXPECT_FALSE(EvaluationCounts.NotEnglish);
+}
+
+TEST_F(SampleTest, FileWithoutTerminatorsIsNotEnglish) {
+    Read(Repeat("many plain words ", 10), ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.NotEnglish);
+    Read(Repeat("many plain words ", 60), ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.NotEnglish);
+}
+
+TEST_F(SampleTest, ChunkAfterEscIsReadButNotCounted) {
+    QueueTypeAhead(KeyEsc);
+    Read(Prose(20), ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.StopReading);
+    EXPECT_EQ(EvaluationCounts.SentenceTotal, 1);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 0);
+
+    // So a first chunk that fails a test still marks the text.
+    ResetScripted();
+    QueueTypeAhead(KeyEsc);
+    Read("no terminator anywhere", ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.NotEnglish);
+}
+
+// Esc at polls spread over a whole evaluation of each kind.
+TEST_F(SampleTest, EscAnywhereLeavesTooFewWords) {
+    for (EvaluationKind kind : AllKinds) {
+        ResetScripted();
+        Read(Prose(20), kind);
+        int polls = Scripted.polls;
+        ASSERT_GT(polls, 300);
+        for (int p = 0; p < polls; p += 1 + polls / 150) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", Esc at poll " + std::to_string(p));
+            ResetScripted();
+            QueueTypeAhead(KeyEsc);
+            Scripted.pollsBeforeKey = p;
+            Read(Prose(20), kind);
+            EXPECT_TRUE(EvaluationCounts.StopReading);
+            EXPECT_LT(EvaluationCounts.WordTotal, 100);
+            if (ProgramState.LastKey == KeyEsc) {
+                EXPECT_EQ(Scripted.polls, p + 1);
+            } else {
+                // Esc came at the poll before a chunk, which is still read, or
+                // while its words were counted, and the personal or negative
+                // counter still went through them. Either way no further
+                // chunk was read.
+                EXPECT_LE(Scripted.polls, p + 1 + 1 + 8 * 48);
+                EXPECT_EQ(ProgramState.LastKey, NoKey);
+            }
+        }
+    }
+}
+
+TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
+    ProgramState.FileMask = "sample.txt";
+    FreshRecords();
+    Open(Prose(20));
+    FailReadsAfter(ProgramState.SampleFile, dir, 300);
+    Scripted.recordFrames = true;
+    ReadSample(NegativityKind);
+    EXPECT_TRUE(EvaluationCounts.StopReading);
+    EXPECT_LT(EvaluationCounts.WordTotal, 100);
+    EXPECT_GT(EvaluationCounts.WordTotal, 0);
+    EXPECT_EQ(LastIoCode, 5);
+    EXPECT_EQ(PendingIoResult, 0);
+    ASSERT_EQ(Scripted.frames.size(), 1u);
+    EXPECT_TRUE(FrameShows(Scripted.frames[0], "Access denied to File sample.txt"));
+}
+
+TEST_F(SampleTest, FileThatCannotBeReadAtAll) {
+    // Reading the process's own memory from address 0 fails with an I/O error.
+    AssignTextFile(ProgramState.SampleFile, "/proc/self/mem");
+    ResetTextFile(ProgramState.SampleFile);
+    if (PendingIoResult != 0 || !TextFileIsOpen(ProgramState.SampleFile)) {
+        GTEST_SKIP() << "no /proc/self/mem here";
+    }
+    Scripted.recordFrames = true;
+    ReadSample(ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.StopReading);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 0);
+    EXPECT_EQ(LastIoCode, 100);
+    EXPECT_EQ(Scripted.frames.size(), 1u);
+    EXPECT_FALSE(EvaluationCounts.NotEnglish);
+}
+
+struct BadInput {
+    const char* name;
+    std::string bytes;
+    int notEnglish; // 1 or 0, or -1 when the outcome is not the point
+    size_t mostConsumed;
+};
+
+std::string AllBytes() {
+    std::string bytes;
+    for (int code = 0; code < 256; ++code) {
+        bytes += static_cast<char>(code);
+    }
+    return bytes;
+}
+
+std::string HighBytes() {
+    std::string bytes;
+    for (int code = 128; code < 256; ++code) {
+        bytes += static_cast<char>(code);
+    }
+    return bytes;
+}
+
+std::string RandomBytes(unsigned seed, size_t size) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& ch : bytes) {
+        ch = static_cast<char>(random() & 0xFF);
+    }
+    return bytes;
+}
+
+const size_t TenMegabytes = 10u << 20;
+
+std::vector<BadInput> BadInputCases() {
+    return {
+        {"empty", "", 0, 0},
+        {"one letter", "a", 1, 1},
+        {"one dot", ".", 0, 1},
+        {"NUL bytes", std::string(1000, '\0'), 1, 252},
+        {"every byte value", Repeat(AllBytes(), 40), -1, 4096},
+        {"high bytes only", Repeat(HighBytes(), 80), -1, 4096},
+        {"lone Ctrl-Z in the first sentence", "Some words\x1a here. And more.", 1, 10},
+        {"Ctrl-Z pair at the start", "\x1a\x1a" + Prose(20), 0, 2},
+        {"ten megabytes of sentences on one line", Fill("Word word word word. ", TenMegabytes), 0,
+         1000},
+        {"ten megabytes of words without a terminator", Fill("word ", TenMegabytes), 1, 504},
+        {"ten megabytes without a space", std::string(TenMegabytes, 'x'), 1, 252},
+        {"words without spaces between terminators", Fill("abc.", 1u << 20), 0, 1000},
+        {"nothing but spaced double dashes", Fill(" --  ", TenMegabytes), 0, 2000},
+        {"random bytes 1", RandomBytes(1, 1u << 20), -1, 65536},
+        {"random bytes 2", RandomBytes(2, 1u << 20), -1, 65536},
+        {"random bytes 3", RandomBytes(3, 1u << 20), -1, 65536},
+    };
+}
+
+class BadInputs : public SampleTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputs, ReadingEndsSoon) {
+    const BadInput& c = GetParam();
+    for (EvaluationKind kind : AllKinds) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        ResetScripted();
+        Read(c.bytes, kind);
+        EXPECT_TRUE(EvaluationCounts.StopReading || EvaluationCounts.WordTotal >= 100);
+        if (c.notEnglish >= 0) {
+            EXPECT_EQ(EvaluationCounts.NotEnglish, c.notEnglish == 1);
+        }
+        EXPECT_LE(Consumed(), c.mostConsumed);
+        // At most the words of the chunk that completed the sample and its tail
+        // lie beyond 100.
+        EXPECT_LT(EvaluationCounts.WordTotal, 100 + 128 + 126);
+        EXPECT_LE(EvaluationCounts.RawWordTotal, 200 + 128);
+        EXPECT_EQ(Scripted.frames.size(), 0u);
+        EXPECT_EQ(LastIoCode, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, BadInputs, ::testing::ValuesIn(BadInputCases()),
+                         [](const ::testing::TestParamInfo<BadInput>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p != '\0'; ++p) {
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(SampleTest, RunOfDotsIsTakenWhole) {
+    // The dot run has no limit of its own: it is read to its end, and the
+    // chunk it swelled is no English.
+    std::string bytes = "a" + std::string(1u << 20, '.');
+    Read(bytes, ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.NotEnglish);
+    EXPECT_EQ(Consumed(), bytes.size());
+}
+
+TEST_F(SampleTest, SpacedDoubleDashesStopAfter200RawWords) {
+    Read(Fill(" --  ", 1u << 20), ReadingEaseKind);
+    EXPECT_TRUE(EvaluationCounts.StopReading);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 0);
+    EXPECT_EQ(EvaluationCounts.RawWordTotal, 201);
+    // Every chunk was counted once.
+    EXPECT_EQ(EvaluationCounts.SentenceTotal, 201);
+    // The first chunk is " --" and a dropped space, each later one "  --" and
+    // a dropped space.
+    EXPECT_EQ(Consumed(), 4u + 200u * 5);
+}
+
+TEST_F(SampleTest, CtrlZAtTheEndChangesNothing) {
+    Read(Prose(5), ReadingEaseKind);
+    EvaluationCountsRecord plain = EvaluationCounts;
+    Read(Prose(5) + "\x1a", ReadingEaseKind);
+    EXPECT_EQ(EvaluationCounts.WordTotal, plain.WordTotal);
+    EXPECT_EQ(EvaluationCounts.SentenceTotal, plain.SentenceTotal);
+    EXPECT_EQ(EvaluationCounts.SyllableTotal, plain.SyllableTotal);
+}
+
+} // namespace
