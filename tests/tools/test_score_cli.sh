@@ -116,6 +116,18 @@ run "$work/pipe" "$fixtures/short.txt"
 expect_status 2 "an error outweighs a refusal"
 [ "$(grep -c 'Access denied' "$work/out")" = 0 ] || fail "text output repeats errors on stdout"
 
+# A regular file whose reads fail (the process's own memory at address 0):
+# the read error ends the file's rating, once, as an error. Where the system
+# does not even let it be opened, the open error stands in.
+run --json /proc/self/mem
+expect_status 2 "read error"
+if ! grep -qF "Access denied to File mem" "$work/err"; then
+    expect_in err "lexoma-score: /proc/self/mem: Drive Disk Read Error!" "read error"
+    [ "$(grep -c '"outcome":"error","message":"Drive Disk Read Error!"' "$work/out")" = 3 ] ||
+        fail "read error: $(cat "$work/out")"
+fi
+[ "$(lines err)" = 1 ] || fail "read error: reported $(lines err) times"
+
 if [ "$(id -u)" != 0 ]; then
     cp "$fixtures/garden.txt" "$work/locked.txt"
     chmod 000 "$work/locked.txt"
