@@ -48,11 +48,16 @@ EOF
 
 # The pane runs this wrapper: Lexoma, then what a shell would see afterwards
 # (its exit status and the terminal's modes), then a prompt.
+# E2E_STDIN, when set in the pane, replaces the terminal as standard input.
 cat >"$WORK/run.sh" <<EOF
 #!/bin/sh
-"$LEXOMA"
+if [ -n "\${E2E_STDIN:-}" ]; then
+    "$LEXOMA" <"\$E2E_STDIN"
+else
+    "$LEXOMA"
+fi
 status=\$?
-stty -a >"$WORK/stty.txt" 2>&1
+stty -a </dev/tty >"$WORK/stty.txt" 2>&1
 echo "\$status" >"$WORK/status.txt"
 printf '\$ '
 exec sleep 600
@@ -83,6 +88,30 @@ start_lexoma() {
     done
     tmx new-session -d -x "$columns" -y "$rows" -c "$WORK/texts" "${env[@]}" "$WORK/run.sh" ||
         fail "tmux did not start"
+}
+
+# next_scenario NAME: a fresh tmux server for the next scenario of a test.
+next_scenario() {
+    tmx kill-server >/dev/null 2>&1
+    SOCKET="lexoma-e2e-$$-$TEST_NAME-$1"
+    rm -f "$WORK/status.txt" "$WORK/stty.txt"
+}
+
+# The process id of Lexoma: the wrapper's only child.
+lexoma_pid() {
+    local wrapper
+    wrapper=$(tmx display -p '#{pane_pid}')
+    local stat line parent
+    for stat in /proc/[0-9]*/stat; do
+        line=$(cat "$stat" 2>/dev/null) || continue
+        # pid (name) state parent ...; the name may hold spaces.
+        read -r _ parent _ <<<"${line##*) }"
+        if [[ $parent == "$wrapper" ]]; then
+            echo "${line%% *}"
+            return 0
+        fi
+    done
+    return 1
 }
 
 keys() {

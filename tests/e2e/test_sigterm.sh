@@ -8,21 +8,6 @@ start_at_main_screen
 keys Down
 wait_for "the FILE OPTIONS pull-down" row_contains 5 "CHANGE DIRECTORY"
 
-# The wrapper's only child is Lexoma.
-lexoma_pid() {
-    local wrapper
-    wrapper=$(tmx display -p '#{pane_pid}')
-    local stat
-    for stat in /proc/[0-9]*/stat; do
-        local fields
-        read -r -a fields <"$stat" 2>/dev/null || continue
-        if [[ ${fields[3]} == "$wrapper" ]]; then
-            echo "${fields[0]}"
-            return 0
-        fi
-    done
-    return 1
-}
 pid=$(lexoma_pid) || fail "no Lexoma process under the pane"
 kill -TERM "$pid"
 
