@@ -41,7 +41,8 @@ std::string ReadScreenLine(SampleReading& reading) {
     TextFile& file = ProgramState.SampleFile;
     std::string buffer;
     for (int count = 1;; ++count) {
-        if (PollKey() == KeyEsc) {
+        ProgramState.LastKey = PollKey();
+        if (ProgramState.LastKey == KeyEsc) {
             reading.stopped = true;
             return buffer;
         }
