@@ -36,8 +36,8 @@ void DrawDirectoryBox() {
     FillArea(14, 10, 1, 62, cs.PanelAttr, ' ');
 }
 
-// The platform's directory with its final "/", leaving the mask, the
-// specification and the status line as they are.
+// The platform's directory with its final "/", leaving FileMask, FileSpec
+// and the status line as they are.
 void TakePlatformDirectory() {
     std::string path = CurrentDirectoryPath();
     if (path.back() != '/') {

@@ -184,7 +184,7 @@ TEST_F(ViewFileTest, TheTitleNamesTheDocumentByTheEndOfItsPath) {
     const std::string deep = "a-long-directory-name/another-long-directory-name/more";
     dir.MakeDirectory(deep);
     Choose("text\n", deep + "/\x1b]0;title\x07.txt");
-    // After a change of directory the specification holds only a mask.
+    // After a change of directory FileSpec holds only the mask.
     ProgramState.FileSpec = dir.path + "/*.*";
     View();
     std::string title = PanelLine(Scripted.frames[0], 5);
