@@ -141,6 +141,24 @@ TEST(ScoreJsonOutput, OddBytesNeverStopTheOutput) {
                                  "ber.txt Not Found!");
 }
 
+TEST(TerminalSafeText, KeepsReadableNamesAndDefusesTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"notes/draft 2.txt", "notes/draft 2.txt"},
+        {"caf\xC3\xA9.txt", "caf\xC3\xA9.txt"},
+        {"\xE6\x97\xA5\xE8\xA8\x98.txt", "\xE6\x97\xA5\xE8\xA8\x98.txt"},
+        {"\x1B[2J\x1B]0;title\x07x", "?[2J?]0;title?x"},
+        {"tab\there\nline\x7F", "tab?here?line?"},
+        {"C1 \xC2\x9B"
+         "31m",
+         "C1 ?31m"},
+        {"latin1 \xE9t\xE9", "latin1 ?t?"},
+        {"cut \xE6\x97", "cut ??"},
+    };
+    for (const auto& [raw, shown] : cases) {
+        EXPECT_EQ(TerminalSafeText(raw), shown) << raw;
+    }
+}
+
 TEST(ScreenTextToUtf8, MapsTheUpperHalfThroughTheScreenCharacterSet) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain ASCII ~", "plain ASCII ~"},

@@ -5,6 +5,7 @@
 
 #include "score_options.h"
 #include "screen/cp437.h"
+#include "screen/display_text.h"
 
 namespace {
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -76,6 +77,31 @@ std::string ScreenTextToUtf8(const std::string& text) {
     out.reserve(text.size());
     for (unsigned char ch : text) {
         AppendUtf8(out, ch < 0x80 ? static_cast<char32_t>(ch) : Cp437ToUnicode[ch]);
+    }
+    return out;
+}
+
+std::string TerminalSafeText(const std::string& raw) {
+    std::string out;
+    out.reserve(raw.size());
+    size_t pos = 0;
+    while (pos < raw.size()) {
+        unsigned char ch = static_cast<unsigned char>(raw[pos]);
+        if (ch >= 0x20 && ch < 0x7F) {
+            out += static_cast<char>(ch);
+            ++pos;
+            continue;
+        }
+        char32_t cp = 0;
+        size_t length = ch >= 0x80 ? DecodeUtf8(raw, pos, cp) : 0;
+        // The C1 controls are valid UTF-8 but act on a terminal.
+        if (length > 0 && cp >= 0xA0) {
+            out.append(raw, pos, length);
+            pos += length;
+        } else {
+            out += '?';
+            pos += length > 0 ? length : 1;
+        }
     }
     return out;
 }

@@ -68,7 +68,7 @@ void Print(const ScaleRating& rating, bool json, FILE* out) {
 // cannot be read is reported once and not tried again for the other scales.
 int ScoreOneFile(const ScoreOptions& options, const std::string& file, FILE* out, FILE* err) {
     bool fromStdin = file == StandardInputName;
-    std::string shown = fromStdin ? StandardInputShown : file;
+    std::string shown = fromStdin ? StandardInputShown : TerminalSafeText(file);
     std::string name = fromStdin ? StandardInputName : FileNameOf(file);
     std::string path = file;
     std::string failure;
