@@ -153,6 +153,12 @@ expect_in out "(standard input) Rudolf Flesh Reading Ease" "- from a pipe"
 status=$?
 expect_status 1 "short text on -"
 
+# An endless producer on standard input does not keep lexoma-score reading.
+(cd "$work/cwd" && yes "The cat sat on the mat." | timeout 20 "$score" -s reading-ease - >"$work/out" 2>"$work/err")
+status=$?
+expect_status 0 "endless standard input"
+expect_in out "Very Easy" "endless standard input"
+
 # Nothing is ever written where lexoma-score runs.
 [ -z "$(ls -A "$work/cwd")" ] || fail "files left in the working directory: $(ls -A "$work/cwd")"
 

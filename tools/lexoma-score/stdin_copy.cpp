@@ -1,10 +1,17 @@
 #include "stdin_copy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
+// A sample of real prose lies within the first few kilobytes; only text the
+// reader drops byte by byte (control characters, long runs without a
+// sentence end) could take it further. The limit keeps an endless producer
+// such as `yes` from filling memory.
+constexpr size_t StandardInputLimit = 8u << 20;
+
 bool WriteAll(int fd, const char* data, size_t length) {
     while (length > 0) {
         ssize_t put = write(fd, data, length);
@@ -22,8 +29,10 @@ bool WriteAll(int fd, const char* data, size_t length) {
 
 bool CopyAll(int from, int to) {
     char chunk[65536];
-    for (;;) {
-        ssize_t got = read(from, chunk, sizeof chunk);
+    size_t copied = 0;
+    while (copied < StandardInputLimit) {
+        size_t wanted = std::min(sizeof chunk, StandardInputLimit - copied);
+        ssize_t got = read(from, chunk, wanted);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -36,7 +45,9 @@ bool CopyAll(int from, int to) {
         if (!WriteAll(to, chunk, static_cast<size_t>(got))) {
             return false;
         }
+        copied += static_cast<size_t>(got);
     }
+    return true;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // Standard input as a file the text file service can open: its bytes are
 // copied into an anonymous memory-backed file, so nothing is written to disk.
+// At most the first 8 MiB are taken.
 #pragma once
 
 #include <string>
