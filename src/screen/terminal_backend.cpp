@@ -258,6 +258,8 @@ bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
     if (terminal.resizePending) {
         terminal.resizePending = false;
         TakeTerminalSize();
+        // The terminal may have cut or moved what it showed: send it all.
+        clearok(curscr, TRUE);
         Present();
     }
     if (first >= 0 && typedWhileSmall) {
