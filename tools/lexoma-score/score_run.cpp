@@ -1,5 +1,6 @@
 #include "score_run.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "app/state.h"
