@@ -1,0 +1,204 @@
+// Whole evaluations of texts as editors save them today: UTF-8 with curly
+// quotes, dashes and accents must rate as their plain-ASCII twins, and 8-bit
+// files of old word processors as before.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "report/evaluate.h"
+#include "report/records.h"
+#include "report/score_engine.h"
+#include "screen/display_text.h"
+#include "screen/file_errors.h"
+#include "screen/text_file.h"
+#include "support/screen_test.h"
+#include "support/temp_files.h"
+
+namespace {
+
+const EvaluationKind AllKinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+
+// About 140 words; its UTF-8 twin below differs only in typography.
+const std::string StoryAscii =
+    "Mara runs the small cafe on the corner of Hill Street, and she doesn't\n"
+    "open before nine. \"People want coffee first and talk later,\" she says --\n"
+    "and she means it. Her brother thinks the place won't last another winter.\n"
+    "He is wrong, of course; the regulars come back every morning, in rain or\n"
+    "in sun. They sit by the window, read the paper and argue about the\n"
+    "weather... Everyone leaves happy. When the old oven broke last spring,\n"
+    "Mara baked the bread at home and carried it across town in a borrowed\n"
+    "van. \"It isn't hard,\" she told me, \"you just keep going.\" The naive plan\n"
+    "of a young woman became a quiet success. Today she has two helpers, a new\n"
+    "oven and a long list of loyal friends. She still doesn't open before\n"
+    "nine, and nobody minds.\n";
+
+// A byte-order mark, a no-break space, curly quotes and apostrophes, an
+// unspaced em dash, an ellipsis and accented letters.
+const std::string StoryUtf8 =
+    "\xEF\xBB\xBF"
+    "Mara runs the small café on the corner of Hill\u00A0Street, and she doesn’t\n"
+    "open before nine. “People want coffee first and talk later,” she says—\n"
+    "and she means it. Her brother thinks the place won’t last another winter.\n"
+    "He is wrong, of course; the regulars come back every morning, in rain or\n"
+    "in sun. They sit by the window, read the paper and argue about the\n"
+    "weather… Everyone leaves happy. When the old oven broke last spring,\n"
+    "Mara baked the bread at home and carried it across town in a borrowed\n"
+    "van. “It isn’t hard,” she told me, “you just keep going.” The naïve plan\n"
+    "of a young woman became a quiet success. Today she has two helpers, a new\n"
+    "oven and a long list of loyal friends. She still doesn’t open before\n"
+    "nine, and nobody minds.\n";
+
+// Every figure an evaluation leaves for the report, one per line, so that a
+// difference names the figure.
+std::string Figures(SampleOutcome outcome) {
+    const EvaluationCountsRecord& c = EvaluationCounts;
+    const EvaluationResultRecord& r = EvaluationResult;
+    std::ostringstream out;
+    out << "outcome " << static_cast<int>(outcome) << "\nwords " << c.WordTotal << " raw "
+        << c.RawWordTotal << " tail " << c.TailWords << "\nsyllables " << c.SyllableTotal
+        << "\nsentences " << c.SentenceTotal << "\npersonal " << c.PersonalWordTotal << " in "
+        << c.PersonalSentenceTotal << "\nnegative " << c.NegativeWordTotal << " in "
+        << c.NegativeSentenceTotal << "\nnot English " << c.NotEnglish;
+    if (outcome == SampleOutcome::Report) {
+        out << "\nwords per sentence " << r.WordsPerSentence << "\nscores " << r.ReadingEaseScore
+            << " " << r.HumanInterestScore << " " << r.PositivityScore << "\npercents "
+            << r.PersonalWordPercent << " " << r.PersonalSentencePercent << " "
+            << r.NegativeWordPercent << " " << r.NegativeSentencePercent << "\nlabels "
+            << r.ReadingEaseCategory << "/" << r.ReadingEaseLevel << " " << r.HumanInterestCategory
+            << "/" << r.HumanInterestLevel << " " << r.NegativityCategory << "/"
+            << r.PositivityLabel;
+        for (int i = 1; i <= r.RemarkLineCount && i < 8; ++i) {
+            out << "\nremark " << r.RemarkLines[i];
+        }
+    }
+    return out.str();
+}
+
+// The same text with the last letter of every word stored with bit 7 set,
+// as some old word processors saved their files.
+std::string WithBitSevenLetters(const std::string& text) {
+    std::string marked = text;
+    auto isLetter = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (isLetter(marked[i]) && (i + 1 == marked.size() || !isLetter(marked[i + 1]))) {
+            marked[i] = static_cast<char>(static_cast<unsigned char>(marked[i]) | 0x80);
+        }
+    }
+    return marked;
+}
+
+class Utf8EvaluationTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+
+    void SetUp() override {
+        StartScripted();
+        PendingIoResult = 0;
+        LastIoCode = 0;
+    }
+    void TearDown() override {
+        CloseTextFile(ProgramState.SampleFile);
+        EXPECT_EQ(PendingIoResult, 0);
+        EXPECT_EQ(LastIoCode, 0);
+    }
+
+    // Rates bytes on one scale and returns every figure the report uses.
+    std::string Rate(const std::string& bytes, EvaluationKind kind) {
+        OpenSampleBytes(dir, bytes);
+        return Figures(RateOpenSample(kind));
+    }
+};
+
+TEST_F(Utf8EvaluationTest, TypographicTwinsRateAlikeOnEveryScale) {
+    for (EvaluationKind kind : AllKinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::string ascii = Rate(StoryAscii, kind);
+        ASSERT_NE(ascii.find("outcome 0"), std::string::npos) << ascii;
+        EXPECT_EQ(Rate(StoryUtf8, kind), ascii);
+    }
+    // The quotes are what make sentences personal; they must have been seen.
+    Rate(StoryUtf8, HumanInterestKind);
+    EXPECT_GE(EvaluationCounts.PersonalSentenceTotal, 3);
+}
+
+TEST_F(Utf8EvaluationTest, CurlyApostropheCountsTheNegativeWord) {
+    const std::string text = "The tide doesn’t wait for anyone, and the old boat doesn’t "
+                             "either. “Tomorrow,” said Tom, “we sail at dawn.” "
+                             "The crew packed bread, rope and lamps into the hold. ";
+    std::string sample;
+    for (int i = 0; i < 4; ++i) {
+        sample += text;
+    }
+    Rate(sample, NegativityKind);
+    // 29 words a copy: the sentence with both words is read in all four
+    // copies before the sample is full.
+    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 8);
+    EXPECT_EQ(EvaluationCounts.NegativeSentenceTotal, 4);
+    std::string ascii = sample;
+    for (const auto& [curly, plain] :
+         std::vector<std::pair<std::string, std::string>>{{"’", "'"}, {"“", "\""}, {"”", "\""}}) {
+        for (size_t at = ascii.find(curly); at != std::string::npos; at = ascii.find(curly)) {
+            ascii.replace(at, curly.size(), plain);
+        }
+    }
+    EXPECT_EQ(Rate(sample, NegativityKind), Rate(ascii, NegativityKind));
+}
+
+TEST_F(Utf8EvaluationTest, EmDashesCountAsTheSpacedDoubleDash) {
+    auto repeat = [](const std::string& dash) {
+        std::string text;
+        for (int i = 0; i < 12; ++i) {
+            text += "The rain came early" + dash + "the farmers smiled" + dash +
+                    "and the fields turned green. ";
+        }
+        return text;
+    };
+    std::string spaced = Rate(repeat(" -- "), ReadingEaseKind);
+    int dashedSentences = EvaluationCounts.SentenceTotal;
+    for (const std::string& dash : {std::string("—"), std::string(" — "), std::string("―")}) {
+        EXPECT_EQ(Rate(repeat(dash), ReadingEaseKind), spaced) << dash;
+    }
+    Rate(repeat(", "), ReadingEaseKind);
+    EXPECT_GT(dashedSentences, EvaluationCounts.SentenceTotal)
+        << "the dashes did not end the sentence pieces";
+}
+
+TEST_F(Utf8EvaluationTest, OldWordProcessorFilesReadAsPlainLetters) {
+    std::string marked = WithBitSevenLetters(StoryAscii);
+    // The premise: the marked letters do not happen to form UTF-8.
+    for (size_t i = 0; i < marked.size(); ++i) {
+        char32_t codePoint = 0;
+        ASSERT_EQ(DecodeUtf8(marked, i, codePoint), 0u) << i;
+    }
+    ASSERT_NE(marked, StoryAscii);
+    for (EvaluationKind kind : AllKinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(Rate(marked, kind), Rate(StoryAscii, kind));
+    }
+}
+
+TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
+    TempDir otherDir;
+    std::vector<std::vector<Cell>> reports;
+    for (const auto& [where, text] : std::vector<std::pair<const TempDir*, std::string>>{
+             {&dir, StoryAscii}, {&otherDir, StoryUtf8}}) {
+        StartScripted();
+        Scripted.recordFrames = true;
+        std::string path = OpenSampleBytes(*where, text, "story.txt");
+        ASSERT_EQ(PendingIoResult, 0);
+        ProgramStateRecord& state = ProgramState;
+        state.FileSpec = state.DocumentPath = path;
+        state.FileMask = "story.txt";
+        state.FileSelected = true;
+        QueueKey(27);
+        EvaluateSample(ReadingEaseKind);
+        ASSERT_EQ(Scripted.frames.size(), 1u);
+        reports.push_back(Scripted.frames[0]);
+    }
+    EXPECT_TRUE(reports[0] == reports[1]);
+}
+
+} // namespace
