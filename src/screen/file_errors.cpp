@@ -12,6 +12,7 @@
 int PendingIoResult = 0;
 int LastIoCode = 0;
 int SearchError = 0;
+std::string IoDocumentName;
 
 namespace {
 constexpr size_t MessageLimit = 50;
@@ -20,7 +21,8 @@ constexpr size_t MessageLimit = 50;
 // keeps its closing words within the limit.
 std::string Mask(size_t otherChars) {
     size_t room = MessageLimit > otherChars ? MessageLimit - otherChars : 1;
-    return FitDisplay(ProgramState.FileMask, room);
+    const std::string& name = IoDocumentName.empty() ? ProgramState.FileMask : IoDocumentName;
+    return FitDisplay(name, room);
 }
 
 std::string Drive() {
@@ -172,10 +174,12 @@ void CheckIo() {
     LastIoCode = code;
     ProgramState.IoFailed = code != 0;
     if (code == 0) {
+        IoDocumentName.clear();
         return;
     }
-    MessageBox(11, ColorScheme.ErrorFrameAttr, ColorScheme.ErrorTextAttr, DoubleFrame,
-               IoMessage(code));
+    std::string message = IoMessage(code);
+    IoDocumentName.clear();
+    MessageBox(11, ColorScheme.ErrorFrameAttr, ColorScheme.ErrorTextAttr, DoubleFrame, message);
     FlushKeys();
     SearchError = 0;
 }

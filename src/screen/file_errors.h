@@ -13,6 +13,11 @@ extern int PendingIoResult;
 extern int LastIoCode;
 extern int SearchError;
 
+// The name of the document a failing file operation concerned. Its message
+// names that document rather than FileMask, which may still hold "*.*" or an
+// earlier document's name; CheckIo clears it.
+extern std::string IoDocumentName;
+
 // Stores a failing operation's code; 0 leaves the slot as it is.
 void SetIoResult(int code);
 int IoCodeFromErrno(int err);

@@ -40,6 +40,17 @@ TextFile::~TextFile() {
 }
 
 namespace {
+// Records a failure of an operation on the file, naming the file for its message.
+void FailWith(const TextFile& file, int code) {
+    size_t slash = file.path.rfind('/');
+    IoDocumentName = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+    SetIoResult(code);
+}
+
+void FailWithErrno(const TextFile& file, int err) {
+    FailWith(file, IoCodeFromErrno(err == 0 ? EIO : err));
+}
+
 // Makes at least one byte available unless the file is at its physical end
 // or a read failed (then the code is pending).
 bool FillBuffer(TextFile& file) {
@@ -54,7 +65,7 @@ bool FillBuffer(TextFile& file) {
         got = read(file.fd, file.buffer, sizeof file.buffer);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-        SetIoResultFromErrno(errno);
+        FailWithErrno(file, errno);
         return false;
     }
     file.bufferPos = 0;
@@ -81,7 +92,7 @@ size_t LookAhead(TextFile& file, size_t wanted) {
                        sizeof file.buffer - file.bufferLength);
         } while (got < 0 && errno == EINTR);
         if (got < 0) {
-            SetIoResultFromErrno(errno);
+            FailWithErrno(file, errno);
             break;
         }
         if (got == 0) {
@@ -176,13 +187,13 @@ void ResetTextFile(TextFile& file) {
     // below like every file that is not a regular one.
     int fd = open(file.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        SetIoResultFromErrno(errno);
+        FailWithErrno(file, errno);
         return;
     }
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        SetIoResult(5);
+        FailWith(file, 5);
         return;
     }
     int flags = fcntl(fd, F_GETFL);
@@ -197,7 +208,11 @@ void ResetTextFile(TextFile& file) {
 
 uint8_t ReadTextByte(TextFile& file) {
     if (file.fd < 0) {
-        SetIoResult(file.bound ? 103 : 102);
+        if (file.bound) {
+            FailWith(file, 103);
+        } else {
+            SetIoResult(102);
+        }
         return CtrlZ;
     }
     // Plain ASCII is by far the common case and needs no look-ahead.
@@ -219,7 +234,11 @@ uint8_t ReadTextByte(TextFile& file) {
 
 bool TextFileAtEnd(TextFile& file) {
     if (file.fd < 0) {
-        SetIoResult(file.bound ? 103 : 102);
+        if (file.bound) {
+            FailWith(file, 103);
+        } else {
+            SetIoResult(102);
+        }
         return true;
     }
     int next = PeekDelivered(file);

@@ -328,13 +328,13 @@ TEST_F(FileChooserTest, AFileThatCannotBeOpenedIsReportedAndNotSelected) {
     for (const Case& c : std::vector<Case>{
              {"vanished",
               [](const scratch::Directory& d) { std::remove(d.Join("f01.txt").c_str()); },
-              "File *.* Not Found!"},
+              "File f01.txt Not Found!"},
              {"became a directory",
               [](const scratch::Directory& d) {
                   std::remove(d.Join("f01.txt").c_str());
                   d.MakeDirectory("f01.txt");
               },
-              "Access denied to File *.*"},
+              "Access denied to File f01.txt"},
          }) {
         SCOPED_TRACE(c.what);
         scratch::Directory own;

@@ -253,7 +253,7 @@ TEST_F(ViewFileTest, NoViewerWithoutADocumentThatOpens) {
     };
     for (const Case& c : std::vector<Case>{
              {"nothing chosen yet", false, "File *.* Not Assigned."},
-             {"the document has gone", true, "File *.* Not Found!"},
+             {"the document has gone", true, "File doc.txt Not Found!"},
          }) {
         SCOPED_TRACE(c.what);
         StartScripted();
