@@ -24,8 +24,14 @@ SOCKET="lexoma-e2e-$$-$TEST_NAME"
 CONF="$WORK/tmux.conf"
 WAIT_SECONDS=${E2E_WAIT_SECONDS:-5}
 
-cleanup() {
+# Stops the scenario's tmux server; the socket file would stay behind.
+stop_server() {
     tmux -L "$SOCKET" kill-server >/dev/null 2>&1
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$SOCKET"
+}
+
+cleanup() {
+    stop_server
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -92,7 +98,7 @@ start_lexoma() {
 
 # next_scenario NAME: a fresh tmux server for the next scenario of a test.
 next_scenario() {
-    tmx kill-server >/dev/null 2>&1
+    stop_server
     SOCKET="lexoma-e2e-$$-$TEST_NAME-$1"
     rm -f "$WORK/status.txt" "$WORK/stty.txt"
 }
