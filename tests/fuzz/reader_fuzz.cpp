@@ -1,0 +1,179 @@
+// Arbitrary bytes as a sample file, read through the reading loop of every
+// scale. Besides what the sanitizers catch, it checks what must hold for any
+// file: the reading ends, the totals stay within what the chunks can give,
+// no byte is read without a poll of the keyboard before it, and reading
+// stops soon after the arbitrary bytes even when endless prose follows them.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "analysis/reader.h"
+#include "analysis/sample.h"
+#include "analysis/strings.h"
+#include "app/program.h"
+#include "app/state.h"
+#include "report/records.h"
+#include "screen/file_errors.h"
+#include "screen/scripted_backend.h"
+#include "screen/text_file.h"
+
+namespace {
+
+int SampleFd = -1;
+std::string SamplePath;
+
+// Ordinary sentences after the arbitrary bytes; a sound reader takes at most
+// about 100 words of them.
+const std::string Prose = [] {
+    std::string text;
+    while (text.size() < 16384) {
+        text += "Word word word word. ";
+    }
+    return text;
+}();
+
+// Once the reader is out of the arbitrary bytes, it reads at most the rest of
+// one long chunk, with its tail, and then about 100 words of prose.
+constexpr size_t ProseAllowance = 2048;
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "reader fuzz: %s\n", what);
+    std::abort();
+}
+
+void Check(bool holds, const char* what) {
+    if (!holds) {
+        Fail(what);
+    }
+}
+
+void WriteSample(const uint8_t* data, size_t size, bool withProse) {
+    bool written = ftruncate(SampleFd, 0) == 0;
+    if (size > 0) {
+        written = written && pwrite(SampleFd, data, size, 0) == static_cast<ssize_t>(size);
+    }
+    if (withProse) {
+        written = written && pwrite(SampleFd, Prose.data(), Prose.size(),
+                                    static_cast<off_t>(size)) == static_cast<ssize_t>(Prose.size());
+    }
+    Check(written, "cannot write the sample file");
+}
+
+size_t Consumed() {
+    const TextFile& file = ProgramState.SampleFile;
+    off_t position = lseek(file.fd, 0, SEEK_CUR);
+    return static_cast<size_t>(position) - (file.bufferLength - file.bufferPos);
+}
+
+struct Run {
+    EvaluationCountsRecord counts;
+    size_t consumed = 0;
+    int polls = 0;
+};
+
+// One evaluation's reading, as the Evaluate command does it. With escAt
+// at 0 or more, Esc arrives at that poll.
+Run ReadOnce(EvaluationKind kind, int escAt) {
+    ResetScripted();
+    if (escAt >= 0) {
+        QueueTypeAhead(27);
+        Scripted.pollsBeforeKey = escAt;
+    }
+    PendingIoResult = 0;
+    LastIoCode = 0;
+    AssignTextFile(ProgramState.SampleFile, SamplePath);
+    ResetTextFile(ProgramState.SampleFile);
+    Check(PendingIoResult == 0, "the sample does not open");
+    ResetEvaluation();
+    EvaluationCounts.StopReading = false;
+    EvaluationCounts.NotEnglish = false;
+    ReadSample(kind);
+
+    Run run;
+    run.counts = EvaluationCounts;
+    run.consumed = Consumed();
+    run.polls = Scripted.polls;
+    CloseTextFile(ProgramState.SampleFile);
+    return run;
+}
+
+// Whether the text service delivers the file's bytes as they are: no byte
+// can start a UTF-8 sequence, which it would translate.
+bool DeliveredAsItIs(const uint8_t* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] >= 0xC2 && data[i] <= 0xF4) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckTotals(const Run& run, EvaluationKind kind) {
+    const EvaluationCountsRecord& c = run.counts;
+    Check(c.StopReading || c.WordTotal >= 100, "reading ended without a reason");
+    Check(c.WordTotal >= 0 && c.SyllableTotal >= 0, "a total went below 0");
+    if (c.WordTotal >= 100) {
+        // Only the chunk that completed the sample, with its tail, lies
+        // beyond 100; it is the one still in CurrentChunk.
+        int last = WordCount(CurrentChunk) + (c.LongChunk ? c.TailWords : 0);
+        Check(c.WordTotal - last < 100, "words counted past the completing chunk");
+    }
+    Check(c.RawWordTotal <= 200 + 128, "read on past 200 raw words");
+    Check(kind == HumanInterestKind || (c.PersonalWordTotal == 0 && c.PersonalSentenceTotal == 0),
+          "personal words counted for another scale");
+    Check(kind == NegativityKind || (c.NegativeWordTotal == 0 && c.NegativeSentenceTotal == 0),
+          "negative words counted for another scale");
+    Check(c.PersonalWordTotal <= c.RawWordTotal, "more personal words than words");
+    Check(c.NegativeWordTotal <= 2 * c.RawWordTotal, "more negative words than words allow");
+    Check(c.PersonalSentenceTotal <= c.SentenceTotal, "more personal sentences than sentences");
+    Check(c.NegativeSentenceTotal <= c.SentenceTotal, "more negative sentences than sentences");
+    Check(LastIoCode == 0 && PendingIoResult == 0, "a file error on a readable file");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A file in memory: rewriting a file on disk for every input would cost
+    // more than reading it.
+    SampleFd = memfd_create("lexoma-fuzz-sample", MFD_CLOEXEC);
+    Check(SampleFd >= 0, "cannot make a file in memory");
+    SamplePath = "/proc/self/fd/" + std::to_string(SampleFd);
+    ResetScripted();
+    StartUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const EvaluationKind kinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+
+    bool plain = DeliveredAsItIs(data, size);
+    WriteSample(data, size, false);
+    for (EvaluationKind kind : kinds) {
+        Run run = ReadOnce(kind, -1);
+        CheckTotals(run, kind);
+        Check(run.consumed <= size, "read past the end of the file");
+        // A poll before every character; a Ctrl-Z and the character after it
+        // are read on one.
+        Check(!plain || run.consumed <= 2 * static_cast<size_t>(run.polls),
+              "bytes read without a poll");
+
+        // Esc somewhere in the same reading stops it with no more counted.
+        int escAt = run.polls == 0 ? 0 : static_cast<int>((size * 7919u + kind) % run.polls);
+        Run stopped = ReadOnce(kind, escAt);
+        CheckTotals(stopped, kind);
+        Check(stopped.counts.StopReading, "Esc did not stop the reading");
+        Check(stopped.counts.WordTotal <= run.counts.WordTotal, "words counted after Esc");
+    }
+
+    WriteSample(data, size, true);
+    for (EvaluationKind kind : kinds) {
+        Run run = ReadOnce(kind, -1);
+        CheckTotals(run, kind);
+        Check(run.consumed <= size + ProseAllowance, "read on far into the prose");
+    }
+    return 0;
+}
