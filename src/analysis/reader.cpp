@@ -17,7 +17,7 @@ constexpr uint8_t CarriageReturn = 13;
 constexpr uint8_t LineFeed = 10;
 // A chunk, and the tail of a long one, ends after this many characters.
 constexpr int ChunkReadLimit = 252;
-// No word of English prose is this long on average.
+// English prose averages no more characters than this a word.
 constexpr int LongestAverageWord = 31;
 // Twice the sample: prose reaches 100 counted words long before this many
 // words have been read, so only text that keeps taking its words back (a
@@ -194,6 +194,9 @@ void ReadChunk() {
         return;
     }
     counts.LongChunk = false;
+    // The characters read for this chunk, counted in a byte: a long run of
+    // dots or dashes wraps it, and a chunk that goes on after a hyphen then
+    // has its full 252 characters again.
     uint8_t n = 0;
     uint8_t c = 0;
     CurrentChunk.clear();
