@@ -117,8 +117,16 @@ enum class DotRun { Ended, Joined, Stopped };
 // where the word goes on: the hyphen becomes a space and the character
 // stays.
 DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
+    // No prose has a run this long; without a limit a file of dots would be
+    // read to its end, however large.
+    int runLength = 0;
     for (;;) {
         if (EscPressed()) {
+            return DotRun::Stopped;
+        }
+        if (++runLength > ChunkReadLimit) {
+            EvaluationCounts.StopReading = true;
+            EvaluationCounts.NotEnglish = true;
             return DotRun::Stopped;
         }
         ++n;

@@ -168,10 +168,14 @@ TEST_F(ReadingTest, LongChunkOfLineEndsIsStillASentenceForItsTail) {
 }
 
 TEST_F(ReadingTest, ChunkGrowsNoLongerThan255Characters) {
-    std::string dots(300, '.');
-    Strings chunks = Chunks("word" + dots + " x.");
+    std::string words;
+    for (int i = 0; i < 39; ++i) {
+        words += "word ";
+    }
+    words += "end";
+    Strings chunks = Chunks(words + std::string(100, '.') + " x.");
     ASSERT_EQ(chunks.size(), 2u);
-    EXPECT_EQ(chunks[0], "word" + std::string(251, '.'));
+    EXPECT_EQ(chunks[0], words + std::string(57, '.'));
     EXPECT_EQ(chunks[1], "x.");
 }
 

@@ -245,13 +245,13 @@ INSTANTIATE_TEST_SUITE_P(Sample, BadInputs, ::testing::ValuesIn(BadInputCases())
                              return name;
                          });
 
-TEST_F(SampleTest, RunOfDotsIsTakenWhole) {
-    // The dot run has no limit of its own: it is read to its end, and the
-    // chunk it swelled is no English.
-    std::string bytes = "a" + std::string(1u << 20, '.');
-    Read(bytes, ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.NotEnglish);
-    EXPECT_EQ(Consumed(), bytes.size());
+TEST_F(SampleTest, LongRunOfDotsOrDashesIsNotEnglishAndReadingStopsSoon) {
+    for (char mark : {'.', '-'}) {
+        std::string bytes = "a" + std::string(1u << 20, mark);
+        Read(bytes, ReadingEaseKind);
+        EXPECT_TRUE(EvaluationCounts.NotEnglish) << mark;
+        EXPECT_LE(Consumed(), 4096u) << mark;
+    }
 }
 
 TEST_F(SampleTest, SpacedDoubleDashesStopAfter200RawWords) {
