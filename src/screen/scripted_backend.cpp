@@ -55,6 +55,9 @@ KeyEvent BackendWaitKey() {
     if (Scripted.recordFrames) {
         Scripted.frames.emplace_back(TextScreen.Cells, TextScreen.Cells + ScreenCells);
     }
+    if (Scripted.beforeRead != nullptr) {
+        Scripted.beforeRead();
+    }
     if (Scripted.next < Scripted.keys.size()) {
         return Scripted.keys[Scripted.next++].key;
     }

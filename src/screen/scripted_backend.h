@@ -37,6 +37,9 @@ struct ScriptedState {
     // With recordFrames set, the screen as it stood at each blocking read.
     bool recordFrames = false;
     std::vector<std::vector<Cell>> frames;
+    // Called at each blocking read before a key is taken: a harness can
+    // check the program's state there and queue the next key for it.
+    void (*beforeRead)() = nullptr;
 };
 
 extern ScriptedState Scripted;
