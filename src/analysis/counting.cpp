@@ -50,7 +50,7 @@ bool IsVowel(char ch) {
     }
 }
 
-int WordSyllables(const std::string& word) {
+int WordSyllables(std::string_view word) {
     if (EscPressed()) {
         return 0;
     }
@@ -116,11 +116,13 @@ void CountChunk(const std::string& chunk, int& syllableTotal, int& wordTotal) {
         wordTotal -= 1;
     }
     int syllables = 0;
+    size_t pos = 0;
+    std::string_view word;
     for (int i = 1; i <= chunkWords; ++i) {
         if (EscPressed()) {
             return;
         }
-        std::string word = NthWord(chunk, i);
+        NextWord(chunk, pos, word);
         if (word.size() > LongestWord) {
             counts.NotEnglish = true;
             counts.StopReading = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Adds the chunk's words (with the tail of a long chunk) to wordTotal and
 // their syllables to syllableTotal, and stops the reading at 100 words, at
@@ -9,5 +10,5 @@
 void CountChunk(const std::string& chunk, int& syllableTotal, int& wordTotal);
 // The syllables of one word of 1 to 31 characters. The keyboard is polled
 // before each character step; Esc sets StopReading and ends the count early.
-int WordSyllables(const std::string& word);
+int WordSyllables(std::string_view word);
 bool IsVowel(char ch);

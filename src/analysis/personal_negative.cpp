@@ -43,19 +43,26 @@ bool IsClosingMark(char ch) {
 template <size_t Size>
 bool CountListed(const std::string& chunk, const std::array<std::string, Size>& list, int& found) {
     int n = WordCount(chunk);
+    size_t pos = 0;
+    std::string_view word;
     for (int i = 1; i <= n; ++i) {
         if (EscPressed()) {
             return false;
         }
-        std::string word = NthWord(chunk, i);
+        NextWord(chunk, pos, word);
         if (i == n && !word.empty() && IsClosingMark(word.back())) {
-            DeleteChars(word, static_cast<int>(word.size()), 1);
+            word.remove_suffix(1);
+        }
+        // The keyboard is polled before each comparison. The comparisons
+        // change nothing that Esc would keep, so the polls are made first,
+        // all at once.
+        ProgramState.LastKey = PollKeyTimes(static_cast<int>(Size));
+        if (ProgramState.LastKey == KeyEscape) {
+            EvaluationCounts.StopReading = true;
+            return false;
         }
         for (const std::string& entry : list) {
-            if (EscPressed()) {
-                return false;
-            }
-            if (SameText(word, entry)) {
+            if (entry.size() == word.size() && SameText(word, entry)) {
                 ++found;
             }
         }

@@ -46,7 +46,18 @@ uint8_t ReadByte() {
     return ReadTextByte(ProgramState.SampleFile);
 }
 
+// CheckIo after a read that went well finds nothing to report and nothing
+// to clear; the reader checks after every byte, so that case is told apart
+// without the call.
+bool IoCheckIsClear() {
+    return PendingIoResult == 0 && LastIoCode == 0 && !ProgramState.IoFailed &&
+           IoDocumentName.empty();
+}
+
 bool ReadFailed() {
+    if (IoCheckIsClear()) {
+        return false;
+    }
     if (CheckIoFailed()) {
         EvaluationCounts.StopReading = true;
         return true;
@@ -188,12 +199,6 @@ Reading ReadMainLoop(uint8_t& c, uint8_t& n) {
     }
 }
 } // namespace
-
-bool SampleAtEnd(bool& failed) {
-    bool atEnd = TextFileAtEnd(ProgramState.SampleFile);
-    failed = PendingIoResult != 0 && CheckIoFailed();
-    return atEnd || failed;
-}
 
 void ReadChunk() {
     EvaluationCountsRecord& counts = EvaluationCounts;

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "app/state.h"
+#include "screen/file_errors.h"
+#include "screen/text_file.h"
+
 // The chunk most recently read, at most 255 characters.
 extern std::string CurrentChunk;
 constexpr size_t ChunkLimit = 255;
@@ -15,5 +19,10 @@ void ReadChunk();
 
 // The end test of the sample: true at the physical end or when Ctrl-Z comes
 // next. A failure of the test itself is reported like a failed read (its
-// message box is shown) and also gives true, with failed set.
-bool SampleAtEnd(bool& failed);
+// message box is shown) and also gives true, with failed set. Made after
+// every character, so kept inline.
+inline bool SampleAtEnd(bool& failed) {
+    bool atEnd = TextFileAtEnd(ProgramState.SampleFile);
+    failed = PendingIoResult != 0 && CheckIoFailed();
+    return atEnd || failed;
+}

@@ -1,20 +1,23 @@
 #include "analysis/strings.h"
 
 namespace {
+// NthWord gives the last characters of a word longer than this.
+constexpr size_t LongestWordKept = 35;
+
 char FoldCase(char ch) {
     return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
 }
 } // namespace
 
 int WordCount(const std::string& s) {
+    // A word starts at every character other than a space that follows a
+    // space or the start; counted without a branch per character.
     int count = 0;
-    bool inWord = false;
+    bool afterSpace = true;
     for (char ch : s) {
         bool space = ch == ' ';
-        if (!space && !inWord) {
-            ++count;
-        }
-        inWord = !space;
+        count += static_cast<int>(afterSpace && !space);
+        afterSpace = space;
     }
     return count;
 }
@@ -35,11 +38,30 @@ std::string NthWord(const std::string& s, int n) {
         }
         if (++count == n) {
             std::string word = s.substr(pos, end - pos);
-            return word.size() > 35 ? word.substr(word.size() - 35) : word;
+            return word.size() > LongestWordKept ? word.substr(word.size() - LongestWordKept)
+                                                 : word;
         }
         pos = end;
     }
     return std::string();
+}
+
+bool NextWord(const std::string& s, size_t& pos, std::string_view& word) {
+    size_t start = s.find_first_not_of(' ', pos);
+    if (start == std::string::npos) {
+        pos = s.size();
+        return false;
+    }
+    size_t end = s.find(' ', start);
+    if (end == std::string::npos) {
+        end = s.size();
+    }
+    pos = end;
+    word = std::string_view(s).substr(start, end - start);
+    if (word.size() > LongestWordKept) {
+        word.remove_prefix(word.size() - LongestWordKept);
+    }
+    return true;
 }
 
 std::string Substring(const std::string& s, int index, int count) {
@@ -81,11 +103,18 @@ void RemoveCharRange(std::string& s, int low, int high) {
         low = high;
         high = swap;
     }
-    size_t kept = 0;
-    for (char ch : s) {
+    auto removed = [low, high](char ch) {
         int code = static_cast<unsigned char>(ch);
-        if (code < low || code > high) {
-            s[kept++] = ch;
+        return code >= low && code <= high;
+    };
+    // Most chunks hold nothing to remove: they are only looked through.
+    size_t kept = 0;
+    while (kept < s.size() && !removed(s[kept])) {
+        ++kept;
+    }
+    for (size_t i = kept; i < s.size(); ++i) {
+        if (!removed(s[i])) {
+            s[kept++] = s[i];
         }
     }
     s.resize(kept);
@@ -97,7 +126,7 @@ void MakeUpper(std::string& s) {
     }
 }
 
-bool SameText(const std::string& a, const std::string& b) {
+bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
@@ -115,8 +144,22 @@ int FindNoCase(const std::string& text, const std::string& pattern, int start) {
         static_cast<size_t>(start) + pattern.size() - 1 > text.size()) {
         return 0;
     }
-    for (size_t p = static_cast<size_t>(start); p + pattern.size() - 1 <= text.size(); ++p) {
-        if (SameText(text.substr(p - 1, pattern.size()), pattern)) {
+    // Only where the first character matches is the rest compared; a first
+    // character that is no letter has one case and is looked for directly.
+    const char first = FoldCase(pattern[0]);
+    const bool letter = first >= 'A' && first <= 'Z';
+    const size_t last = text.size() - pattern.size() + 1;
+    for (size_t p = static_cast<size_t>(start); p <= last; ++p) {
+        if (!letter) {
+            size_t at = text.find(first, p - 1);
+            if (at == std::string::npos || at + 1 > last) {
+                return 0;
+            }
+            p = at + 1;
+        } else if (FoldCase(text[p - 1]) != first) {
+            continue;
+        }
+        if (SameText(std::string_view(text).substr(p - 1, pattern.size()), pattern)) {
             return static_cast<int>(p);
         }
     }
@@ -146,11 +189,5 @@ std::string SplitLine(std::string& s, int width) {
 void AppendLimited(std::string& s, const std::string& more, size_t limit) {
     if (s.size() < limit) {
         s.append(more, 0, limit - s.size());
-    }
-}
-
-void AppendLimited(std::string& s, char ch, size_t limit) {
-    if (s.size() < limit) {
-        s += ch;
     }
 }

@@ -3,21 +3,31 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 int WordCount(const std::string& s);
 // The n-th word without its spaces; a word longer than 35 characters gives
 // its last 35.
 std::string NthWord(const std::string& s, int n);
+// The word that follows position pos (0-based) of s, as NthWord gives it,
+// with pos moved past it; false when no word is left. Counting a chunk word
+// by word this way reads it once instead of once per word.
+bool NextWord(const std::string& s, size_t& pos, std::string_view& word);
 std::string Substring(const std::string& s, int index, int count);
 void DeleteChars(std::string& s, int index, int count);
 void TrimLeading(std::string& s);
 void RemoveCharRange(std::string& s, int low, int high);
 void MakeUpper(std::string& s);
-bool SameText(const std::string& a, const std::string& b);
+bool SameText(std::string_view a, std::string_view b);
 int FindNoCase(const std::string& text, const std::string& pattern, int start);
 // Cuts the next display line of at most width characters off the front of s.
 std::string SplitLine(std::string& s, int width);
 
 // Appends to s without letting it grow past limit characters.
 void AppendLimited(std::string& s, const std::string& more, size_t limit);
-void AppendLimited(std::string& s, char ch, size_t limit);
+// The reader appends every character this way.
+inline void AppendLimited(std::string& s, char ch, size_t limit) {
+    if (s.size() < limit) {
+        s += ch;
+    }
+}

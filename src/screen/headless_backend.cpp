@@ -3,7 +3,12 @@
 // dialog reached by mistake closes instead of hanging a script.
 #include "screen/backend.h"
 
-void BackendInit() {}
+#include "screen/keyboard.h"
+
+void BackendInit() {
+    // No key is ever typed here: the sample reader's polls need not look.
+    KeyPollStride = 1 << 20;
+}
 
 BackendDisplayInfo BackendDetectDisplay() {
     return BackendDisplayInfo{false};

@@ -2,6 +2,9 @@
 
 #include "screen/backend.h"
 
+int KeyPollStride = 1;
+int PollsUntilLook = 0;
+
 namespace {
 // The scan code of an extended key whose leading 0 has been delivered.
 bool scanPending = false;
@@ -30,15 +33,18 @@ uint8_t ReadKeyCode() {
     return key == 0 ? ReadKey() : key;
 }
 
-uint8_t TakeWaitingKey() {
+uint8_t LookForWaitingKey() {
     if (scanPending) {
         scanPending = false;
         return pendingScan;
     }
     KeyEvent key;
     if (!BackendPollKey(key)) {
+        PollsUntilLook = KeyPollStride - 1;
         return NoKey;
     }
+    // More keys may be waiting behind this one, and an extended key's scan
+    // code comes at the very next poll.
     return Deliver(key);
 }
 

@@ -206,7 +206,7 @@ void ResetTextFile(TextFile& file) {
     file.physicalEnd = false;
 }
 
-uint8_t ReadTextByte(TextFile& file) {
+uint8_t ReadTextByteSlowly(TextFile& file) {
     if (file.fd < 0) {
         if (file.bound) {
             FailWith(file, 103);
@@ -214,11 +214,6 @@ uint8_t ReadTextByte(TextFile& file) {
             SetIoResult(102);
         }
         return CtrlZ;
-    }
-    // Plain ASCII is by far the common case and needs no look-ahead.
-    if (file.deliveredPos == file.deliveredLength && file.bufferPos < file.bufferLength &&
-        file.buffer[file.bufferPos] < 0x80) {
-        return file.buffer[file.bufferPos++];
     }
     int next = PeekDelivered(file);
     if (next < 0) {
@@ -232,7 +227,7 @@ uint8_t ReadTextByte(TextFile& file) {
     return static_cast<uint8_t>(next);
 }
 
-bool TextFileAtEnd(TextFile& file) {
+bool TextFileAtEndSlowly(TextFile& file) {
     if (file.fd < 0) {
         if (file.bound) {
             FailWith(file, 103);

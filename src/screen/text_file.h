@@ -44,8 +44,28 @@ void AssignTextFile(TextFile& file, const std::string& path);
 // Opens the bound file for reading from its first byte (an open file is
 // closed first). Only regular files open; nothing blocks.
 void ResetTextFile(TextFile& file);
-uint8_t ReadTextByte(TextFile& file);
-bool TextFileAtEnd(TextFile& file);
+
+// The slow ways of the two calls below, for all but a plain ASCII byte
+// already in the buffer.
+uint8_t ReadTextByteSlowly(TextFile& file);
+bool TextFileAtEndSlowly(TextFile& file);
+
+// A plain ASCII byte waiting in the buffer of an open file is delivered as
+// it is; the sample reader asks for it, and tests for the end, before every
+// byte, so that case costs no call.
+inline bool PlainByteBuffered(const TextFile& file) {
+    return file.fd >= 0 && file.deliveredPos == file.deliveredLength &&
+           file.bufferPos < file.bufferLength && file.buffer[file.bufferPos] < 0x80;
+}
+
+inline uint8_t ReadTextByte(TextFile& file) {
+    return PlainByteBuffered(file) ? file.buffer[file.bufferPos++] : ReadTextByteSlowly(file);
+}
+
+inline bool TextFileAtEnd(TextFile& file) {
+    return PlainByteBuffered(file) ? file.buffer[file.bufferPos] == CtrlZ
+                                   : TextFileAtEndSlowly(file);
+}
 bool TextFileIsOpen(const TextFile& file);
 void CloseTextFile(TextFile& file);
 
