@@ -16,6 +16,9 @@ std::string FitDisplay(const std::string& raw, size_t width);
 // "..." followed by its last characters, so a deep path shows where it ends.
 std::string FitDisplayTail(const std::string& raw, size_t width);
 
+// The UTF-8 bytes of a code point.
+std::string EncodeUtf8(char32_t codePoint);
+
 // Decodes one UTF-8 sequence at raw[pos]; returns its length (0 when the bytes
 // there are not a valid, shortest-form sequence) and stores the code point.
 size_t DecodeUtf8(const std::string& raw, size_t pos, char32_t& codePoint);

@@ -66,9 +66,6 @@ void RegisterCtrlEndCode(int code);
 // has none. Valid once a terminal is set up.
 std::string TerminalString(const char* name);
 
-// UTF-8 bytes of a code point.
-std::string Utf8Of(char32_t codePoint);
-
 // What is left on the terminal's normal screen when the program ends: the
 // screen cleared, the model's rows above cursorRow as text in their colours
 // (blanks on black in the terminal's own colours), and the cursor at

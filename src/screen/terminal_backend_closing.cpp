@@ -1,5 +1,6 @@
 // The picture left on the terminal's normal screen when the program ends.
 #include "screen/cp437.h"
+#include "screen/display_text.h"
 #include "screen/terminal_backend.h"
 #include "screen/text_screen.h"
 
@@ -81,7 +82,7 @@ struct AlternateSet {
 
 std::string GlyphText(uint8_t code, bool utf8, const AlternateSet& alternate) {
     if (utf8) {
-        return Utf8Of(Cp437ToUnicode[code]);
+        return EncodeUtf8(Cp437ToUnicode[code]);
     }
     chtype glyph = NarrowGlyph(code);
     if (!(glyph & A_ALTCHARSET)) {
@@ -130,26 +131,6 @@ std::string RowPicture(int row, ColourMode mode, bool utf8) {
 std::string TerminalString(const char* name) {
     const char* capability = tigetstr(name);
     return Present(capability) ? WithoutPadding(capability) : std::string();
-}
-
-std::string Utf8Of(char32_t codePoint) {
-    std::string out;
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return out;
 }
 
 std::string ClosingPicture(ColourMode mode, bool utf8, int cursorRow, int cursorColumn) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "screen/display_text.h"
 #include "screen/file_errors.h"
 #include "screen/text_file.h"
 #include "screen/utf8_ascii_table.h"
@@ -110,26 +111,6 @@ std::map<char32_t, std::string> LoadTable(bool& ok) {
                    });
     ok = reader.ok && !json.empty();
     return table;
-}
-
-std::string EncodeUtf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
 }
 
 class Utf8TextFileTest : public ::testing::Test {

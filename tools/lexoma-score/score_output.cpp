@@ -8,24 +8,6 @@
 #include "screen/display_text.h"
 
 namespace {
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The percentages are whole numbers kept in floating point.
 int Whole(double value) {
     return static_cast<int>(std::lround(value));
@@ -76,7 +58,7 @@ std::string ScreenTextToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char ch : text) {
-        AppendUtf8(out, ch < 0x80 ? static_cast<char32_t>(ch) : Cp437ToUnicode[ch]);
+        out += EncodeUtf8(ch < 0x80 ? static_cast<char32_t>(ch) : Cp437ToUnicode[ch]);
     }
     return out;
 }
