@@ -1,7 +1,7 @@
-// One full evaluation of a sample on all three scales, the way the Evaluate
-// command runs it (open the document from its start, read and count 100
-// words, score, label and compose the remarks), next to merely opening and
-// reading the same bytes.
+// One full evaluation of a sample on all three scales (open the document
+// from its start, read and count 100 words, then score, label and compose
+// the remarks of each scale), next to merely opening and reading the same
+// bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -75,18 +75,23 @@ void StartEngine() {
     AssignTextFile(ProgramState.SampleFile, Sample().path);
 }
 
-// What a run of the three Evaluate commands computes, without the drawing.
+// The document opened from its start, read once for every scale and rated
+// on all three, as lexoma-score rates a file.
 int EvaluateThreeScales() {
+    ResetTextFile(ProgramState.SampleFile);
+    SampleOutcome outcome =
+        CheckIoFailed() ? SampleOutcome::TooFewWords : ReadOpenSampleForEveryScale();
+    CloseTextFile(ProgramState.SampleFile);
+    if (outcome != SampleOutcome::Report) {
+        std::fprintf(stderr, "engine bench: the sample was not rated\n");
+        std::exit(1);
+    }
+    const EvaluationCountsRecord reading = EvaluationCounts;
     int scores = 0;
     for (EvaluationKind kind : {ReadingEaseKind, HumanInterestKind, NegativityKind}) {
-        ResetTextFile(ProgramState.SampleFile);
-        if (CheckIoFailed() || RateOpenSample(kind) != SampleOutcome::Report) {
-            std::fprintf(stderr, "engine bench: the sample was not rated\n");
-            std::exit(1);
-        }
+        ScoreScaleOfReading(reading, outcome, kind);
         scores += FiguresFor(kind).Score;
     }
-    CloseTextFile(ProgramState.SampleFile);
     return scores;
 }
 

@@ -1,6 +1,8 @@
 #include "analysis/personal_negative.h"
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "analysis/key_poll.h"
 #include "analysis/strings.h"
@@ -37,11 +39,31 @@ bool IsClosingMark(char ch) {
     return ch == '.' || ch == '?' || ch == '!' || ch == ':' || ch == ';';
 }
 
-// The words of the chunk found in list; false when Esc stopped the count.
-// Only the last word of the chunk loses its closing mark: anything else
-// attached to a word keeps it from matching.
-template <size_t Size>
-bool CountListed(const std::string& chunk, const std::array<std::string, Size>& list, int& found) {
+// A word list as the counters use it: its entries by length, so that a word
+// is compared only with the entries it could equal (repeated entries stay
+// repeated), and the number of entries, one poll before each comparison.
+constexpr size_t LongestEntry = 15;
+
+struct GroupedList {
+    int entryCount = 0;
+    std::array<std::vector<std::string_view>, LongestEntry + 1> byLength;
+};
+
+template <size_t Size> GroupedList GroupByLength(const std::array<std::string, Size>& list) {
+    GroupedList grouped;
+    grouped.entryCount = static_cast<int>(Size);
+    for (const std::string& entry : list) {
+        if (entry.size() <= LongestEntry) {
+            grouped.byLength[entry.size()].push_back(entry);
+        }
+    }
+    return grouped;
+}
+
+// The words of the chunk found in the list; false when Esc stopped the
+// count. Only the last word of the chunk loses its closing mark: anything
+// else attached to a word keeps it from matching.
+bool CountListed(const std::string& chunk, const GroupedList& list, int& found) {
     int n = WordCount(chunk);
     size_t pos = 0;
     std::string_view word;
@@ -56,13 +78,16 @@ bool CountListed(const std::string& chunk, const std::array<std::string, Size>& 
         // The keyboard is polled before each comparison. The comparisons
         // change nothing that Esc would keep, so the polls are made first,
         // all at once.
-        ProgramState.LastKey = PollKeyTimes(static_cast<int>(Size));
+        ProgramState.LastKey = PollKeyTimes(list.entryCount);
         if (ProgramState.LastKey == KeyEscape) {
             EvaluationCounts.StopReading = true;
             return false;
         }
-        for (const std::string& entry : list) {
-            if (entry.size() == word.size() && SameText(word, entry)) {
+        if (word.size() > LongestEntry) {
+            continue;
+        }
+        for (std::string_view entry : list.byLength[word.size()]) {
+            if (SameText(word, entry)) {
                 ++found;
             }
         }
@@ -72,9 +97,8 @@ bool CountListed(const std::string& chunk, const std::array<std::string, Size>& 
 
 // Shared by both counters; marks tells whether quotes, questions and
 // exclamations also make a chunk count.
-template <size_t Size>
-void CountWordsOfList(const std::string& chunk, const std::array<std::string, Size>& list,
-                      bool marks, int& wordTotal, int& sentenceTotal) {
+void CountWordsOfList(const std::string& chunk, const GroupedList& list, bool marks, int& wordTotal,
+                      int& sentenceTotal) {
     EvaluationCountsRecord& counts = EvaluationCounts;
     // The chunk that completes the sample is not examined.
     if (counts.WordTotal >= SampleWords) {
@@ -101,9 +125,11 @@ void CountWordsOfList(const std::string& chunk, const std::array<std::string, Si
 } // namespace
 
 void CountPersonal(const std::string& chunk, int& wordTotal, int& sentenceTotal) {
-    CountWordsOfList(chunk, PersonalWords, true, wordTotal, sentenceTotal);
+    static const GroupedList list = GroupByLength(PersonalWords);
+    CountWordsOfList(chunk, list, true, wordTotal, sentenceTotal);
 }
 
 void CountNegative(const std::string& chunk, int& wordTotal, int& sentenceTotal) {
-    CountWordsOfList(chunk, NegativeWords, false, wordTotal, sentenceTotal);
+    static const GroupedList list = GroupByLength(NegativeWords);
+    CountWordsOfList(chunk, list, false, wordTotal, sentenceTotal);
 }

@@ -12,6 +12,10 @@ constexpr int SampleWords = 100;
 } // namespace
 
 void ReadSample(EvaluationKind kind) {
+    ReadSampleCounting(kind == HumanInterestKind, kind == NegativityKind);
+}
+
+void ReadSampleCounting(bool personal, bool negative) {
     EvaluationCountsRecord& counts = EvaluationCounts;
     do {
         ProgramState.LastKey = 0;
@@ -23,9 +27,10 @@ void ReadSample(EvaluationKind kind) {
         ReadChunk();
         if (!counts.StopReading) {
             CountChunk(CurrentChunk, counts.SyllableTotal, counts.WordTotal);
-            if (kind == HumanInterestKind) {
+            if (personal) {
                 CountPersonal(CurrentChunk, counts.PersonalWordTotal, counts.PersonalSentenceTotal);
-            } else if (kind == NegativityKind) {
+            }
+            if (negative) {
                 CountNegative(CurrentChunk, counts.NegativeWordTotal, counts.NegativeSentenceTotal);
             }
         }

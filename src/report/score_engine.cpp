@@ -38,6 +38,29 @@ SampleOutcome RateOpenSample(EvaluationKind kind) {
     return outcome;
 }
 
+SampleOutcome ReadOpenSampleForEveryScale() {
+    BeginSample();
+    ReadSampleCounting(true, true);
+    return JudgeSample();
+}
+
+void ScoreScaleOfReading(const EvaluationCountsRecord& reading, SampleOutcome outcome,
+                         EvaluationKind kind) {
+    ResetEvaluation();
+    EvaluationCounts = reading;
+    if (kind != HumanInterestKind) {
+        EvaluationCounts.PersonalWordTotal = 0;
+        EvaluationCounts.PersonalSentenceTotal = 0;
+    }
+    if (kind != NegativityKind) {
+        EvaluationCounts.NegativeWordTotal = 0;
+        EvaluationCounts.NegativeSentenceTotal = 0;
+    }
+    if (outcome == SampleOutcome::Report) {
+        ScoreSample(kind);
+    }
+}
+
 SampleOutcome JudgeSample() {
     if (EvaluationCounts.NotEnglish) {
         return SampleOutcome::NotEnglish;

@@ -30,6 +30,16 @@ void BeginSample();
 // set of records, and scores it when it can be evaluated.
 SampleOutcome RateOpenSample(EvaluationKind kind);
 
+// Reads ProgramState.SampleFile, open at its start, once for all three
+// scales on a fresh set of records; a rater of every scale scores each from
+// it with ScoreScaleOfReading.
+SampleOutcome ReadOpenSampleForEveryScale();
+// Leaves in the records what RateOpenSample(kind) would have: the reading's
+// counts without the word lists of the other scales, and, when the outcome
+// is a report, the scores, labels and remarks of kind.
+void ScoreScaleOfReading(const EvaluationCountsRecord& reading, SampleOutcome outcome,
+                         EvaluationKind kind);
+
 // What the counts of a finished reading allow.
 SampleOutcome JudgeSample();
 // The refusal text of an outcome; empty for a report.

@@ -38,32 +38,40 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-ScaleRating RateFileOnScale(const std::string& path, const std::string& name,
-                            const std::string& shownName, EvaluationKind kind) {
+namespace {
+// Opens the document and reads it once for every scale; the code of a file
+// error, or 0.
+int ReadDocument(const std::string& path, const std::string& name, SampleOutcome& outcome) {
+    PendingIoResult = 0;
+    ChooseDocument(path, name);
+    ResetTextFile(ProgramState.SampleFile);
+    int code = TakeIoCode();
+    outcome = SampleOutcome::TooFewWords;
+    if (code == 0) {
+        // A read that fails while sampling goes through CheckIo, which has no
+        // box to show here; the code it read stays in LastIoCode.
+        LastIoCode = 0;
+        outcome = ReadOpenSampleForEveryScale();
+        code = LastIoCode != 0 ? LastIoCode : TakeIoCode();
+    }
+    CloseTextFile(ProgramState.SampleFile);
+    return code;
+}
+
+ScaleRating RatingOfScale(const std::string& path, const std::string& shownName,
+                          EvaluationKind kind, int code, SampleOutcome outcome,
+                          const EvaluationCountsRecord& reading) {
     ScaleRating rating;
     rating.File = path;
     rating.ShownName = shownName;
     rating.Kind = kind;
     rating.Figures.Title = ScaleTitle(kind);
-
-    PendingIoResult = 0;
-    ChooseDocument(path, name);
-    ResetTextFile(ProgramState.SampleFile);
-    int code = TakeIoCode();
-    SampleOutcome outcome = SampleOutcome::TooFewWords;
-    if (code == 0) {
-        // A read that fails while sampling goes through CheckIo, which has no
-        // box to show here; the code it read stays in LastIoCode.
-        LastIoCode = 0;
-        outcome = RateOpenSample(kind);
-        code = LastIoCode != 0 ? LastIoCode : TakeIoCode();
-    }
-    CloseTextFile(ProgramState.SampleFile);
     if (code != 0) {
         rating.Outcome = RatingOutcome::Error;
         rating.Message = IoMessage(code);
         return rating;
     }
+    ScoreScaleOfReading(reading, outcome, kind);
     rating.Outcome = FromSample(outcome);
     rating.Counts = EvaluationCounts;
     rating.Result = EvaluationResult;
@@ -76,4 +84,24 @@ ScaleRating RateFileOnScale(const std::string& path, const std::string& name,
         rating.Remarks.push_back(EvaluationResult.RemarkLines[i]);
     }
     return rating;
+}
+} // namespace
+
+std::vector<ScaleRating> RateFileOnScales(const std::string& path, const std::string& name,
+                                          const std::string& shownName,
+                                          const std::vector<EvaluationKind>& kinds) {
+    SampleOutcome outcome = SampleOutcome::TooFewWords;
+    int code = ReadDocument(path, name, outcome);
+    const EvaluationCountsRecord reading = EvaluationCounts;
+    std::vector<ScaleRating> ratings;
+    ratings.reserve(kinds.size());
+    for (EvaluationKind kind : kinds) {
+        ratings.push_back(RatingOfScale(path, shownName, kind, code, outcome, reading));
+    }
+    return ratings;
+}
+
+ScaleRating RateFileOnScale(const std::string& path, const std::string& name,
+                            const std::string& shownName, EvaluationKind kind) {
+    return RateFileOnScales(path, name, shownName, {kind}).front();
 }

@@ -13,31 +13,83 @@ int Whole(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-void AddFigures(nlohmann::ordered_json& object, const ScaleRating& rating) {
+// The JSON object is written out directly: building a document of the JSON
+// library for every line cost more than rating the file. Strings that need
+// escaping or hold bytes above ASCII still go through the library, which
+// escapes control characters and turns bytes that are not UTF-8 into
+// U+FFFD instead of stopping the output.
+bool PlainJsonText(const std::string& text) {
+    for (unsigned char ch : text) {
+        if (ch < 0x20 || ch > 0x7E || ch == '"' || ch == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AppendJsonString(std::string& out, const std::string& text) {
+    if (PlainJsonText(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Opens a member: a comma unless it is the first, then the quoted name.
+void AppendName(std::string& out, const char* name) {
+    if (out.back() != '{') {
+        out += ',';
+    }
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+void AppendMember(std::string& out, const char* name, const std::string& text) {
+    AppendName(out, name);
+    AppendJsonString(out, text);
+}
+
+void AppendMember(std::string& out, const char* name, int number) {
+    AppendName(out, name);
+    out += std::to_string(number);
+}
+
+void AppendFigures(std::string& out, const ScaleRating& rating) {
     const EvaluationCountsRecord& counts = rating.Counts;
     const EvaluationResultRecord& result = rating.Result;
-    object["title"] = rating.Figures.Title;
-    object["score"] = rating.Figures.Score;
-    object["category"] = rating.Figures.Category;
-    object["label"] = rating.Figures.Label;
-    object["bar"] = rating.Figures.BarLength;
-    object["remarks"] = rating.Remarks;
-    object["WordTotal"] = counts.WordTotal;
-    object["SentenceTotal"] = counts.SentenceTotal;
-    object["SyllableTotal"] = counts.SyllableTotal;
-    object["RawWordTotal"] = counts.RawWordTotal;
-    object["PersonalWordTotal"] = counts.PersonalWordTotal;
-    object["PersonalSentenceTotal"] = counts.PersonalSentenceTotal;
-    object["NegativeWordTotal"] = counts.NegativeWordTotal;
-    object["NegativeSentenceTotal"] = counts.NegativeSentenceTotal;
-    object["WordsPerSentence"] = result.WordsPerSentence;
-    object["PersonalWordPercent"] = Whole(result.PersonalWordPercent);
-    object["PersonalSentencePercent"] = Whole(result.PersonalSentencePercent);
-    object["NegativeWordPercent"] = Whole(result.NegativeWordPercent);
-    object["NegativeSentencePercent"] = Whole(result.NegativeSentencePercent);
-    object["ReadingEaseScore"] = result.ReadingEaseScore;
-    object["HumanInterestScore"] = result.HumanInterestScore;
-    object["PositivityScore"] = result.PositivityScore;
+    AppendMember(out, "title", rating.Figures.Title);
+    AppendMember(out, "score", rating.Figures.Score);
+    AppendMember(out, "category", rating.Figures.Category);
+    AppendMember(out, "label", rating.Figures.Label);
+    AppendMember(out, "bar", rating.Figures.BarLength);
+    AppendName(out, "remarks");
+    out += '[';
+    for (size_t i = 0; i < rating.Remarks.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendJsonString(out, rating.Remarks[i]);
+    }
+    out += ']';
+    AppendMember(out, "WordTotal", counts.WordTotal);
+    AppendMember(out, "SentenceTotal", counts.SentenceTotal);
+    AppendMember(out, "SyllableTotal", counts.SyllableTotal);
+    AppendMember(out, "RawWordTotal", counts.RawWordTotal);
+    AppendMember(out, "PersonalWordTotal", counts.PersonalWordTotal);
+    AppendMember(out, "PersonalSentenceTotal", counts.PersonalSentenceTotal);
+    AppendMember(out, "NegativeWordTotal", counts.NegativeWordTotal);
+    AppendMember(out, "NegativeSentenceTotal", counts.NegativeSentenceTotal);
+    AppendMember(out, "WordsPerSentence", result.WordsPerSentence);
+    AppendMember(out, "PersonalWordPercent", Whole(result.PersonalWordPercent));
+    AppendMember(out, "PersonalSentencePercent", Whole(result.PersonalSentencePercent));
+    AppendMember(out, "NegativeWordPercent", Whole(result.NegativeWordPercent));
+    AppendMember(out, "NegativeSentencePercent", Whole(result.NegativeSentencePercent));
+    AppendMember(out, "ReadingEaseScore", result.ReadingEaseScore);
+    AppendMember(out, "HumanInterestScore", result.HumanInterestScore);
+    AppendMember(out, "PositivityScore", result.PositivityScore);
 }
 } // namespace
 
@@ -102,16 +154,16 @@ std::string FormatRatingText(const ScaleRating& rating) {
 }
 
 std::string FormatRatingJson(const ScaleRating& rating) {
-    nlohmann::ordered_json object;
-    object["file"] = rating.File;
-    object["scale"] = ScaleName(rating.Kind);
-    object["outcome"] = OutcomeName(rating.Outcome);
+    std::string out;
+    out.reserve(1024);
+    out += '{';
+    AppendMember(out, "file", rating.File);
+    AppendMember(out, "scale", ScaleName(rating.Kind));
+    AppendMember(out, "outcome", OutcomeName(rating.Outcome));
     if (rating.Outcome == RatingOutcome::Report) {
-        AddFigures(object, rating);
+        AppendFigures(out, rating);
     } else {
-        object["message"] = ScreenTextToUtf8(rating.Message);
+        AppendMember(out, "message", ScreenTextToUtf8(rating.Message));
     }
-    // A path need not be valid UTF-8; its stray bytes become U+FFFD rather
-    // than stopping the output.
-    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    return out + "}\n";
 }

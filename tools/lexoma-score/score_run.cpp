@@ -65,8 +65,8 @@ void Print(const ScaleRating& rating, bool json, FILE* out) {
     }
 }
 
-// Rates one file of the command line on every chosen scale. A file that
-// cannot be read is reported once and not tried again for the other scales.
+// Rates one file of the command line on every chosen scale, from one
+// reading. A file that cannot be read is reported once.
 int ScoreOneFile(const ScoreOptions& options, const std::string& file, FILE* out, FILE* err) {
     bool fromStdin = file == StandardInputName;
     std::string shown = fromStdin ? StandardInputShown : TerminalSafeText(file);
@@ -81,10 +81,16 @@ int ScoreOneFile(const ScoreOptions& options, const std::string& file, FILE* out
             failure = IoMessage(copy.code);
         }
     }
+    std::vector<ScaleRating> ratings;
+    if (failure.empty()) {
+        ratings = RateFileOnScales(path, name, shown, options.Kinds);
+    } else {
+        for (EvaluationKind kind : options.Kinds) {
+            ratings.push_back(FailedRating(file, shown, kind, failure));
+        }
+    }
     int status = ScoreAllRated;
-    for (EvaluationKind kind : options.Kinds) {
-        ScaleRating rating = failure.empty() ? RateFileOnScale(path, name, shown, kind)
-                                             : FailedRating(file, shown, kind, failure);
+    for (ScaleRating& rating : ratings) {
         rating.File = file;
         if (rating.Outcome == RatingOutcome::Error && failure.empty()) {
             failure = rating.Message;
