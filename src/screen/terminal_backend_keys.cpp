@@ -74,14 +74,16 @@ void SkipControlSequence(const std::function<int()>& next, int& unread) {
 }
 
 // ESC has arrived and curses found no key it knows. Whatever follows at once
-// is the rest of an unknown sequence (or Meta with a key); ESC on its own is
-// the Esc key.
+// is the rest of an unknown sequence (or Meta with a character); ESC on its
+// own is the Esc key. So is ESC before a whole key curses has decoded: keys
+// typed while the program was busy arrive together, and Esc and the key
+// after it must both count.
 KeyEvent DecodeEscape(const std::function<int()>& next, int& unread) {
     int c = next();
     if (c < 0) {
         return Plain(Esc);
     }
-    if (c == Esc) {
+    if (c == Esc || c > 0xFF) {
         unread = c;
         return Plain(Esc);
     }

@@ -68,6 +68,9 @@ TEST(KeyDecoder, KeysBecomePcCodes) {
         {"Ctrl-Z on the console", {KEY_SUSPEND}, {Plain(26)}},
         {"Esc alone", {27}, {Plain(27)}},
         {"Esc twice", {27, 27}, {Plain(27), Plain(27)}},
+        // Typed ahead; also what some terminals send for Alt-Up.
+        {"Esc then Up", {27, KEY_UP}, {Plain(27), Scan(72)}},
+        {"Esc then F1", {27, KEY_F(1)}, {Plain(27), Scan(59)}},
         {"F1", {KEY_F(1)}, {Scan(59)}},
         {"Home", {KEY_HOME}, {Scan(71)}},
         {"Up", {KEY_UP}, {Scan(72)}},
@@ -97,7 +100,6 @@ TEST(KeyDecoder, UnknownInputIsOneUnknownKey) {
         {"console function key", {27, '[', '[', 'E'}, {Unknown}},
         {"SS3 key", {27, 'O', 'x'}, {Unknown}},
         {"Alt-y", {27, 'y'}, {Unknown}},
-        {"Alt-Up", {27, KEY_UP}, {Unknown}},
         {"Alt with a non-ASCII character", {27, 0xC3, 0xA9}, {Unknown}},
         {"UTF-8 e acute then a letter", {0xC3, 0xA9, 'a'}, {Unknown, Plain('a')}},
         {"two euro signs", {0xE2, 0x82, 0xAC, 0xE2, 0x82, 0xAC}, {Unknown, Unknown}},
