@@ -44,9 +44,21 @@ bool IsClosingMark(char ch) {
 // repeated), and the number of entries, one poll before each comparison.
 constexpr size_t LongestEntry = 15;
 
+// Setting bit 5 folds the case of a letter (and confuses a few other
+// characters, which SameText then tells apart): most entries of a length
+// differ from the word in their first letter.
+char FirstFolded(std::string_view text) {
+    return static_cast<char>(text.empty() ? 0 : text[0] | 0x20);
+}
+
+struct EntriesOfLength {
+    std::vector<std::string_view> entries;
+    std::vector<char> firsts; // FirstFolded of each entry
+};
+
 struct GroupedList {
     int entryCount = 0;
-    std::array<std::vector<std::string_view>, LongestEntry + 1> byLength;
+    std::array<EntriesOfLength, LongestEntry + 1> byLength;
 };
 
 template <size_t Size> GroupedList GroupByLength(const std::array<std::string, Size>& list) {
@@ -54,7 +66,8 @@ template <size_t Size> GroupedList GroupByLength(const std::array<std::string, S
     grouped.entryCount = static_cast<int>(Size);
     for (const std::string& entry : list) {
         if (entry.size() <= LongestEntry) {
-            grouped.byLength[entry.size()].push_back(entry);
+            grouped.byLength[entry.size()].entries.push_back(entry);
+            grouped.byLength[entry.size()].firsts.push_back(FirstFolded(entry));
         }
     }
     return grouped;
@@ -86,8 +99,11 @@ bool CountListed(const std::string& chunk, const GroupedList& list, int& found) 
         if (word.size() > LongestEntry) {
             continue;
         }
-        for (std::string_view entry : list.byLength[word.size()]) {
-            if (SameText(word, entry)) {
+        const EntriesOfLength& candidates = list.byLength[word.size()];
+        const char first = FirstFolded(word);
+        const size_t count = candidates.firsts.size();
+        for (size_t k = 0; k < count; ++k) {
+            if (candidates.firsts[k] == first && SameText(word, candidates.entries[k])) {
                 ++found;
             }
         }

@@ -1,9 +1,10 @@
 #include "analysis/strings.h"
 
-namespace {
-// NthWord gives the last characters of a word longer than this.
-constexpr size_t LongestWordKept = 35;
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
+namespace {
 char FoldCase(char ch) {
     return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
 }
@@ -11,11 +12,32 @@ char FoldCase(char ch) {
 
 int WordCount(const std::string& s) {
     // A word starts at every character other than a space that follows a
-    // space or the start; counted without a branch per character.
+    // space or the start. Every chunk is counted several times, so eight
+    // characters are looked at in one step: bit 7 of each byte of a mask
+    // marks the spaces, and a word starts where a space mark, moved on by one
+    // byte, meets a character that is not a space.
+    static_assert(std::endian::native == std::endian::little, "bytes are read in memory order");
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr uint64_t Spaces = 0x2020202020202020ULL;
+    const char* text = s.data();
+    const size_t size = s.size();
     int count = 0;
-    bool afterSpace = true;
-    for (char ch : s) {
-        bool space = ch == ' ';
+    uint64_t spaceBefore = 0x80; // the start counts as a space
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, text + i, 8);
+        uint64_t diff = bytes ^ Spaces;
+        // Bit 7 set in the bytes that are spaces, and only there.
+        uint64_t space = ~(((diff & Low7) + Low7) | diff | Low7);
+        uint64_t starts = ~space & ((space << 8) | spaceBefore) & ~Low7;
+        // At most one bit per byte, bit 7: the bytes' sum is the count.
+        count += static_cast<int>(((starts >> 7) * 0x0101010101010101ULL) >> 56);
+        spaceBefore = space >> 56;
+    }
+    bool afterSpace = spaceBefore != 0;
+    for (; i < size; ++i) {
+        bool space = text[i] == ' ';
         count += static_cast<int>(afterSpace && !space);
         afterSpace = space;
     }
@@ -44,24 +66,6 @@ std::string NthWord(const std::string& s, int n) {
         pos = end;
     }
     return std::string();
-}
-
-bool NextWord(const std::string& s, size_t& pos, std::string_view& word) {
-    size_t start = s.find_first_not_of(' ', pos);
-    if (start == std::string::npos) {
-        pos = s.size();
-        return false;
-    }
-    size_t end = s.find(' ', start);
-    if (end == std::string::npos) {
-        end = s.size();
-    }
-    pos = end;
-    word = std::string_view(s).substr(start, end - start);
-    if (word.size() > LongestWordKept) {
-        word.remove_prefix(word.size() - LongestWordKept);
-    }
-    return true;
 }
 
 std::string Substring(const std::string& s, int index, int count) {

@@ -9,10 +9,33 @@ int WordCount(const std::string& s);
 // The n-th word without its spaces; a word longer than 35 characters gives
 // its last 35.
 std::string NthWord(const std::string& s, int n);
+// NthWord gives the last characters of a word longer than this.
+constexpr size_t LongestWordKept = 35;
+
 // The word that follows position pos (0-based) of s, as NthWord gives it,
 // with pos moved past it; false when no word is left. Counting a chunk word
 // by word this way reads it once instead of once per word.
-bool NextWord(const std::string& s, size_t& pos, std::string_view& word);
+inline bool NextWord(const std::string& s, size_t& pos, std::string_view& word) {
+    const size_t size = s.size();
+    size_t start = pos;
+    while (start < size && s[start] == ' ') {
+        ++start;
+    }
+    if (start >= size) {
+        pos = size;
+        return false;
+    }
+    size_t end = start + 1;
+    while (end < size && s[end] != ' ') {
+        ++end;
+    }
+    pos = end;
+    word = std::string_view(s).substr(start, end - start);
+    if (word.size() > LongestWordKept) {
+        word.remove_prefix(word.size() - LongestWordKept);
+    }
+    return true;
+}
 std::string Substring(const std::string& s, int index, int count);
 void DeleteChars(std::string& s, int index, int count);
 void TrimLeading(std::string& s);

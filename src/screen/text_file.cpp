@@ -196,10 +196,9 @@ void ResetTextFile(TextFile& file) {
         FailWith(file, 5);
         return;
     }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0) {
-        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    }
+    // The file was opened read-only with no other status flag that F_SETFL
+    // changes, so clearing O_NONBLOCK needs no look at the flags first.
+    fcntl(fd, F_SETFL, 0);
     file.fd = fd;
     file.bufferPos = file.bufferLength = 0;
     file.deliveredPos = file.deliveredLength = 0;
