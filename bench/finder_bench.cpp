@@ -1,5 +1,6 @@
 // How long the file finder takes over a directory of 100,000 empty files,
-// next to the bare directory read it is built on.
+// next to the bare directory read it is built on: once with every file a
+// candidate, once with all but 500 of them left out by their extension.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,16 +13,20 @@
 
 #include "app/state.h"
 #include "documents/file_finder.h"
+#include "paired.h"
 
 namespace {
 
 constexpr int EntryCount = 100000;
+constexpr int KeptWhenExcluded = 500;
 
-// The directory is made once for all benchmarks and removed at exit.
+// The directories are made once for all benchmarks and removed at exit. In
+// the mostly excluded one every name but 500 carries an excluded extension,
+// in mixed case.
 struct CrowdedDirectory {
     std::string path;
 
-    CrowdedDirectory() {
+    explicit CrowdedDirectory(bool mostlyExcluded) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "lexoma-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -29,9 +34,13 @@ struct CrowdedDirectory {
             std::exit(1);
         }
         path = pattern;
+        static const char* const Excluded[] = {".EXE", ".dat", ".Zip", ".obj", ".CFG"};
         for (int i = 0; i < EntryCount; ++i) {
+            int number = (i * 7919) % EntryCount;
+            bool kept = !mostlyExcluded || number % (EntryCount / KeptWhenExcluded) == 0;
             char name[32];
-            std::snprintf(name, sizeof name, "/doc%06d.txt", (i * 7919) % EntryCount);
+            std::snprintf(name, sizeof name, "/doc%06d%s", number,
+                          kept ? ".txt" : Excluded[number % 5]);
             int fd = open((path + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
             if (fd < 0) {
                 std::perror("open");
@@ -46,37 +55,45 @@ struct CrowdedDirectory {
     }
 };
 
-const CrowdedDirectory& Crowded() {
-    static CrowdedDirectory directory;
-    return directory;
+const CrowdedDirectory& Crowded(bool mostlyExcluded) {
+    static CrowdedDirectory all(false);
+    static CrowdedDirectory excluded(true);
+    return mostlyExcluded ? excluded : all;
 }
 
-void FinderOverACrowdedDirectory(benchmark::State& state) {
-    ProgramState.CurrentDir = Crowded().path + "/";
-    for (auto _ : state) {
-        PrepareSearch();
-        FindFiles();
-        SortFiles();
-        benchmark::DoNotOptimize(FileCount);
-        FreeFileList();
-    }
-    state.SetItemsProcessed(state.iterations() * EntryCount);
+int FindAndSort() {
+    PrepareSearch();
+    FindFiles();
+    SortFiles();
+    int found = FileCount;
+    FreeFileList();
+    return found;
 }
-BENCHMARK(FinderOverACrowdedDirectory)->Unit(benchmark::kMillisecond);
 
-void BareDirectoryRead(benchmark::State& state) {
-    const std::string& path = Crowded().path;
-    for (auto _ : state) {
-        DIR* dir = opendir(path.c_str());
-        int entries = 0;
-        while (readdir(dir) != nullptr) {
-            ++entries;
-        }
-        closedir(dir);
-        benchmark::DoNotOptimize(entries);
+int BareDirectoryRead(const std::string& path) {
+    DIR* dir = opendir(path.c_str());
+    int entries = 0;
+    while (readdir(dir) != nullptr) {
+        ++entries;
     }
+    closedir(dir);
+    return entries;
+}
+
+// state.range(0): 1 when all but 500 files are excluded by extension.
+void FinderVsBareReaddir(benchmark::State& state) {
+    const std::string& path = Crowded(state.range(0) != 0).path;
+    ProgramState.CurrentDir = path + "/";
+    paired::Measure(
+        state, [] { benchmark::DoNotOptimize(FindAndSort()); },
+        [&path] { benchmark::DoNotOptimize(BareDirectoryRead(path)); }, 2.0);
     state.SetItemsProcessed(state.iterations() * EntryCount);
 }
-BENCHMARK(BareDirectoryRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(FinderVsBareReaddir)
+    ->ArgName("mostly_excluded")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

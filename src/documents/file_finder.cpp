@@ -1,7 +1,9 @@
 #include "documents/file_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <iterator>
@@ -97,14 +99,32 @@ void Keep(std::vector<FileEntry>& kept, FileEntry&& entry) {
 } // namespace
 
 bool HasExcludedExtension(const std::string& name) {
-    // Made once: a directory of many files compares every name 51 times.
-    static const std::vector<std::string> table(std::begin(ExcludedExtensions),
-                                                std::end(ExcludedExtensions));
+    // Every table entry is four characters in upper case, so an extension
+    // of four, folded to upper case and taken as one number, equals an entry
+    // exactly when SameText would find them equal. A directory of many files
+    // compares every name with all 51 entries; as numbers that costs next to
+    // nothing.
+    static const std::array<uint32_t, ExcludedExtensionCount> table = [] {
+        std::array<uint32_t, ExcludedExtensionCount> packed{};
+        for (int i = 0; i < ExcludedExtensionCount; ++i) {
+            std::memcpy(&packed[i], ExcludedExtensions[i], 4);
+        }
+        return packed;
+    }();
     size_t dot = name.find('.');
-    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot, 4);
+    if (dot == std::string::npos || name.size() - dot < 4) {
+        return false; // no extension, or one too short for any entry
+    }
+    char folded[4];
+    for (int i = 0; i < 4; ++i) {
+        char ch = name[dot + i];
+        folded[i] = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch;
+    }
+    uint32_t extension;
+    std::memcpy(&extension, folded, 4);
     bool excluded = false;
-    for (const std::string& listed : table) {
-        excluded = SameText(extension, listed) || excluded;
+    for (uint32_t listed : table) {
+        excluded |= extension == listed;
     }
     return excluded;
 }

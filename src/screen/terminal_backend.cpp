@@ -48,6 +48,9 @@ TerminalState terminal;
 // KEY_MAX upwards, and its key tables hold 16-bit codes.
 constexpr int PrivateCtrlEndCode = 0x7E00;
 
+// Where a hidden cursor is parked between updates.
+constexpr int HiddenCursorRow = 2;
+
 // Looking at the input costs a system call; the sample reader polls before
 // every character, so one look per interval is plenty.
 constexpr long PollIntervalNanoseconds = 250'000;
@@ -78,9 +81,18 @@ void SetUpColours() {
     bool noColourSet = noColour != nullptr && noColour[0] != '\0';
     if (!noColourSet && has_colors()) {
         start_color();
-        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     }
     terminal.colourMode = ChooseColourMode(noColourSet, has_colors(), COLORS, COLOR_PAIRS);
+    if (terminal.colourMode == ColourMode::Colour16) {
+        // Every cell is drawn in a pair of its own, so pair 0 can stay the
+        // terminal's own colours: curses then ends each update with a plain
+        // reset instead of also setting white on black, ten bytes less for
+        // every key.
+        use_default_colors();
+    } else if (terminal.colourMode == ColourMode::Colour8) {
+        // White on black is pair 0 here.
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    }
     for (short pair = 1; pair <= LastPairOf(terminal.colourMode); ++pair) {
         PairColours colours = ColoursOfPair(pair, terminal.colourMode);
         init_pair(pair, colours.foreground, colours.background);
@@ -214,8 +226,11 @@ void Present() {
     }
     if (!terminal.tooSmall) {
         DrawChangedRows();
-        int row = std::clamp(TextScreen.CursorRow, 1, ScreenRows);
-        int column = std::clamp(TextScreen.CursorColumn, 1, ScreenColumns);
+        // A hidden cursor waits at the start of the menu bar's row: most keys
+        // change that row or the pull-downs under it, so it gets there with a
+        // carriage return and on to the next change with a short move.
+        int row = visible ? std::clamp(TextScreen.CursorRow, 1, ScreenRows) : HiddenCursorRow;
+        int column = visible ? std::clamp(TextScreen.CursorColumn, 1, ScreenColumns) : 1;
         wmove(stdscr, row - 1, column - 1);
     }
     wnoutrefresh(stdscr);
