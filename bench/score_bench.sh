@@ -1,12 +1,15 @@
 #!/bin/bash
 # Files per second of lexoma-score over many small texts, against the time to
-# merely open and read the same bytes.
+# merely open and read the same bytes, and beside a readability library for
+# Node.js scoring the same files. Each time is the median of three runs.
 # Usage: score_bench.sh [lexoma-score] [file-count]
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 score=$(realpath "${1:-$here/../build/lexoma-score}")
 count=${2:-10000}
+runs=3
+goal=2
 [ -x "$score" ] || {
     echo "score_bench: no lexoma-score at $score (build it first)" >&2
     exit 1
@@ -14,10 +17,11 @@ count=${2:-10000}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/texts"
 
 # About 1 KB of plain prose per file, in sentences of 6 to 21 words, different
 # in every file but the same from run to run.
-awk -v count="$count" -v dir="$work" 'BEGIN {
+awk -v count="$count" -v dir="$work/texts" 'BEGIN {
     srand(20240101)
     n = split("the a river town people walked slowly under grey sky while children " \
               "played near old stone bridge and water ran past quiet fields of wheat " \
@@ -44,22 +48,60 @@ awk -v count="$count" -v dir="$work" 'BEGIN {
 }'
 
 now() { date +%s.%N; }
+# The median of the seconds that `runs` runs of the command take.
+median_time() {
+    local times=()
+    for _ in $(seq "$runs"); do
+        local start
+        start=$(now)
+        "$@" >/dev/null 2>&1 || [ $? -le 123 ]
+        times+=("$(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')")
+    done
+    printf '%s\n' "${times[@]}" | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+}
 rate() { awk -v n="$count" -v t="$1" 'BEGIN { printf "%.0f", (t > 0 ? n / t : 0) }'; }
 
-cd "$work"
-# Warm the page cache so both runs read from memory.
-cat text*.txt >/dev/null
+cd "$work/texts"
+printf '%s\0' text*.txt >"$work/names"
+# Warm the page cache so that every run reads from memory.
+xargs -0 cat <"$work/names" >/dev/null
 
-start=$(now)
-printf '%s\0' text*.txt | xargs -0 cat >/dev/null
-read_time=$(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')
+read_time=$(median_time sh -c 'xargs -0 cat <"$1"' sh "$work/names")
+score_time=$(median_time sh -c 'xargs -0 "$1" --json <"$2"' sh "$score" "$work/names")
 
-start=$(now)
-printf '%s\0' text*.txt | xargs -0 "$score" --json >/dev/null || [ $? -le 123 ]
-score_time=$(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')
+awk -v n="$count" -v a="$read_time" -v b="$score_time" -v goal="$goal" \
+    -v rs="$(rate "$score_time")" -v rr="$(rate "$read_time")" 'BEGIN {
+    ratio = b / a
+    printf "%-38s %8s files/s; %.2f x the bare open-and-read (%s files/s); goal <= %d x: %s\n",
+        "score: lexoma-score --json, 3 scales", rs, ratio, rr, goal, (ratio <= goal ? "ok" : "OVER THE GOAL")
+}'
 
-echo "lexoma-score over $count files of about 1 KB:"
-printf '  open and read only : %8s files/s (%.3f s)\n' "$(rate "$read_time")" "$read_time"
-printf '  lexoma-score --json: %8s files/s (%.3f s, three scales each)\n' \
-    "$(rate "$score_time")" "$score_time"
-awk -v a="$read_time" -v b="$score_time" 'BEGIN { if (a > 0) printf "  ratio              : %8.1f x the bare read\n", b / a }'
+# The peer: the text-readability package from npm, installed for this run
+# only, giving three scores of every file in one Node.js process.
+peer=$work/peer
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    echo "peer: skipped (node or npm is not installed)"
+    exit 0
+fi
+if ! npm install --prefix "$peer" text-readability --no-audit --no-fund --loglevel=error \
+    >"$work/npm.log" 2>&1; then
+    echo "peer: skipped (npm could not install text-readability: $(tail -n 1 "$work/npm.log"))"
+    exit 0
+fi
+cat >"$peer/score.mjs" <<EOF
+import { readFileSync } from "node:fs";
+import readability from "$peer/node_modules/text-readability/main.js";
+let total = 0;
+for (const name of readFileSync("$work/names", "latin1").split("\\0")) {
+    if (name === "") continue;
+    const text = readFileSync(name, "latin1");
+    total += readability.fleschReadingEase(text) + readability.fleschKincaidGrade(text) +
+             readability.gunningFog(text);
+}
+console.log(total);
+EOF
+peer_time=$(median_time node "$peer/score.mjs")
+awk -v a="$score_time" -v b="$peer_time" -v rp="$(rate "$peer_time")" 'BEGIN {
+    printf "%-38s %8s files/s; the peer takes %.1f x the time of lexoma-score\n",
+        "peer: text-readability on Node.js", rp, b / a
+}'

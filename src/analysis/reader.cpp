@@ -65,6 +65,15 @@ bool ReadFailed() {
     return false;
 }
 
+bool HoldsControlOrHighCharacter(const std::string& s) {
+    bool found = false;
+    for (char ch : s) {
+        unsigned code = static_cast<unsigned char>(ch);
+        found |= code < 32 || code >= 128;
+    }
+    return found;
+}
+
 // "well-" ends in a single hyphen; "--" does not, and neither does "-" alone.
 bool EndsInSingleHyphen(const std::string& s) {
     size_t length = s.size();
@@ -162,7 +171,9 @@ DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
 // Reads characters into CurrentChunk up to a terminator, the character
 // limit or the end of the file. Stopped when the file ended on a Ctrl-Z
 // pair, on Esc or on a file error.
-Reading ReadMainLoop(uint8_t& c, uint8_t& n) {
+// Flattened: the append and the byte service's plain path are then made in
+// line, without a call for each character.
+[[gnu::flatten]] Reading ReadMainLoop(uint8_t& c, uint8_t& n) {
     for (;;) {
         if (EscPressed()) {
             return Reading::Stopped;
@@ -259,6 +270,9 @@ void ReadChunk() {
     if (!CurrentChunk.empty() || counts.TailWords > 0) {
         ++counts.SentenceTotal;
     }
-    RemoveCharRange(CurrentChunk, 0, 31);
-    RemoveCharRange(CurrentChunk, 128, 255);
+    // Most chunks hold no character of either range: one look tells.
+    if (HoldsControlOrHighCharacter(CurrentChunk)) {
+        RemoveCharRange(CurrentChunk, 0, 31);
+        RemoveCharRange(CurrentChunk, 128, 255);
+    }
 }

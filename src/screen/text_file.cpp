@@ -31,6 +31,9 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
         deliveredLength = other.deliveredLength;
         other.fd = -1;
         other.bound = false;
+        // A file without a descriptor holds no bytes: see PlainByteBuffered.
+        other.bufferPos = other.bufferLength = 0;
+        other.deliveredPos = other.deliveredLength = 0;
     }
     return *this;
 }
@@ -219,7 +222,10 @@ uint8_t ReadTextByteSlowly(TextFile& file) {
         return CtrlZ;
     }
     if (file.deliveredPos < file.deliveredLength) {
-        ++file.deliveredPos;
+        // An empty queue is always 0 long: see PlainByteBuffered.
+        if (++file.deliveredPos == file.deliveredLength) {
+            file.deliveredPos = file.deliveredLength = 0;
+        }
     } else {
         ++file.bufferPos;
     }

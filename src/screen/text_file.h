@@ -50,12 +50,13 @@ void ResetTextFile(TextFile& file);
 uint8_t ReadTextByteSlowly(TextFile& file);
 bool TextFileAtEndSlowly(TextFile& file);
 
-// A plain ASCII byte waiting in the buffer of an open file is delivered as
-// it is; the sample reader asks for it, and tests for the end, before every
-// byte, so that case costs no call.
+// A plain ASCII byte waiting in the buffer, with no translated text queued
+// before it, is delivered as it is; the sample reader asks for it, and tests
+// for the end, before every byte, so that case costs no call. Only an open
+// file has bytes in its buffer, and an empty queue is 0 long.
 inline bool PlainByteBuffered(const TextFile& file) {
-    return file.fd >= 0 && file.deliveredPos == file.deliveredLength &&
-           file.bufferPos < file.bufferLength && file.buffer[file.bufferPos] < 0x80;
+    return file.deliveredLength == 0 && file.bufferPos < file.bufferLength &&
+           file.buffer[file.bufferPos] < 0x80;
 }
 
 inline uint8_t ReadTextByte(TextFile& file) {

@@ -1,5 +1,7 @@
 #include "score_file.h"
 
+#include <utility>
+
 #include "app/state.h"
 #include "screen/file_errors.h"
 #include "screen/text_file.h"
@@ -39,6 +41,24 @@ std::string FileNameOf(const std::string& path) {
 }
 
 namespace {
+// The figures of a result without its texts: the rating carries the
+// category, label and remarks in Figures and Remarks, and copying every
+// piece of the paragraph for each scale of each file cost more than the
+// rest of the rating.
+EvaluationResultRecord NumbersOf(const EvaluationResultRecord& result) {
+    EvaluationResultRecord numbers;
+    numbers.WordsPerSentence = result.WordsPerSentence;
+    numbers.ReadingEaseScore = result.ReadingEaseScore;
+    numbers.HumanInterestScore = result.HumanInterestScore;
+    numbers.PositivityScore = result.PositivityScore;
+    numbers.RemarkLineCount = result.RemarkLineCount;
+    numbers.PersonalWordPercent = result.PersonalWordPercent;
+    numbers.PersonalSentencePercent = result.PersonalSentencePercent;
+    numbers.NegativeWordPercent = result.NegativeWordPercent;
+    numbers.NegativeSentencePercent = result.NegativeSentencePercent;
+    return numbers;
+}
+
 // Opens the document and reads it once for every scale; the code of a file
 // error, or 0.
 int ReadDocument(const std::string& path, const std::string& name, SampleOutcome& outcome) {
@@ -74,14 +94,15 @@ ScaleRating RatingOfScale(const std::string& path, const std::string& shownName,
     ScoreScaleOfReading(reading, outcome, kind);
     rating.Outcome = FromSample(outcome);
     rating.Counts = EvaluationCounts;
-    rating.Result = EvaluationResult;
+    rating.Result = NumbersOf(EvaluationResult);
     if (rating.Outcome != RatingOutcome::Report) {
         rating.Message = OutcomeMessage(outcome);
         return rating;
     }
     rating.Figures = FiguresFor(kind);
+    // The next scale composes its own lines, so these can be moved out.
     for (int i = 1; i <= EvaluationResult.RemarkLineCount && i <= 7; ++i) {
-        rating.Remarks.push_back(EvaluationResult.RemarkLines[i]);
+        rating.Remarks.push_back(std::move(EvaluationResult.RemarkLines[i]));
     }
     return rating;
 }
