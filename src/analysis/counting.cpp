@@ -1,5 +1,6 @@
 #include "analysis/counting.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "analysis/key_poll.h"
@@ -31,26 +32,42 @@ bool EndsInSpacedDoubleDash(const std::string& chunk) {
 } // namespace
 
 bool IsVowel(char ch) {
-    switch (ch) {
-    case 'A':
-    case 'E':
-    case 'I':
-    case 'O':
-    case 'U':
-    case 'Y':
-    case 'a':
-    case 'e':
-    case 'i':
-    case 'o':
-    case 'u':
-    case 'y':
-        return true;
-    default:
-        return false;
-    }
+    // One bit per letter of the alphabet, A (or a) at bit 1: A E I O U Y.
+    constexpr uint32_t Vowels = 1u << 1 | 1u << 5 | 1u << 9 | 1u << 15 | 1u << 21 | 1u << 25;
+    unsigned code = static_cast<unsigned char>(ch);
+    bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    return letter && ((Vowels >> (code & 31)) & 1) != 0;
 }
 
+namespace {
+// What the scan of WordSyllables counts, without its polls and its branch
+// for every character: the runs of vowels, less a single final vowel after
+// a consonant when another run came before it.
+int CountVowelRuns(std::string_view word) {
+    size_t length = word.size();
+    if (length <= 1) {
+        return static_cast<int>(length);
+    }
+    int runs = 0;
+    bool afterVowel = false;
+    for (char ch : word) {
+        bool vowel = IsVowel(ch);
+        runs += static_cast<int>(vowel && !afterVowel);
+        afterVowel = vowel;
+    }
+    bool loneFinalVowel = IsVowel(word[length - 1]) && !IsVowel(word[length - 2]);
+    return runs - static_cast<int>(loneFinalVowel && runs > 1);
+}
+} // namespace
+
 int WordSyllables(std::string_view word) {
+    // The scan polls on entry and before each step from one character to the
+    // next: once for every character, and at least once. When none of those
+    // polls would look at the keyboard the count is made without them.
+    if (PollsPassUnseen(std::max<int>(1, static_cast<int>(word.size())))) {
+        ProgramState.LastKey = NoKey;
+        return CountVowelRuns(word);
+    }
     if (EscPressed()) {
         return 0;
     }

@@ -39,35 +39,31 @@ bool IsClosingMark(char ch) {
     return ch == '.' || ch == '?' || ch == '!' || ch == ':' || ch == ';';
 }
 
-// A word list as the counters use it: its entries by length, so that a word
-// is compared only with the entries it could equal (repeated entries stay
-// repeated), and the number of entries, one poll before each comparison.
+// A word list as the counters use it: its entries grouped by length and by
+// the low bits of their first letter, so that a word is compared only with
+// the few entries it could equal (repeated entries stay repeated), and the
+// number of entries, one poll before each comparison.
 constexpr size_t LongestEntry = 15;
+constexpr size_t LetterGroups = 32;
 
-// Setting bit 5 folds the case of a letter (and confuses a few other
-// characters, which SameText then tells apart): most entries of a length
-// differ from the word in their first letter.
-char FirstFolded(std::string_view text) {
-    return static_cast<char>(text.empty() ? 0 : text[0] | 0x20);
+// The group of a word's first character: its low five bits, the same for a
+// letter in either case. Other characters may share a group; SameText tells
+// them apart.
+size_t LetterGroup(std::string_view text) {
+    return static_cast<unsigned char>(text[0]) & (LetterGroups - 1);
 }
-
-struct EntriesOfLength {
-    std::vector<std::string_view> entries;
-    std::vector<char> firsts; // FirstFolded of each entry
-};
 
 struct GroupedList {
     int entryCount = 0;
-    std::array<EntriesOfLength, LongestEntry + 1> byLength;
+    std::array<std::array<std::vector<std::string_view>, LetterGroups>, LongestEntry + 1> groups;
 };
 
 template <size_t Size> GroupedList GroupByLength(const std::array<std::string, Size>& list) {
     GroupedList grouped;
     grouped.entryCount = static_cast<int>(Size);
     for (const std::string& entry : list) {
-        if (entry.size() <= LongestEntry) {
-            grouped.byLength[entry.size()].entries.push_back(entry);
-            grouped.byLength[entry.size()].firsts.push_back(FirstFolded(entry));
+        if (!entry.empty() && entry.size() <= LongestEntry) {
+            grouped.groups[entry.size()][LetterGroup(entry)].push_back(entry);
         }
     }
     return grouped;
@@ -96,14 +92,11 @@ bool CountListed(const std::string& chunk, const GroupedList& list, int& found) 
             EvaluationCounts.StopReading = true;
             return false;
         }
-        if (word.size() > LongestEntry) {
+        if (word.empty() || word.size() > LongestEntry) {
             continue;
         }
-        const EntriesOfLength& candidates = list.byLength[word.size()];
-        const char first = FirstFolded(word);
-        const size_t count = candidates.firsts.size();
-        for (size_t k = 0; k < count; ++k) {
-            if (candidates.firsts[k] == first && SameText(word, candidates.entries[k])) {
+        for (std::string_view entry : list.groups[word.size()][LetterGroup(word)]) {
+            if (SameText(word, entry)) {
                 ++found;
             }
         }

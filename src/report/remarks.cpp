@@ -18,11 +18,9 @@ std::string Plural(int count, const char* singular, const char* plural) {
 
 void SetPieces(const std::string (&pieces)[RemarkPieceCount]) {
     for (int i = 0; i < RemarkPieceCount; ++i) {
-        std::string piece = pieces[i];
-        if (piece.size() > PieceLimit) {
-            piece.resize(PieceLimit);
-        }
-        EvaluationResult.RemarkPieces[i + 1] = piece;
+        // Assigned in place: the record's strings keep their room from one
+        // report to the next.
+        EvaluationResult.RemarkPieces[i + 1].assign(pieces[i], 0, PieceLimit);
     }
 }
 
@@ -97,8 +95,7 @@ void NegativityPieces() {
 }
 
 void StoreLine(int index, const std::string& line) {
-    EvaluationResult.RemarkLines[index] =
-        line.size() > PieceLimit ? line.substr(0, PieceLimit) : line;
+    EvaluationResult.RemarkLines[index].assign(line, 0, PieceLimit);
 }
 } // namespace
 
