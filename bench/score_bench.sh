@@ -1,7 +1,8 @@
 #!/bin/bash
 # Files per second of lexoma-score over many small texts, against the time to
 # merely open and read the same bytes, and beside a readability library for
-# Node.js scoring the same files. Each time is the median of three runs.
+# Node.js scoring the same files. Each time of lexoma-score and of the bare
+# read is the median of three runs; the peer, far slower, runs once.
 # Usage: score_bench.sh [lexoma-score] [file-count]
 set -eu
 
@@ -48,9 +49,10 @@ awk -v count="$count" -v dir="$work/texts" 'BEGIN {
 }'
 
 now() { date +%s.%N; }
-# The median of the seconds that `runs` runs of the command take.
+# The median of the seconds that RUNS runs of the command take.
 median_time() {
-    local times=()
+    local runs=$1 times=()
+    shift
     for _ in $(seq "$runs"); do
         local start
         start=$(now)
@@ -66,8 +68,8 @@ printf '%s\0' text*.txt >"$work/names"
 # Warm the page cache so that every run reads from memory.
 xargs -0 cat <"$work/names" >/dev/null
 
-read_time=$(median_time sh -c 'xargs -0 cat <"$1"' sh "$work/names")
-score_time=$(median_time sh -c 'xargs -0 "$1" --json <"$2"' sh "$score" "$work/names")
+read_time=$(median_time "$runs" sh -c 'xargs -0 cat <"$1"' sh "$work/names")
+score_time=$(median_time "$runs" sh -c 'xargs -0 "$1" --json <"$2"' sh "$score" "$work/names")
 
 awk -v n="$count" -v a="$read_time" -v b="$score_time" -v goal="$goal" \
     -v rs="$(rate "$score_time")" -v rr="$(rate "$read_time")" 'BEGIN {
@@ -100,7 +102,7 @@ for (const name of readFileSync("$work/names", "latin1").split("\\0")) {
 }
 console.log(total);
 EOF
-peer_time=$(median_time node "$peer/score.mjs")
+peer_time=$(median_time 1 node "$peer/score.mjs")
 awk -v a="$score_time" -v b="$peer_time" -v rp="$(rate "$peer_time")" 'BEGIN {
     printf "%-38s %8s files/s; the peer takes %.1f x the time of lexoma-score\n",
         "peer: text-readability on Node.js", rp, b / a
