@@ -1,7 +1,7 @@
 // Arbitrary key sequences through the whole program, in a directory of its
-// own holding a few texts, a subdirectory, an unreadable file and a named
-// pipe. Besides what the sanitizers catch, it checks at every key the
-// program waits for:
+// own holding texts enough for the file list to scroll, a subdirectory, an
+// unreadable file and a named pipe. Besides what the sanitizers catch, it
+// checks at every key the program waits for:
 // - the screen model is still 80 x 25 with the cursor on it;
 // - no file result is left pending for some later check to report;
 // - the working directory, the directory the next search reads, and the
@@ -97,10 +97,19 @@ void MakeTexts() {
     WriteFile("sub/memo.txt", Words("A memo in the subdirectory says very little.", 4));
     Check(mkdir((Root + "/sub/deeper").c_str(), 0755) == 0, "cannot make the subdirectory");
     WriteFile("sub/deeper/last.txt", "The end. Of the tree.\n");
+    // Enough names for the list to scroll, and one that is an escape sequence.
+    for (int i = 0; i < 53; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "n%02d.txt", i);
+        WriteFile(name, "Number " + std::to_string(i) + ". A short text.\n");
+    }
+    WriteFile("\x1b[2J\x1b[31modd name.txt",
+              Words("An odd name does not make an odd text, said the clerk.", 10));
 }
 
 // Everything about the tree that a write would change: names, kinds,
-// permissions, sizes, modification times and contents.
+// permissions, sizes, modification times, and the change time, which every
+// write and every change of permissions moves on and nothing can set back.
 std::map<std::string, std::string> TreeState() {
     std::map<std::string, std::string> state;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Root)) {
@@ -109,21 +118,11 @@ std::map<std::string, std::string> TreeState() {
         if (lstat(path.c_str(), &info) != 0) {
             Fail("cannot stat " + path);
         }
-        std::string facts = std::to_string(info.st_mode) + " " + std::to_string(info.st_size) +
-                            " " + std::to_string(info.st_mtim.tv_sec) + "." +
-                            std::to_string(info.st_mtim.tv_nsec);
-        if (S_ISREG(info.st_mode)) {
-            int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd >= 0) {
-                char buffer[4096];
-                ssize_t got;
-                while ((got = read(fd, buffer, sizeof buffer)) > 0) {
-                    facts.append(buffer, static_cast<size_t>(got));
-                }
-                close(fd);
-            }
-        }
-        state[path] = facts;
+        state[path] = std::to_string(info.st_ino) + " " + std::to_string(info.st_mode) + " " +
+                      std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) +
+                      "." + std::to_string(info.st_mtim.tv_nsec) + " " +
+                      std::to_string(info.st_ctim.tv_sec) + "." +
+                      std::to_string(info.st_ctim.tv_nsec);
     }
     return state;
 }
@@ -307,20 +306,16 @@ void BeforeRead() {
     }
 }
 
-// Everything but the status line and the bar's highlight and Esc label.
+// Everything but the status line and the bar's highlight and Esc label:
+// rows 3 to 23 and row 25.
 bool PanelsMatch(const std::vector<Cell>& a, const std::vector<Cell>& b) {
-    for (int row = 3; row <= 25; ++row) {
-        if (row == 24) {
-            continue;
-        }
-        for (int column = 1; column <= 80; ++column) {
-            size_t i = static_cast<size_t>((row - 1) * 80 + column - 1);
-            if (!(a[i] == b[i])) {
-                return false;
-            }
-        }
-    }
-    return true;
+    static_assert(sizeof(Cell) == 2, "cells compare byte by byte");
+    auto rows = [&](int first, int last) {
+        size_t start = static_cast<size_t>((first - 1) * ScreenColumns);
+        size_t count = static_cast<size_t>((last - first + 1) * ScreenColumns);
+        return std::memcmp(a.data() + start, b.data() + start, count * sizeof(Cell)) == 0;
+    };
+    return rows(3, 23) && rows(25, 25);
 }
 
 std::vector<Cell> Snapshot() {
