@@ -1,6 +1,7 @@
 #include "analysis/counting.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "analysis/key_poll.h"
@@ -31,12 +32,20 @@ bool EndsInSpacedDoubleDash(const std::string& chunk) {
 }
 } // namespace
 
+namespace {
+// The twelve vowels, looked up by character code: the syllable count asks
+// once for every character.
+constexpr std::array<bool, 256> VowelTable = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char vowel : {'A', 'E', 'I', 'O', 'U', 'Y', 'a', 'e', 'i', 'o', 'u', 'y'}) {
+        table[vowel] = true;
+    }
+    return table;
+}();
+} // namespace
+
 bool IsVowel(char ch) {
-    // One bit per letter of the alphabet, A (or a) at bit 1: A E I O U Y.
-    constexpr uint32_t Vowels = 1u << 1 | 1u << 5 | 1u << 9 | 1u << 15 | 1u << 21 | 1u << 25;
-    unsigned code = static_cast<unsigned char>(ch);
-    bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-    return letter && ((Vowels >> (code & 31)) & 1) != 0;
+    return VowelTable[static_cast<unsigned char>(ch)];
 }
 
 namespace {
@@ -117,8 +126,15 @@ int WordSyllables(std::string_view word) {
 }
 
 void CountChunk(const std::string& chunk, int& syllableTotal, int& wordTotal) {
+    WordList words;
+    ListWords(chunk, words);
+    CountChunk(chunk, words, syllableTotal, wordTotal);
+}
+
+void CountChunk(const std::string& chunk, const WordList& words, int& syllableTotal,
+                int& wordTotal) {
     EvaluationCountsRecord& counts = EvaluationCounts;
-    int chunkWords = WordCount(chunk);
+    int chunkWords = static_cast<int>(words.size());
     int n = chunkWords;
     if (counts.LongChunk) {
         n += counts.TailWords;
@@ -133,13 +149,10 @@ void CountChunk(const std::string& chunk, int& syllableTotal, int& wordTotal) {
         wordTotal -= 1;
     }
     int syllables = 0;
-    size_t pos = 0;
-    std::string_view word;
-    for (int i = 1; i <= chunkWords; ++i) {
+    for (std::string_view word : words) {
         if (EscPressed()) {
             return;
         }
-        NextWord(chunk, pos, word);
         if (word.size() > LongestWord) {
             counts.NotEnglish = true;
             counts.StopReading = true;

@@ -72,16 +72,14 @@ template <size_t Size> GroupedList GroupByLength(const std::array<std::string, S
 // The words of the chunk found in the list; false when Esc stopped the
 // count. Only the last word of the chunk loses its closing mark: anything
 // else attached to a word keeps it from matching.
-bool CountListed(const std::string& chunk, const GroupedList& list, int& found) {
-    int n = WordCount(chunk);
-    size_t pos = 0;
-    std::string_view word;
-    for (int i = 1; i <= n; ++i) {
+bool CountListed(const WordList& words, const GroupedList& list, int& found) {
+    const size_t n = words.size();
+    for (size_t i = 0; i < n; ++i) {
         if (EscPressed()) {
             return false;
         }
-        NextWord(chunk, pos, word);
-        if (i == n && !word.empty() && IsClosingMark(word.back())) {
+        std::string_view word = words[i];
+        if (i + 1 == n && !word.empty() && IsClosingMark(word.back())) {
             word.remove_suffix(1);
         }
         // The keyboard is polled before each comparison. The comparisons
@@ -106,8 +104,8 @@ bool CountListed(const std::string& chunk, const GroupedList& list, int& found) 
 
 // Shared by both counters; marks tells whether quotes, questions and
 // exclamations also make a chunk count.
-void CountWordsOfList(const std::string& chunk, const GroupedList& list, bool marks, int& wordTotal,
-                      int& sentenceTotal) {
+void CountWordsOfList(const std::string& chunk, const WordList& words, const GroupedList& list,
+                      bool marks, int& wordTotal, int& sentenceTotal) {
     EvaluationCountsRecord& counts = EvaluationCounts;
     // The chunk that completes the sample is not examined.
     if (counts.WordTotal >= SampleWords) {
@@ -118,7 +116,7 @@ void CountWordsOfList(const std::string& chunk, const GroupedList& list, bool ma
         return;
     }
     int found = 0;
-    if (!CountListed(chunk, list, found)) {
+    if (!CountListed(words, list, found)) {
         return;
     }
     bool listed = found > 0;
@@ -131,14 +129,35 @@ void CountWordsOfList(const std::string& chunk, const GroupedList& list, bool ma
         sentenceTotal += 1;
     }
 }
+const GroupedList& PersonalList() {
+    static const GroupedList list = GroupByLength(PersonalWords);
+    return list;
+}
+
+const GroupedList& NegativeList() {
+    static const GroupedList list = GroupByLength(NegativeWords);
+    return list;
+}
 } // namespace
 
 void CountPersonal(const std::string& chunk, int& wordTotal, int& sentenceTotal) {
-    static const GroupedList list = GroupByLength(PersonalWords);
-    CountWordsOfList(chunk, list, true, wordTotal, sentenceTotal);
+    WordList words;
+    ListWords(chunk, words);
+    CountPersonal(chunk, words, wordTotal, sentenceTotal);
 }
 
 void CountNegative(const std::string& chunk, int& wordTotal, int& sentenceTotal) {
-    static const GroupedList list = GroupByLength(NegativeWords);
-    CountWordsOfList(chunk, list, false, wordTotal, sentenceTotal);
+    WordList words;
+    ListWords(chunk, words);
+    CountNegative(chunk, words, wordTotal, sentenceTotal);
+}
+
+void CountPersonal(const std::string& chunk, const WordList& words, int& wordTotal,
+                   int& sentenceTotal) {
+    CountWordsOfList(chunk, words, PersonalList(), true, wordTotal, sentenceTotal);
+}
+
+void CountNegative(const std::string& chunk, const WordList& words, int& wordTotal,
+                   int& sentenceTotal) {
+    CountWordsOfList(chunk, words, NegativeList(), false, wordTotal, sentenceTotal);
 }

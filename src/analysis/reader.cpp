@@ -1,6 +1,7 @@
 #include "analysis/reader.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "analysis/key_poll.h"
 #include "analysis/strings.h"
@@ -65,13 +66,27 @@ bool ReadFailed() {
     return false;
 }
 
+// Eight characters a step: a byte at or above 128 has bit 7 set, and the
+// usual test for a byte below n (exact for n up to 128) finds one below 32.
 bool HoldsControlOrHighCharacter(const std::string& s) {
-    bool found = false;
-    for (char ch : s) {
-        unsigned code = static_cast<unsigned char>(ch);
-        found |= code < 32 || code >= 128;
+    constexpr uint64_t Ones = 0x0101010101010101ULL;
+    constexpr uint64_t High = 0x8080808080808080ULL;
+    const char* text = s.data();
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, text + i, 8);
+        if ((bytes & High) != 0 || ((bytes - 32 * Ones) & ~bytes & High) != 0) {
+            return true;
+        }
     }
-    return found;
+    for (; i < s.size(); ++i) {
+        unsigned code = static_cast<unsigned char>(text[i]);
+        if (code < 32 || code >= 128) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "well-" ends in a single hyphen; "--" does not, and neither does "-" alone.

@@ -17,6 +17,8 @@ void ReadSample(EvaluationKind kind) {
 
 void ReadSampleCounting(bool personal, bool negative) {
     EvaluationCountsRecord& counts = EvaluationCounts;
+    // Found once for every counter that goes through them.
+    static WordList words;
     do {
         ProgramState.LastKey = 0;
         ProgramState.LastKey = PollKey();
@@ -26,12 +28,15 @@ void ReadSampleCounting(bool personal, bool negative) {
         // The chunk is read even after Esc, and then not counted.
         ReadChunk();
         if (!counts.StopReading) {
-            CountChunk(CurrentChunk, counts.SyllableTotal, counts.WordTotal);
+            ListWords(CurrentChunk, words);
+            CountChunk(CurrentChunk, words, counts.SyllableTotal, counts.WordTotal);
             if (personal) {
-                CountPersonal(CurrentChunk, counts.PersonalWordTotal, counts.PersonalSentenceTotal);
+                CountPersonal(CurrentChunk, words, counts.PersonalWordTotal,
+                              counts.PersonalSentenceTotal);
             }
             if (negative) {
-                CountNegative(CurrentChunk, counts.NegativeWordTotal, counts.NegativeSentenceTotal);
+                CountNegative(CurrentChunk, words, counts.NegativeWordTotal,
+                              counts.NegativeSentenceTotal);
             }
         }
     } while (counts.WordTotal < SampleWords && !counts.StopReading);

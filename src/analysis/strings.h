@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 int WordCount(const std::string& s);
 // The n-th word without its spaces; a word longer than 35 characters gives
@@ -35,6 +36,21 @@ inline bool NextWord(const std::string& s, size_t& pos, std::string_view& word) 
         word.remove_prefix(word.size() - LongestWordKept);
     }
     return true;
+}
+
+// The words of a chunk, each as NthWord gives it, in order; views into the
+// chunk, valid while it stays as it is.
+using WordList = std::vector<std::string_view>;
+
+// Finds the words of s in one pass, for the counters that each go through
+// the words of the same chunk.
+inline void ListWords(const std::string& s, WordList& words) {
+    words.clear();
+    size_t pos = 0;
+    std::string_view word;
+    while (NextWord(s, pos, word)) {
+        words.push_back(word);
+    }
 }
 std::string Substring(const std::string& s, int index, int count);
 void DeleteChars(std::string& s, int index, int count);
