@@ -170,23 +170,25 @@ int FindNoCase(const std::string& text, const std::string& pattern, int start) {
     return 0;
 }
 
-std::string SplitLine(std::string& s, int width) {
+size_t SplitLineLength(const std::string& s, int width) {
     if (s.empty() || width <= 1) {
-        return std::string();
+        return 0;
     }
     size_t w = static_cast<size_t>(width);
     if (w >= s.size()) {
-        std::string line = s;
-        s.clear();
-        return line;
+        return s.size();
     }
-    size_t breakAt = w;
-    if (!(s[w - 2] == ' ' && s[w - 1] == ' ')) {
-        size_t lastSpace = s.find_last_of(' ', w - 2);
-        breakAt = lastSpace == std::string::npos ? w : lastSpace + 1;
+    if (s[w - 2] == ' ' && s[w - 1] == ' ') {
+        return w;
     }
-    std::string line = s.substr(0, breakAt);
-    s.erase(0, breakAt);
+    size_t lastSpace = s.find_last_of(' ', w - 2);
+    return lastSpace == std::string::npos ? w : lastSpace + 1;
+}
+
+std::string SplitLine(std::string& s, int width) {
+    size_t length = SplitLineLength(s, width);
+    std::string line = s.substr(0, length);
+    s.erase(0, length);
     return line;
 }
 

@@ -61,6 +61,8 @@ bool SameText(std::string_view a, std::string_view b);
 int FindNoCase(const std::string& text, const std::string& pattern, int start);
 // Cuts the next display line of at most width characters off the front of s.
 std::string SplitLine(std::string& s, int width);
+// How many characters SplitLine would cut off the front of s.
+size_t SplitLineLength(const std::string& s, int width);
 
 // Appends to s without letting it grow past limit characters.
 void AppendLimited(std::string& s, const std::string& more, size_t limit);

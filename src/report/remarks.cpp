@@ -1,5 +1,6 @@
 #include "report/remarks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/strings.h"
@@ -94,8 +95,9 @@ void NegativityPieces() {
     SetPieces(pieces);
 }
 
-void StoreLine(int index, const std::string& line) {
-    EvaluationResult.RemarkLines[index].assign(line, 0, PieceLimit);
+// The first length characters of text as line index, cut to the limit.
+void StoreLine(int index, const std::string& text, size_t length) {
+    EvaluationResult.RemarkLines[index].assign(text, 0, std::min(length, PieceLimit));
 }
 } // namespace
 
@@ -103,7 +105,9 @@ int WrapRemarks(int pieceCount, int width) {
     if (pieceCount > RemarkPieceCount) {
         pieceCount = RemarkPieceCount;
     }
-    std::string buffer;
+    // Lines are cut straight out of the buffer, which keeps its room.
+    static std::string buffer;
+    buffer.clear();
     const size_t w = width > 1 ? static_cast<size_t>(width) : 2;
     int piece = 1;
     int line = 1;
@@ -116,12 +120,14 @@ int WrapRemarks(int pieceCount, int width) {
             if (line > MaxRemarkLines) {
                 return MaxRemarkLines; // no room left; the pieces never come near it
             }
-            StoreLine(line, SplitLine(buffer, static_cast<int>(w)));
+            size_t length = SplitLineLength(buffer, static_cast<int>(w));
+            StoreLine(line, buffer, length);
+            buffer.erase(0, length);
             ++line;
         }
     }
     if (!buffer.empty() && line <= MaxRemarkLines) {
-        StoreLine(line, buffer);
+        StoreLine(line, buffer, buffer.size());
         return line;
     }
     return line - 1;
