@@ -243,6 +243,7 @@ class HugeDirectoryTest : public ::testing::Test {
         for (int i = 0; i < 100000; ++i) {
             std::snprintf(name, sizeof name, "/f%06d.txt", 99999 - i);
             if (link(seeds[i % 2].c_str(), (directory + name).c_str()) != 0) {
+                TearDownTestSuite();
                 directory.clear();
                 return;
             }
