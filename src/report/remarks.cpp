@@ -1,7 +1,9 @@
 #include "report/remarks.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "analysis/strings.h"
 
@@ -13,14 +15,30 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-std::string Plural(int count, const char* singular, const char* plural) {
+const char* Plural(int count, const char* singular, const char* plural) {
     return count == 1 ? singular : plural;
 }
 
-void SetPieces(const std::string (&pieces)[RemarkPieceCount]) {
+// The pieces of a paragraph are built in place, in strings that keep their
+// room from one report to the next, and then cut to their limit.
+using Pieces = std::string[RemarkPieceCount];
+
+Pieces& ScratchPieces() {
+    static Pieces pieces;
+    for (std::string& piece : pieces) {
+        piece.clear();
+    }
+    return pieces;
+}
+
+void Put(std::string& piece, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        piece.append(part);
+    }
+}
+
+void SetPieces(const Pieces& pieces) {
     for (int i = 0; i < RemarkPieceCount; ++i) {
-        // Assigned in place: the record's strings keep their room from one
-        // report to the next.
         EvaluationResult.RemarkPieces[i + 1].assign(pieces[i], 0, PieceLimit);
     }
 }
@@ -29,20 +47,20 @@ void ReadingEasePieces() {
     const EvaluationCountsRecord& counts = EvaluationCounts;
     const EvaluationResultRecord& result = EvaluationResult;
     // This paragraph keeps the plural forms whatever the counts.
-    std::string pieces[RemarkPieceCount] = {
-        "   The 100 word sample contained " + Number(counts.SentenceTotal) + " sentences and " +
-            Number(counts.SyllableTotal) + " syllables, ",
-        "averaging " + Number(result.WordsPerSentence) + " words per sentence.  It is rated " +
-            result.ReadingEaseCategory + " in an eight ",
-        "element range from Very Easy to Ultra Difficult.  It falls into the ",
-        "category of material written at the " + result.ReadingEaseLevel + ".",
-    };
+    Pieces& pieces = ScratchPieces();
+    Put(pieces[0], {"   The 100 word sample contained ", Number(counts.SentenceTotal),
+                    " sentences and ", Number(counts.SyllableTotal), " syllables, "});
+    Put(pieces[1],
+        {"averaging ", Number(result.WordsPerSentence), " words per sentence.  It is rated ",
+         result.ReadingEaseCategory, " in an eight "});
+    Put(pieces[2], {"element range from Very Easy to Ultra Difficult.  It falls into the "});
+    Put(pieces[3], {"category of material written at the ", result.ReadingEaseLevel, "."});
     if (result.ReadingEaseScore >= 50) {
-        pieces[4] = "  To target an audience of greater sophistication, compound ";
-        pieces[5] = "sentences and use complex words with more syllables.";
+        Put(pieces[4], {"  To target an audience of greater sophistication, compound "});
+        Put(pieces[5], {"sentences and use complex words with more syllables."});
     } else {
-        pieces[4] = "  To increase readablity, break sentences into fewer and simpler ";
-        pieces[5] = "structures, and use simpler words with fewer syllables.";
+        Put(pieces[4], {"  To increase readablity, break sentences into fewer and simpler "});
+        Put(pieces[5], {"structures, and use simpler words with fewer syllables."});
     }
     SetPieces(pieces);
 }
@@ -52,20 +70,19 @@ void HumanInterestPieces() {
     const EvaluationResultRecord& result = EvaluationResult;
     int words = counts.PersonalWordTotal;
     int sentences = counts.PersonalSentenceTotal;
-    std::string pieces[RemarkPieceCount] = {
-        "  The 100 word sample contained " + Number(words) + " personal " +
-            Plural(words, "word", "words") + " and ",
-        Number(sentences) + " personal " + Plural(sentences, "sentence", "sentences") +
-            ".  It is rated " + result.HumanInterestCategory + " in a five ",
-        "element range from Dull to Dramatic.  It falls into the category of ",
-        "material written at the " + result.HumanInterestLevel + ".",
-    };
+    Pieces& pieces = ScratchPieces();
+    Put(pieces[0], {"  The 100 word sample contained ", Number(words), " personal ",
+                    Plural(words, "word", "words"), " and "});
+    Put(pieces[1], {Number(sentences), " personal ", Plural(sentences, "sentence", "sentences"),
+                    ".  It is rated ", result.HumanInterestCategory, " in a five "});
+    Put(pieces[2], {"element range from Dull to Dramatic.  It falls into the category of "});
+    Put(pieces[3], {"material written at the ", result.HumanInterestLevel, "."});
     if (result.HumanInterestScore >= 50) {
-        pieces[4] = "  To reduce dramatic slant, use fewer first, second, and third ";
-        pieces[5] = "person pronouns, and fewer quotes, questions, and exclamations.";
+        Put(pieces[4], {"  To reduce dramatic slant, use fewer first, second, and third "});
+        Put(pieces[5], {"person pronouns, and fewer quotes, questions, and exclamations."});
     } else {
-        pieces[4] = "  To increase reader interest, use more first, second, and ";
-        pieces[5] = "third person pronouns, and more quotes, questions, and exclamations.";
+        Put(pieces[4], {"  To increase reader interest, use more first, second, and "});
+        Put(pieces[5], {"third person pronouns, and more quotes, questions, and exclamations."});
     }
     SetPieces(pieces);
 }
@@ -75,22 +92,21 @@ void NegativityPieces() {
     const EvaluationResultRecord& result = EvaluationResult;
     int words = counts.NegativeWordTotal;
     int sentences = counts.NegativeSentenceTotal;
-    std::string pieces[RemarkPieceCount] = {
-        "  The 100 word sample contained " + Number(words) + " negative " +
-            Plural(words, "word", "words") + " and " + Number(sentences),
-        " negative " + Plural(sentences, "sentence", "sentences") + ".  " + "It is rated " +
-            result.NegativityCategory + " in a five element ",
-        "range from Negative to Affirmative.  It would probably be ",
-        "viewed as " + result.PositivityLabel + " by an average audience.  ",
-    };
+    Pieces& pieces = ScratchPieces();
+    Put(pieces[0], {"  The 100 word sample contained ", Number(words), " negative ",
+                    Plural(words, "word", "words"), " and ", Number(sentences)});
+    Put(pieces[1], {" negative ", Plural(sentences, "sentence", "sentences"), ".  ", "It is rated ",
+                    result.NegativityCategory, " in a five element "});
+    Put(pieces[2], {"range from Negative to Affirmative.  It would probably be "});
+    Put(pieces[3], {"viewed as ", result.PositivityLabel, " by an average audience.  "});
     if (result.PositivityScore >= 65) {
-        pieces[4] = "This is at or above the ";
-        pieces[5] = "65 % range of positivity, ";
-        pieces[6] = "and is probably agreeable to the average reader.";
+        Put(pieces[4], {"This is at or above the "});
+        Put(pieces[5], {"65 % range of positivity, "});
+        Put(pieces[6], {"and is probably agreeable to the average reader."});
     } else {
-        pieces[4] = "Reduce negativity by substituting words like 'disinterested' ";
-        pieces[5] = "for phrases like 'not interested,' and substituting phrases ";
-        pieces[6] = "like 'please stay' for those like 'don't go.'";
+        Put(pieces[4], {"Reduce negativity by substituting words like 'disinterested' "});
+        Put(pieces[5], {"for phrases like 'not interested,' and substituting phrases "});
+        Put(pieces[6], {"like 'please stay' for those like 'don't go.'"});
     }
     SetPieces(pieces);
 }
