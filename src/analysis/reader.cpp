@@ -48,15 +48,17 @@ uint8_t ReadByte() {
 }
 
 // CheckIo after a read that went well finds nothing to report and nothing
-// to clear; the reader checks after every byte, so that case is told apart
-// without the call.
-bool IoCheckIsClear() {
-    return PendingIoResult == 0 && LastIoCode == 0 && !ProgramState.IoFailed &&
-           IoDocumentName.empty();
+// to clear. The reader checks after every byte, so it makes that so once
+// for the chunk (ClearIoCheck) and then looks only for a pending code.
+void ClearIoCheck() {
+    if (PendingIoResult == 0 &&
+        (LastIoCode != 0 || ProgramState.IoFailed || !IoDocumentName.empty())) {
+        CheckIo();
+    }
 }
 
 bool ReadFailed() {
-    if (IoCheckIsClear()) {
+    if (PendingIoResult == 0) {
         return false;
     }
     if (CheckIoFailed()) {
@@ -232,6 +234,7 @@ void ReadChunk() {
         counts.StopReading = true;
         return;
     }
+    ClearIoCheck();
     counts.LongChunk = false;
     // The characters read for this chunk, counted in a byte: a long run of
     // dots or dashes wraps it, and a chunk that goes on after a hyphen then
