@@ -53,8 +53,19 @@ std::string Root;     // the directory of texts, without a final "/"
 std::string Launched; // where the fuzzer was started, for its relative paths
 std::set<std::pair<dev_t, ino_t>> RootFiles;
 
+void RemoveTexts() {
+    if (Root.empty() || chdir("/") != 0) {
+        return;
+    }
+    chmod((Root + "/locked.txt").c_str(), 0600);
+    std::error_code ignored;
+    std::filesystem::remove_all(Root, ignored);
+}
+
+// The directory goes too: an abort skips the exit handlers.
 void Fail(const std::string& what) {
     std::fprintf(stderr, "program fuzz: %s\n", what.c_str());
+    RemoveTexts();
     std::abort();
 }
 
@@ -337,12 +348,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     CollectFiles();
     InitialTree = TreeState();
     setenv("HOME", Root.c_str(), 1);
-    std::atexit([] {
-        chdir("/");
-        chmod((Root + "/locked.txt").c_str(), 0600);
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
-    });
+    std::atexit(RemoveTexts);
     return 0;
 }
 
