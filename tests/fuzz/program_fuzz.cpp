@@ -53,8 +53,9 @@ std::string Root;     // the directory of texts, without a final "/"
 std::string Launched; // where the fuzzer was started, for its relative paths
 std::set<std::pair<dev_t, ino_t>> RootFiles;
 
+// Back where the fuzzer was started, where it writes what it found.
 void RemoveTexts() {
-    if (Root.empty() || chdir("/") != 0) {
+    if (Root.empty() || chdir(Launched.empty() ? "/" : Launched.c_str()) != 0) {
         return;
     }
     chmod((Root + "/locked.txt").c_str(), 0600);
