@@ -6,10 +6,11 @@
 // - no file result is left pending for some later check to report;
 // - the working directory, the directory the next search reads, and the
 //   document (by the file it has open, not only by its name) all lie inside
-//   the directory; after every menu-bar round, the panels are as the main
-//   screen drew them (every dialog put back what it covered);
-// and at the end of each input that Esc alone reached the quit question
-// and that nothing in the directory was changed.
+//   the directory;
+// after every round of the menu bar, that the panels are as the main screen
+// drew them (every dialog put back what it covered); and at the end of each
+// input, that Esc alone reached the quit question and that nothing in the
+// directory was changed.
 //
 // Why checking at every key read is enough to know that nothing outside was
 // read: the program reads only by listing the directory of CurrentDir and by
