@@ -11,18 +11,8 @@
 #include "report/records.h"
 
 namespace {
-constexpr uint8_t KeyEscape = 27;
 constexpr int SampleWords = 100;
 constexpr size_t LongestWord = 31;
-
-bool EscPressed() {
-    ProgramState.LastKey = PollKey();
-    if (ProgramState.LastKey == KeyEscape) {
-        EvaluationCounts.StopReading = true;
-        return true;
-    }
-    return false;
-}
 
 // "it ended --": the spaced double dash is counted as a word by WordCount
 // but stands for punctuation.
@@ -77,7 +67,7 @@ int WordSyllables(std::string_view word) {
         ProgramState.LastKey = NoKey;
         return CountVowelRuns(word);
     }
-    if (EscPressed()) {
+    if (EscStopsReading()) {
         return 0;
     }
     size_t last = word.size();
@@ -94,13 +84,13 @@ int WordSyllables(std::string_view word) {
     for (;;) {
         if (IsVowel(at(k))) {
             while (k < last && IsVowel(at(k + 1))) {
-                if (EscPressed()) {
+                if (EscStopsReading()) {
                     return syllables;
                 }
                 ++k;
             }
             if (k < last) {
-                if (EscPressed()) {
+                if (EscStopsReading()) {
                     return syllables;
                 }
                 ++k;
@@ -108,7 +98,7 @@ int WordSyllables(std::string_view word) {
             ++syllables;
         } else {
             while (k < last && !IsVowel(at(k))) {
-                if (EscPressed()) {
+                if (EscStopsReading()) {
                     return syllables;
                 }
                 ++k;
@@ -150,7 +140,7 @@ void CountChunk(const std::string& chunk, const WordList& words, int& syllableTo
     }
     int syllables = 0;
     for (std::string_view word : words) {
-        if (EscPressed()) {
+        if (EscStopsReading()) {
             return;
         }
         if (word.size() > LongestWord) {

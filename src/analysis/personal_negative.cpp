@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/key_poll.h"
+#include "analysis/reader.h"
 #include "analysis/strings.h"
 #include "app/state.h"
 #include "report/records.h"
@@ -23,17 +24,7 @@ const std::array<std::string, 20> NegativeWords = {
     "never",   "nothing", "naught", "zilch", "didn't",  "couldn't"};
 
 namespace {
-constexpr uint8_t KeyEscape = 27;
 constexpr int SampleWords = 100;
-
-bool EscPressed() {
-    ProgramState.LastKey = PollKey();
-    if (ProgramState.LastKey == KeyEscape) {
-        EvaluationCounts.StopReading = true;
-        return true;
-    }
-    return false;
-}
 
 bool IsClosingMark(char ch) {
     return ch == '.' || ch == '?' || ch == '!' || ch == ':' || ch == ';';
@@ -75,7 +66,7 @@ template <size_t Size> GroupedList GroupByLength(const std::array<std::string, S
 bool CountListed(const WordList& words, const GroupedList& list, int& found) {
     const size_t n = words.size();
     for (size_t i = 0; i < n; ++i) {
-        if (EscPressed()) {
+        if (EscStopsReading()) {
             return false;
         }
         std::string_view word = words[i];
@@ -112,7 +103,7 @@ void CountWordsOfList(const std::string& chunk, const WordList& words, const Gro
         counts.StopReading = true;
         return;
     }
-    if (EscPressed()) {
+    if (EscStopsReading()) {
         return;
     }
     int found = 0;

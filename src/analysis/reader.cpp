@@ -13,7 +13,6 @@
 std::string CurrentChunk;
 
 namespace {
-constexpr uint8_t KeyEscape = 27;
 constexpr uint8_t CarriageReturn = 13;
 constexpr uint8_t LineFeed = 10;
 // A chunk, and the tail of a long one, ends after this many characters.
@@ -31,16 +30,6 @@ bool IsTerminator(uint8_t c) {
 
 bool IsDotOrDash(uint8_t c) {
     return c == '.' || c == '-';
-}
-
-// Polls the keyboard before the next character; Esc stops the reading.
-bool EscPressed() {
-    ProgramState.LastKey = PollKey();
-    if (ProgramState.LastKey == KeyEscape) {
-        EvaluationCounts.StopReading = true;
-        return true;
-    }
-    return false;
 }
 
 uint8_t ReadByte() {
@@ -115,7 +104,7 @@ Reading ReadTail(uint8_t& c, uint8_t& n) {
     n = 0;
     std::string tail;
     for (;;) {
-        if (EscPressed()) {
+        if (EscStopsReading()) {
             return Reading::Stopped;
         }
         ++n;
@@ -158,7 +147,7 @@ DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
     // read to its end, however large.
     int runLength = 0;
     for (;;) {
-        if (EscPressed()) {
+        if (EscStopsReading()) {
             return DotRun::Stopped;
         }
         if (++runLength > ChunkReadLimit) {
@@ -192,7 +181,7 @@ DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
 // line, without a call for each character.
 [[gnu::flatten]] Reading ReadMainLoop(uint8_t& c, uint8_t& n) {
     for (;;) {
-        if (EscPressed()) {
+        if (EscStopsReading()) {
             return Reading::Stopped;
         }
         ++n;
@@ -227,6 +216,15 @@ DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
     }
 }
 } // namespace
+
+bool EscStopsReading() {
+    ProgramState.LastKey = PollKey();
+    if (ProgramState.LastKey == KeyEscape) {
+        EvaluationCounts.StopReading = true;
+        return true;
+    }
+    return false;
+}
 
 void ReadChunk() {
     EvaluationCountsRecord& counts = EvaluationCounts;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "app/state.h"
@@ -26,3 +27,10 @@ inline bool SampleAtEnd(bool& failed) {
     failed = PendingIoResult != 0 && CheckIoFailed();
     return atEnd || failed;
 }
+
+// The key that stops the reading of a sample.
+constexpr uint8_t KeyEscape = 27;
+
+// Polls the keyboard before the next step of the reading and keeps the key in
+// ProgramState.LastKey; Esc sets StopReading and gives true.
+bool EscStopsReading();

@@ -7,7 +7,6 @@
 #include "app/state.h"
 
 namespace {
-constexpr uint8_t KeyEscape = 27;
 constexpr int SampleWords = 100;
 } // namespace
 
