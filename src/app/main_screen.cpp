@@ -24,14 +24,31 @@ std::string BuildRuler() {
 const std::string StatusPrefix = "Current File : ";
 // The status line runs from column 7 and must not pass column 79.
 constexpr size_t StatusRoom = 79 - 7 + 1;
+
+// "Current File : " and as much of the end of FileSpec as fits.
+std::string StatusText() {
+    return StatusPrefix + FitDisplayTail(ProgramState.FileSpec, StatusRoom - StatusPrefix.size());
+}
 } // namespace
 
 const std::string RulerLine = BuildRuler();
 
+void WriteBarItem(int item, int attr) {
+    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
+}
+
+void ShowEscContinueLabel() {
+    WriteAt(2, ProgramState.EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+}
+
+void ShowEscQuitLabel() {
+    FillArea(2, ProgramState.EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
+    WriteAt(2, ProgramState.EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+}
+
 void WriteStatusLine() {
     FillArea(24, 2, 1, 78, ColorScheme.MenuAttr, ' ');
-    std::string spec = FitDisplayTail(ProgramState.FileSpec, StatusRoom - StatusPrefix.size());
-    WriteAt(24, 7, ColorScheme.MenuAttr, StatusPrefix + spec);
+    WriteAt(24, 7, ColorScheme.MenuAttr, StatusText());
 }
 
 void DrawMainScreen() {
@@ -47,8 +64,7 @@ void DrawMainScreen() {
     }
     ProgramState.EscLabelColumn = 52;
     WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[0]);
-    std::string spec = FitDisplayTail(ProgramState.FileSpec, StatusRoom - StatusPrefix.size());
-    WriteAt(24, 7, cs.MenuAttr, StatusPrefix + spec);
+    WriteAt(24, 7, cs.MenuAttr, StatusText());
     WriteAt(6, 15, cs.LabelAttr, "Evaluation  :");
     WriteAt(7, 15, cs.LabelAttr, "Remarks     :");
     WriteAt(8, 15, cs.LabelAttr, ScaleLine);

@@ -9,5 +9,11 @@ extern const std::string ScaleLine;
 extern const std::string RulerLine;
 
 void DrawMainScreen();
+// The bar's Esc label while something waits for Esc, and back to " ESC=QUIT "
+// (the longer label blanked first).
+void ShowEscContinueLabel();
+void ShowEscQuitLabel();
+// Writes the label of menu bar item 0..3 at its place on row 2.
+void WriteBarItem(int item, int attr);
 // Rewrites row 24: "Current File : " and FileSpec, kept within the frame.
 void WriteStatusLine();

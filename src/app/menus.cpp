@@ -24,10 +24,6 @@ ScreenBuffer PullDownSaveBuffer;
 
 constexpr uint8_t ScanF1 = 59, ScanUp = 72, ScanLeft = 75, ScanRight = 77, ScanDown = 80;
 
-void WriteBarItem(int item, int attr) {
-    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
-}
-
 int PullDownColumn(int menu) {
     return menu == 0 ? 7 : 22;
 }
@@ -161,7 +157,7 @@ void RunPullDown(int menu) {
     ProgramStateRecord& state = ProgramState;
     state.PullDownOpen = true;
     PullDownItem = 0;
-    WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+    ShowEscContinueLabel();
     SaveArea(2, 1, 8, 80, PullDownSaveBuffer);
     while (true) {
         WriteAt(2, PullDownColumn(menu), ColorScheme.MenuAttr, MenuBarLabels[state.MenuBarPos]);
@@ -170,8 +166,7 @@ void RunPullDown(int menu) {
             state.PullDownOpen = false;
             state.MenuBarPos = static_cast<uint8_t>(menu);
             RestoreArea(2, 1, 8, 80, PullDownSaveBuffer);
-            FillArea(2, state.EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
-            WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+            ShowEscQuitLabel();
             return;
         }
         RestoreArea(2, 1, 8, 80, PullDownSaveBuffer);

@@ -17,18 +17,12 @@ const char* const ClosingLines[6] = {
     "Thank you for using Lexoma",
 };
 
-namespace {
-void WriteBarItem(int item, int attr) {
-    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
-}
-} // namespace
-
 void ConfirmQuit() {
     ProgramStateRecord& state = ProgramState;
     uint8_t saved = state.MenuBarPos;
     WriteBarItem(saved, ColorScheme.MenuAttr);
     state.MenuBarPos = 3;
-    WriteAt(2, 52, ColorScheme.MenuSelectAttr, MenuBarLabels[3]);
+    WriteBarItem(3, ColorScheme.MenuSelectAttr);
     ConsoleBell();
     uint8_t answer = ChoiceBox(8, ColorScheme.NoticeFrameAttr, ColorScheme.NoticeTextAttr, 2, 'Y',
                                'N', 0xFF, DoubleFrame, "Do you want to quit Lexoma?");
@@ -36,7 +30,7 @@ void ConfirmQuit() {
         state.QuitRequested = true;
         return;
     }
-    WriteAt(2, 52, ColorScheme.MenuAttr, MenuBarLabels[3]);
+    WriteBarItem(3, ColorScheme.MenuAttr);
     state.MenuBarPos = saved;
     WriteBarItem(saved, ColorScheme.MenuSelectAttr);
     state.QuitRequested = false;

@@ -38,12 +38,12 @@ constexpr uint8_t ReadOnlyAttribute = 0x01, ArchiveAttribute = 0x20;
 constexpr int NoMoreFiles = 18;
 
 // The directory a search path names: everything up to its last "/".
-std::string SearchDirectory(const std::string& spec) {
-    size_t slash = spec.rfind('/');
+std::string SearchDirectory(const std::string& searchPath) {
+    size_t slash = searchPath.rfind('/');
     if (slash == std::string::npos) {
         return ".";
     }
-    return ExpandHomePath(spec.substr(0, slash + 1));
+    return ExpandHomePath(searchPath.substr(0, slash + 1));
 }
 
 uint32_t PackedDateTime(time_t when) {

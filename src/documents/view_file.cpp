@@ -13,7 +13,7 @@
 #include "screen/text_screen.h"
 
 namespace {
-constexpr uint8_t KeyEsc = 27, ScanF1 = 59;
+constexpr uint8_t KeyEsc = 27;
 constexpr uint8_t CarriageReturn = 13, LineFeed = 10;
 constexpr int LineLength = 76, ShownLines = 16, SampleWords = 100;
 const std::string TitleLabel = "Evaluation Sample of ";
@@ -85,18 +85,6 @@ bool ShowLines() {
     return !reading.stopped;
 }
 
-void WaitAtPrompt() {
-    uint8_t code;
-    do {
-        code = ReadKeyCode();
-        if (code == ScanF1) {
-            ShowHelp(EvaluationHelp);
-        }
-        if (code != KeyEsc) {
-            Beep();
-        }
-    } while (code != KeyEsc);
-}
 } // namespace
 
 void ShowSample() {
@@ -110,11 +98,10 @@ void ShowSample() {
         RestoreArea(2, 1, 24, 80, state.ScreenSaveBuffer);
         return;
     }
-    WriteAt(2, state.EscLabelColumn, cs.PanelAttr, EscContinueLabel);
-    WaitAtPrompt();
+    ShowEscContinueLabel();
+    WaitForEscape(EvaluationHelp);
     RestoreArea(2, 1, 24, 80, state.ScreenSaveBuffer);
-    FillArea(2, state.EscLabelColumn, 1, 14, cs.PanelAttr, ' ');
-    WriteAt(2, state.EscLabelColumn, cs.PanelAttr, MenuBarLabels[3]);
+    ShowEscQuitLabel();
 }
 
 void ViewFile() {

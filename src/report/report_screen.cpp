@@ -21,9 +21,6 @@ constexpr int FirstRemarkRow = 14;
 constexpr int RemarkColumn = 7;
 constexpr uint8_t ColourBar = 219;
 constexpr uint8_t MonoBar = 178;
-constexpr uint8_t KeyF1 = 59;
-constexpr uint8_t KeyEscape = 27;
-constexpr int EscLabelWidth = 14;
 
 void ClearReportFields() {
     const int attr = ColorScheme.PanelAttr;
@@ -40,18 +37,6 @@ std::string ShownName(const std::string& title) {
     return FitDisplay(ProgramState.PathName + ProgramState.PathExt, room);
 }
 
-void WaitForEsc() {
-    uint8_t key;
-    do {
-        key = ReadKeyCode();
-        if (key == KeyF1) {
-            ShowHelp(EvaluationHelp);
-        }
-        if (key != KeyEscape) {
-            Beep();
-        }
-    } while (key != KeyEscape);
-}
 } // namespace
 
 void ShowReport(EvaluationKind kind) {
@@ -73,9 +58,7 @@ void ShowReport(EvaluationKind kind) {
     FillArea(BarRow, BarColumn, 1, figures.BarLength, cs.PanelAttr,
              MonoDisplay ? MonoBar : ColourBar);
 
-    const int escColumn = ProgramState.EscLabelColumn;
-    WriteAt(2, escColumn, cs.PanelAttr, EscContinueLabel);
-    WaitForEsc();
-    FillArea(2, escColumn, 1, EscLabelWidth, cs.PanelAttr, ' ');
-    WriteAt(2, escColumn, cs.PanelAttr, MenuBarLabels[3]);
+    ShowEscContinueLabel();
+    WaitForEscape(EvaluationHelp);
+    ShowEscQuitLabel();
 }

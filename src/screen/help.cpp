@@ -81,9 +81,6 @@ const std::vector<HelpLine>* PageOf(HelpContext context) {
     }
 }
 
-void WriteBarItem(int item, int attr) {
-    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
-}
 } // namespace
 
 void ShowHelp(HelpContext context) {
@@ -91,7 +88,7 @@ void ShowHelp(HelpContext context) {
     uint8_t savedItem = state.MenuBarPos;
     WriteBarItem(savedItem, ColorScheme.MenuAttr);
     state.MenuBarPos = 2;
-    WriteAt(2, 37, ColorScheme.MenuSelectAttr, MenuBarLabels[2]);
+    WriteBarItem(2, ColorScheme.MenuSelectAttr);
 
     SaveArea(6, 11, 15, 60, HelpSaveBuffer);
     DrawFrame(6, 11, 15, 60, ColorScheme.HelpFrameAttr, DoubleFrame);
@@ -103,7 +100,7 @@ void ShowHelp(HelpContext context) {
             WriteAt(line.row, line.column, attr, line.text);
         }
     }
-    WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+    ShowEscContinueLabel();
 
     uint8_t key;
     do {
@@ -115,10 +112,23 @@ void ShowHelp(HelpContext context) {
 
     RestoreArea(6, 11, 15, 60, HelpSaveBuffer);
     if (!state.PullDownOpen) {
-        FillArea(2, state.EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
-        WriteAt(2, state.EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+        ShowEscQuitLabel();
     }
     WriteBarItem(state.MenuBarPos, ColorScheme.MenuAttr);
     state.MenuBarPos = savedItem;
     WriteBarItem(savedItem, ColorScheme.MenuSelectAttr);
+}
+
+void WaitForEscape(HelpContext context) {
+    constexpr uint8_t KeyF1 = 59, KeyEscape = 27;
+    uint8_t key;
+    do {
+        key = ReadKeyCode();
+        if (key == KeyF1) {
+            ShowHelp(context);
+        }
+        if (key != KeyEscape) {
+            Beep();
+        }
+    } while (key != KeyEscape);
 }

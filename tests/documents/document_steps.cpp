@@ -3,6 +3,16 @@
 #include "documents/file_finder.h"
 #include "support/screen_test.h"
 
+void QueueKeys(const std::vector<int>& keys) {
+    for (int key : keys) {
+        if (key & Ext) {
+            QueueExtended(static_cast<uint8_t>(key & 0xFF));
+        } else {
+            QueueKey(static_cast<uint8_t>(key));
+        }
+    }
+}
+
 bool FrameShows(const std::vector<Cell>& frame, const std::string& text) {
     for (int row = 1; row <= ScreenRows; ++row) {
         if (FrameText(frame, row, 1, ScreenColumns).find(text) != std::string::npos) {

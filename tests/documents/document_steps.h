@@ -6,6 +6,11 @@
 
 #include "screen/text_screen.h"
 
+// Marks an extended key (its scan code in the low byte) in a key list.
+constexpr int Ext = 0x100;
+// Queues plain keys and Ext-marked extended keys, in order.
+void QueueKeys(const std::vector<int>& keys);
+
 // Whether any screen recorded at a key read (Scripted.frames) shows the text
 // on one of its rows.
 bool SomeFrameShows(const std::string& text);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int Ext = 0x100; // marks an extended key in a key list
 constexpr uint8_t ListAttr = 0x71, ListSelectAttr = 0x17, FrameColour = 0x1F;
 
 std::vector<int> Repeat(int key, int times) {
@@ -28,16 +27,6 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
         keys.insert(keys.end(), part.begin(), part.end());
     }
     return keys;
-}
-
-void QueueKeys(const std::vector<int>& keys) {
-    for (int key : keys) {
-        if (key & Ext) {
-            QueueExtended(static_cast<uint8_t>(key & 0xFF));
-        } else {
-            QueueKey(static_cast<uint8_t>(key));
-        }
-    }
 }
 
 std::string FileName(int k) {

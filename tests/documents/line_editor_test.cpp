@@ -8,21 +8,10 @@
 
 namespace {
 
-constexpr int Ext = 0x100; // marks an extended key in a key list
 constexpr int Left = Ext | Scan::Left, Right = Ext | Scan::Right, Home = Ext | Scan::Home,
               End = Ext | Scan::End, Del = Ext | Scan::Del, CtrlEnd = Ext | Scan::CtrlEnd;
 constexpr int LongLimit = 4095;
 const char Shade = static_cast<char>(ShadeChar);
-
-void QueueKeys(const std::vector<int>& keys) {
-    for (int key : keys) {
-        if (key & Ext) {
-            QueueExtended(static_cast<uint8_t>(key & 0xFF));
-        } else {
-            QueueKey(static_cast<uint8_t>(key));
-        }
-    }
-}
 
 std::string Shades(size_t count) {
     return std::string(count, Shade);

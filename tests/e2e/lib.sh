@@ -307,6 +307,17 @@ expect_sane_terminal() {
     return 0
 }
 
+# From the menu bar: Esc, yes to the quit question, then Lexoma has ended
+# with status 0 and left the terminal in its normal mode.
+quit_from_bar() {
+    keys Escape
+    wait_for "the quit question" row_contains 10 "Do you want to quit Lexoma?"
+    keys y
+    wait_for "Lexoma to end" lexoma_ended
+    [[ $(exit_status) == 0 ]] || fail "exit status $(exit_status)"
+    expect_sane_terminal
+}
+
 pass() {
     echo "PASS ($TEST_NAME)"
     exit 0

@@ -123,11 +123,6 @@ wait_for "the viewer to close" row_lacks 5 "Evaluation Sample of"
 # Leave: the terminal is in its normal state afterwards.
 keys Escape
 wait_for "the bar" row_contains 2 " ESC=QUIT "
-keys Escape
-wait_for "the quit question" row_contains 10 "Do you want to quit Lexoma?"
-keys y
-wait_for "Lexoma to end" lexoma_ended
-[[ $(exit_status) == 0 ]] || fail "exit status $(exit_status)"
-expect_sane_terminal
+quit_from_bar
 
 pass

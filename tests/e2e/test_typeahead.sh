@@ -59,11 +59,6 @@ keys Escape F1
 wait_for "the help page" row_contains 6 " Help "
 keys Escape
 wait_for "the help page to close" row_lacks 6 " Help "
-keys Escape
-wait_for "the quit question" row_contains 10 "Do you want to quit Lexoma?"
-keys y
-wait_for "Lexoma to end" lexoma_ended
-[[ $(exit_status) == 0 ]] || fail "exit status $(exit_status)"
-expect_sane_terminal
+quit_from_bar
 
 pass

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds the Debian package, unpacks it into a scratch root and runs the
+# Builds the Debian package, unpacks it into a scratch folder and runs the
 # installed lexoma-score.
 # Called as: test_package.sh <build-dir> <version>
 set -u
@@ -40,16 +40,16 @@ for dep in libc6 libncursesw6; do
 done
 grep -q '@.*example\.org' <<<"$(dpkg-deb -f "$deb" Maintainer)" || fail "maintainer"
 
-dpkg -x "$deb" "$work/root"
+dpkg -x "$deb" "$work/unpacked"
 for file in usr/bin/lexoma usr/bin/lexoma-score usr/share/man/man1/lexoma.1.gz \
     usr/share/man/man1/lexoma-score.1.gz usr/share/doc/lexoma/README.md; do
-    [ -f "$work/root/$file" ] || fail "not installed: $file"
+    [ -f "$work/unpacked/$file" ] || fail "not installed: $file"
 done
 for page in lexoma lexoma-score; do
-    gzip -dc "$work/root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH" || fail "$page.1 not a man page"
+    gzip -dc "$work/unpacked/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH" || fail "$page.1 not a man page"
 done
 
-installed=$("$work/root/usr/bin/lexoma-score" --version)
+installed=$("$work/unpacked/usr/bin/lexoma-score" --version)
 [ "$installed" = "lexoma-score (Lexoma) $version" ] || fail "installed --version said: $installed"
 
 [ "$failures" -eq 0 ] || exit 1
