@@ -16,8 +16,15 @@ TEST(MainScreen, DrawsBarPanelAndStatusLine) {
     EXPECT_EQ(TextAt(2, 52, 61), " ESC=QUIT ");
     EXPECT_EQ(TextAt(6, 15, 27), "Evaluation  :");
     EXPECT_EQ(TextAt(7, 15, 27), "Remarks     :");
-    EXPECT_EQ(TextAt(8, 15, 66), ScaleLine);
-    EXPECT_EQ(TextAt(9, 15, 64), RulerLine);
+    EXPECT_EQ(TextAt(8, 15, 66), "0   10   20   30   40   50   60   70   80   90   100");
+    // Code page 437: a corner, a cross every five cells, a closing corner.
+    const std::string tick = "\xC1\xC1\xC1\xC1\xC5";
+    std::string ruler = "\xC0\xC1\xC1\xC1\xC5";
+    for (int i = 0; i < 8; ++i) {
+        ruler += tick;
+    }
+    ruler += "\xC1\xC1\xC1\xC1\xD9";
+    EXPECT_EQ(TextAt(9, 15, 64), ruler);
     EXPECT_EQ(TextAt(13, 37, 43), "Comment");
     EXPECT_EQ(TextAt(24, 7, 21), "Current File : ");
     EXPECT_EQ(CellAt(1, 1).ch, 218);

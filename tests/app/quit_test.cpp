@@ -31,7 +31,8 @@ TEST(Quit, RefusalPutsTheBarBackAsItWas) {
         EXPECT_EQ(FrameText(asking, 8, 24, 24), "\xC9");
         // After the refusal the screen under the box is back.
         const std::vector<Cell>& back = Scripted.frames.at(4);
-        EXPECT_EQ(FrameText(back, 8, 15, 66), ScaleLine);
+        EXPECT_EQ(FrameText(back, 8, 15, 66),
+                  "0   10   20   30   40   50   60   70   80   90   100");
         EXPECT_EQ(FrameAttr(back, 2, 22), 0x3F);
         EXPECT_EQ(FrameAttr(back, 2, 52), 0x1E);
     }

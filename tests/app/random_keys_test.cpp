@@ -65,9 +65,12 @@ bool PanelsMatch(const std::vector<Cell>& a, const std::vector<Cell>& b) {
 
 TEST_F(RandomKeysTest, ProgramSurvivesAndRestoresEverything) {
     std::mt19937 random(20261222);
-    int runs = 0;
+    // Rounds in which the keys opened something over the panel: without
+    // them the checks above would pass on a program that ignores its keys.
+    int roundsThatOpenedSomething = 0;
     for (int round = 0; round < 40; ++round) {
         StartScripted();
+        Scripted.recordFrames = true;
         const std::vector<Cell> baseline = Snapshot();
         const std::string barText = RowText(2);
         Scripted.afterScript = {KeyEvent{false, 27}, KeyEvent{false, 'y'}};
@@ -92,12 +95,17 @@ TEST_F(RandomKeysTest, ProgramSurvivesAndRestoresEverything) {
                 }
             }
         } while (!ProgramState.QuitRequested);
-        ++runs;
+        for (const std::vector<Cell>& frame : Scripted.frames) {
+            if (!PanelsMatch(frame, baseline)) {
+                ++roundsThatOpenedSomething;
+                break;
+            }
+        }
         // Esc and y alone brought the program to its end in a bounded number of keys.
         ASSERT_LT(Scripted.exhaustedReads, 200) << "round " << round;
         std::filesystem::current_path(dir);
     }
-    EXPECT_EQ(runs, 40);
+    EXPECT_GE(roundsThatOpenedSomething, 30);
 }
 
 } // namespace

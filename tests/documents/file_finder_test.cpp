@@ -217,16 +217,21 @@ TEST_F(FileFinderTest, FirstPageShowsFortyEightNamesCutToTwelveCells) {
     ListFirstPage();
     SetConsoleWindow(1, 1, 25, 80);
 
+    // Sorted by bytes, the escape (0x1B) puts its name before "n06.txt".
+    auto expectedName = [](int k) -> std::string {
+        char name[16];
+        std::snprintf(name, sizeof name, "n%02d.txt", k < 7 ? k : k - 1);
+        return k == 5 ? "n05-a-very-~" : k == 6 ? "n06?[2J.txt" : name;
+    };
     for (int k = 0; k < 48; ++k) {
-        std::string shown = ListName(*FileList[k]);
+        std::string shown = expectedName(k);
         int row = 6 + k / 4, column = 12 + 15 * (k % 4);
         EXPECT_EQ(TextAt(row, column, column + static_cast<int>(shown.size()) - 1), shown) << k;
         EXPECT_EQ(AttrAt(row, column), 0x71);
     }
-    EXPECT_EQ(ListName(*FileList[5]), "n05-a-very-~");
-    EXPECT_EQ(ListName(*FileList[6]), "n06?[2J.txt");
     // Entries 48 and 49 wait below the window, which did not scroll.
-    EXPECT_EQ(RowText(17).find(ListName(*FileList[48])), std::string::npos);
+    EXPECT_EQ(RowText(17).find(expectedName(48)), std::string::npos);
+    EXPECT_EQ(RowText(17).find("n48.txt"), std::string::npos);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
         EXPECT_NE(TextAt(row, 7, 20), std::string(14, ' ')) << row;
     }
     EXPECT_EQ(TextAt(20, 5, 76), std::string(72, ' '));
-    EXPECT_EQ(BarCells(FullBlock), 63 / 2 + 1);
+    EXPECT_EQ(BarCells(FullBlock), 32); // a score of 63
     // The labels, scale and frames of the panel are left as they were.
     EXPECT_EQ(TextAt(6, 15, 27), "Evaluation  :");
     EXPECT_EQ(TextAt(13, 37, 43), "Comment");
