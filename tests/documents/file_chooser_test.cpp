@@ -164,6 +164,12 @@ TEST_F(FileChooserTest, ArrowKeysFollowTheListRules) {
         for (int line = 1; line <= 12; ++line) {
             EXPECT_EQ(FrameText(last, 5 + line, 12, 68), ExpectedLine(c.count, c.topRow, line))
                 << "line " << line;
+            // A scroll moves the names only: the margins and the frame's sides stay.
+            EXPECT_EQ(FrameText(last, 5 + line, 10, 11), "\xB3 ") << "line " << line;
+            EXPECT_EQ(FrameText(last, 5 + line, 69, 71), "  \xB3") << "line " << line;
+            EXPECT_EQ(FrameAttr(last, 5 + line, 69), ListAttr) << "line " << line;
+            EXPECT_EQ(FrameAttr(last, 5 + line, 70), ListAttr) << "line " << line;
+            EXPECT_EQ(FrameAttr(last, 5 + line, 71), FrameColour) << "line " << line;
         }
         if (c.count <= 48) {
             // Without a marker the frame's bottom edge is whole.

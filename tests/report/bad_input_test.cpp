@@ -4,6 +4,7 @@
 // the main screen as it was.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -192,6 +193,37 @@ TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
             EXPECT_EQ(Panels(), before);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+int OpenDescriptors() {
+    int count = 0;
+    for (int fd = 0; fd < 1024; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Each View File and Evaluate reopens the chosen document; a reopen that
+// kept the old descriptor would leak one per command until opens fail.
+TEST(BadInputTest, RepeatedViewsAndEvaluationsKeepOneDescriptor) {
+    ProgramSession session;
+    session.dir.WriteFile("essay.txt", Repeat("The cat sat on the mat. ", 1200));
+    ASSERT_TRUE(session.ChooseFirst());
+    const int afterChoice = OpenDescriptors();
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(session.FileCommand(2, {KeyEsc}));
+        for (int scale = 0; scale < 3; ++scale) {
+            ASSERT_TRUE(session.EvaluateCommand(scale, {KeyEsc}));
+        }
+        ASSERT_TRUE(session.ChooseFirst());
+    }
+    EXPECT_EQ(OpenDescriptors(), afterChoice);
 }
 
 } // namespace

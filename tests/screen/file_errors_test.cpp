@@ -119,4 +119,12 @@ TEST_F(FileErrorsTest, CheckIoShowsOnceAndClears) {
     EXPECT_FALSE(CheckIoFailed()); // a second check finds nothing
 }
 
+TEST_F(FileErrorsTest, AKeyTypedWhileTheBoxClosesIsDiscarded) {
+    SetIoResult(2);
+    QueueKey(27);
+    QueueTypeAhead('k'); // waiting when the box has gone
+    EXPECT_TRUE(CheckIoFailed());
+    EXPECT_EQ(KeysLeft(), 0u);
+}
+
 } // namespace
