@@ -1,0 +1,208 @@
+#include "lexoma/json.h"
+
+#include <charconv>
+#include <cstddef>
+
+namespace lexoma {
+namespace {
+
+// The bytes that may follow a UTF-8 lead byte as its second byte; the rest
+// of a sequence is 0x80 to 0xBF. Shortest forms only, no surrogates, nothing
+// above U+10FFFF. A lead outside 0xC2-0xF4 gives length 0.
+struct LeadRule {
+    int length;
+    unsigned char secondLow;
+    unsigned char secondHigh;
+};
+
+LeadRule RuleOf(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return {2, 0x80, 0xBF};
+    }
+    if (lead == 0xE0) {
+        return {3, 0xA0, 0xBF};
+    }
+    if (lead == 0xED) {
+        return {3, 0x80, 0x9F};
+    }
+    if (lead >= 0xE1 && lead <= 0xEF) {
+        return {3, 0x80, 0xBF};
+    }
+    if (lead == 0xF0) {
+        return {4, 0x90, 0xBF};
+    }
+    if (lead >= 0xF1 && lead <= 0xF3) {
+        return {4, 0x80, 0xBF};
+    }
+    if (lead == 0xF4) {
+        return {4, 0x80, 0x8F};
+    }
+    return {0, 0, 0};
+}
+
+// How many bytes at pos form a valid sequence (its length), or, as a
+// negative number, how many bytes form the longest start of one that went
+// wrong: the byte that broke it is read again as the start of the next.
+int MeasureSequence(std::string_view text, size_t pos) {
+    LeadRule rule = RuleOf(static_cast<unsigned char>(text[pos]));
+    if (rule.length == 0) {
+        return -1;
+    }
+    for (int i = 1; i < rule.length; ++i) {
+        if (pos + i >= text.size()) {
+            return -i;
+        }
+        unsigned char next = static_cast<unsigned char>(text[pos + i]);
+        unsigned char low = i == 1 ? rule.secondLow : 0x80;
+        unsigned char high = i == 1 ? rule.secondHigh : 0xBF;
+        if (next < low || next > high) {
+            return -i;
+        }
+    }
+    return rule.length;
+}
+
+void AppendEscapedControl(std::string& out, unsigned char ch) {
+    static const char Hex[] = "0123456789abcdef";
+    switch (ch) {
+    case '\b':
+        out += "\\b";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\f':
+        out += "\\f";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    default:
+        out += "\\u00";
+        out += Hex[ch >> 4];
+        out += Hex[ch & 0x0F];
+    }
+}
+
+void AppendString(std::string& out, std::string_view text) {
+    out += '"';
+    size_t pos = 0;
+    while (pos < text.size()) {
+        unsigned char ch = static_cast<unsigned char>(text[pos]);
+        if (ch >= 0x80) {
+            int length = MeasureSequence(text, pos);
+            if (length > 0) {
+                out.append(text, pos, static_cast<size_t>(length));
+                pos += static_cast<size_t>(length);
+            } else {
+                out += "\xEF\xBF\xBD";
+                pos += static_cast<size_t>(-length);
+            }
+            continue;
+        }
+        if (ch < 0x20) {
+            AppendEscapedControl(out, ch);
+        } else if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else {
+            out += static_cast<char>(ch);
+        }
+        ++pos;
+    }
+    out += '"';
+}
+
+// Opens a member: a comma unless it is the first, then the quoted name.
+void AppendName(std::string& out, std::string_view name) {
+    if (out.back() != '{') {
+        out += ',';
+    }
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+void AppendMember(std::string& out, std::string_view name, std::string_view text) {
+    AppendName(out, name);
+    AppendString(out, text);
+}
+
+void AppendMember(std::string& out, std::string_view name, int number) {
+    AppendName(out, name);
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+void AppendCounts(std::string& out, const Counts& counts) {
+    AppendMember(out, "WordTotal", counts.word_total);
+    AppendMember(out, "SentenceTotal", counts.sentence_total);
+    AppendMember(out, "SyllableTotal", counts.syllable_total);
+    AppendMember(out, "RawWordTotal", counts.raw_word_total);
+    AppendMember(out, "PersonalWordTotal", counts.personal_word_total);
+    AppendMember(out, "PersonalSentenceTotal", counts.personal_sentence_total);
+    AppendMember(out, "NegativeWordTotal", counts.negative_word_total);
+    AppendMember(out, "NegativeSentenceTotal", counts.negative_sentence_total);
+    AppendMember(out, "WordsPerSentence", counts.words_per_sentence);
+    AppendMember(out, "PersonalWordPercent", counts.personal_word_percent);
+    AppendMember(out, "PersonalSentencePercent", counts.personal_sentence_percent);
+    AppendMember(out, "NegativeWordPercent", counts.negative_word_percent);
+    AppendMember(out, "NegativeSentencePercent", counts.negative_sentence_percent);
+    AppendMember(out, "ReadingEaseScore", counts.reading_ease_score);
+    AppendMember(out, "HumanInterestScore", counts.human_interest_score);
+    AppendMember(out, "PositivityScore", counts.positivity_score);
+}
+
+void AppendReport(std::string& out, const Rating& rating) {
+    AppendMember(out, "title", rating.title);
+    AppendMember(out, "score", rating.score);
+    AppendMember(out, "category", rating.category);
+    AppendMember(out, "label", rating.label);
+    AppendMember(out, "bar", rating.bar);
+    AppendName(out, "remarks");
+    out += '[';
+    for (size_t i = 0; i < rating.remarks.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendString(out, rating.remarks[i]);
+    }
+    out += ']';
+    AppendCounts(out, rating.counts);
+}
+} // namespace
+
+void append_json(std::string& out, const Rating& rating, std::optional<std::string_view> file) {
+    out += '{';
+    if (file) {
+        AppendMember(out, "file", *file);
+    }
+    AppendMember(out, "scale", scale_name(rating.scale));
+    AppendMember(out, "outcome", outcome_name(rating.outcome));
+    if (rating.outcome == Outcome::Report) {
+        AppendReport(out, rating);
+    } else {
+        AppendMember(out, "message", rating.message);
+    }
+    out += '}';
+}
+
+std::string to_json(const Rating& rating, std::string_view file) {
+    std::string out;
+    out.reserve(1024);
+    append_json(out, rating, file);
+    return out;
+}
+
+std::string to_json(const Rating& rating) {
+    std::string out;
+    out.reserve(1024);
+    append_json(out, rating);
+    return out;
+}
+
+} // namespace lexoma
