@@ -1,5 +1,7 @@
 #include "app/program.h"
+#include "screen/standard_descriptors.h"
 
 int main() {
+    OpenClosedStandardDescriptors();
     return RunProgram();
 }

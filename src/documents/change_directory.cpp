@@ -1,5 +1,6 @@
 #include "documents/change_directory.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "app/main_screen.h"
@@ -53,7 +54,10 @@ void ChangeDirectory() {
     SetCursorShape(TextScreen.NormalCursorShape);
     DrawDirectoryBox();
     const std::string saved = WithoutTrailingSlash(state.CurrentDir);
-    EditLine(state.CurrentDir, 60, 11, 14, PathLimit);
+    // A directory deeper than the limit is still shown whole and can be
+    // entered again.
+    EditLine(state.CurrentDir, 60, 11, 14,
+             std::max(PathLimit, static_cast<int>(state.CurrentDir.size())));
     SetCursorVisibility(CursorHidden);
     RestoreArea(9, 7, 9, 68, state.MessageSaveBuffer);
     state.CurrentDir = WithoutTrailingSlash(state.CurrentDir);

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <iterator>
 #include <limits>
 #include <new>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "analysis/strings.h"
@@ -17,6 +19,7 @@
 #include "screen/console.h"
 #include "screen/directory.h"
 #include "screen/display_text.h"
+#include "screen/file_calls.h"
 #include "screen/file_errors.h"
 
 FileEntry* FileList[MaxFiles] = {};
@@ -68,7 +71,8 @@ bool IsOrdinaryFile(DIR* dir, const dirent* found, FileEntry& entry) {
         return false;
     }
     struct stat info;
-    if (fstatat(dirfd(dir), found->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+    if (RetryInterrupted([&] { return fstatat(dirfd(dir), found->d_name, &info, 0); }) != 0 ||
+        !S_ISREG(info.st_mode)) {
         return false;
     }
     if ((info.st_mode & S_IWUSR) == 0) {
@@ -78,6 +82,21 @@ bool IsOrdinaryFile(DIR* dir, const dirent* found, FileEntry& entry) {
     entry.Size =
         static_cast<int32_t>(std::min<off_t>(info.st_size, std::numeric_limits<int32_t>::max()));
     return true;
+}
+
+// opendir() for a directory of any depth.
+DIR* OpenSearchDirectory(const std::string& path) {
+    int fd = OpenAnyLength(path, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    DIR* dir = fdopendir(fd);
+    if (dir == nullptr) {
+        int err = errno;
+        close(fd);
+        errno = err;
+    }
+    return dir;
 }
 
 // Keeps the 512 entries that sort first: in search order while they fit,
@@ -138,7 +157,7 @@ void FindFiles() {
     // A list left over from an earlier search is released, never leaked.
     FreeFileList();
     SearchError = 0;
-    DIR* dir = opendir(SearchDirectory(ProgramState.FileSpec).c_str());
+    DIR* dir = OpenSearchDirectory(SearchDirectory(ProgramState.FileSpec));
     int readError = 0;
     int found = 0;
     std::vector<FileEntry> kept;
@@ -146,8 +165,8 @@ void FindFiles() {
         readError = errno == ENOENT ? 3 : IoCodeFromErrno(errno);
     } else {
         while (true) {
-            errno = 0;
-            const dirent* next = readdir(dir);
+            const dirent* next = RetryInterrupted([&] { return readdir(dir); },
+                                                  [](const dirent* got) { return got == nullptr; });
             if (next == nullptr) {
                 readError = errno == 0 ? 0 : IoCodeFromErrno(errno);
                 break;

@@ -36,6 +36,12 @@ void BackendFlushKeys();
 void BackendBell();
 void BackendTone();
 
+// A file or directory call failed because a signal arrived while it
+// waited. Ends the program, putting the terminal back, when the signal asked
+// for that; otherwise returns, and the call is made again. Esc cannot reach
+// a read that never answers, but the signals that end the program do.
+void BackendAfterInterruptedCall();
+
 // Leaves full-screen mode; the closing panel (the current TextScreen model)
 // stays on the terminal's normal screen with the cursor at (row, column).
 void BackendShutdown(int cursorRow, int cursorColumn);

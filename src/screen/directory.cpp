@@ -3,22 +3,66 @@
 #include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "screen/file_calls.h"
 #include "screen/file_errors.h"
 
 namespace {
-// The last directory known to exist, for the fall-back to its parents.
-std::string lastKnownDirectory = "/";
+// The last directory known to be current, for the fall-back to its parents
+// once it has gone; empty until the first look.
+std::string lastKnownDirectory;
 
 std::string ReadCwd() {
-    char* path = getcwd(nullptr, 0);
+    char* path = RetryInterrupted([] { return getcwd(nullptr, 0); },
+                                  [](const char* result) { return result == nullptr; });
     if (path == nullptr) {
         return std::string();
     }
     std::string result(path);
     std::free(path);
     return result;
+}
+
+// chdir() for a path of any length.
+int ChangeTo(const std::string& path) {
+    int dir = OpenDirectoryAnyLength(path);
+    if (dir < 0) {
+        return -1;
+    }
+    int result = RetryInterrupted([&] { return fchdir(dir); });
+    int err = errno;
+    close(dir);
+    errno = err;
+    return result;
+}
+
+std::string ParentOf(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    size_t slash = path.find_last_of('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+bool SameDirectory(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Where the search for an existing directory starts when the current one
+// cannot be read at the first look: the shell's $PWD when it names the
+// directory that has gone (it no longer exists, or it is this very one).
+std::string StartingGuess() {
+    const char* pwd = std::getenv("PWD");
+    if (pwd == nullptr || pwd[0] != '/') {
+        return "/";
+    }
+    struct stat named, current;
+    if (stat(pwd, &named) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? pwd : "/";
+    }
+    return stat(".", &current) == 0 && SameDirectory(named, current) ? pwd : "/";
 }
 } // namespace
 
@@ -28,19 +72,11 @@ std::string CurrentDirectoryPath() {
         lastKnownDirectory = path;
         return path;
     }
-    std::string candidate = lastKnownDirectory;
-    while (true) {
-        size_t slash = candidate.find_last_of('/');
-        candidate.resize(slash == 0 || slash == std::string::npos ? 1 : slash);
-        if (slash == std::string::npos) {
-            candidate[0] = '/';
-        }
-        if (chdir(candidate.c_str()) == 0) {
-            break;
-        }
-        if (candidate == "/") {
-            break;
-        }
+    // The current directory was removed: the nearest existing directory on
+    // the way up from where it was becomes current.
+    std::string candidate = lastKnownDirectory.empty() ? StartingGuess() : lastKnownDirectory;
+    while (ChangeTo(candidate) != 0 && candidate != "/") {
+        candidate = ParentOf(candidate);
     }
     path = ReadCwd();
     if (path.empty() || path[0] != '/') {
@@ -84,7 +120,7 @@ void SetCurrentDirectory(const std::string& path) {
         return;
     }
     std::string target = ExpandHomePath(path);
-    if (chdir(target.c_str()) != 0) {
+    if (ChangeTo(target) != 0) {
         int err = errno;
         // A missing directory reads "Invalid Path!", as a path that leads nowhere.
         SetIoResult(err == ENOENT ? 3 : IoCodeFromErrno(err));

@@ -58,6 +58,10 @@ int IoCodeFromErrno(int err) {
     case EACCES:
     case EPERM:
     case EISDIR:
+    // A socket, or a device without its driver: refused like every other
+    // file that is not a regular one.
+    case ENXIO:
+    case ENODEV:
         return 5;
     case EBADF:
         return 6;

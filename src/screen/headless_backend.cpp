@@ -25,6 +25,7 @@ bool BackendPollKey(KeyEvent&) {
 }
 
 void BackendFlushKeys() {}
+void BackendAfterInterruptedCall() {}
 void BackendBell() {}
 void BackendTone() {}
 void BackendShutdown(int, int) {}

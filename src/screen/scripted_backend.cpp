@@ -90,6 +90,7 @@ void BackendFlushKeys() {
         ++Scripted.next;
     }
 }
+void BackendAfterInterruptedCall() {}
 void BackendBell() {
     Scripted.sounds.push_back(Sound::Bell);
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "screen/cp437.h"
+#include "screen/terminal_checks.h"
 #include "screen/terminal_signals.h"
 #include "screen/text_screen.h"
 
@@ -64,9 +65,6 @@ void AtExit() {
 [[noreturn]] void EndAfterLostInput() {
     // Standard input ended or the terminal went away without a hangup signal:
     // leave as a hangup would, with whatever can still be put back.
-    if (!isendwin()) {
-        endwin();
-    }
     EndBySignal(SIGHUP);
 }
 
@@ -157,7 +155,8 @@ void InvalidateRows() {
 
 void ShowEnlargeRequest(int lines, int columns) {
     char text[96];
-    std::snprintf(text, sizeof text, "Please enlarge the terminal to 80 x 25 (now %d x %d)",
+    std::snprintf(text, sizeof text,
+                  "Please enlarge the terminal to 80 x 25 (now %d x %d) or press Esc to quit",
                   columns, lines);
     mvaddnstr(0, 0, text, columns);
 }
@@ -258,6 +257,19 @@ int NextInput() {
 
 void SoundTone();
 
+// Nothing of the program can be reached from a terminal that stays too
+// small; Esc and Ctrl-C there end it.
+bool LeavesAtEnlargeRequest(const KeyEvent& key) {
+    constexpr uint8_t Esc = 27, CtrlC = 3;
+    return !key.extended && (key.code == Esc || key.code == CtrlC);
+}
+
+[[noreturn]] void LeaveFromEnlargeRequest() {
+    endwin();
+    std::fprintf(stderr, "lexoma: the terminal is smaller than 80 x 25\n");
+    std::exit(1);
+}
+
 // Decodes one key if input is waiting. Keys typed while the terminal is too
 // small are dropped with the tone of a key without meaning: the user cannot
 // see what they would do.
@@ -278,6 +290,9 @@ bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
         Present();
     }
     if (first >= 0 && typedWhileSmall) {
+        if (LeavesAtEnlargeRequest(key)) {
+            LeaveFromEnlargeRequest();
+        }
         SoundTone();
         return false;
     }
@@ -337,10 +352,11 @@ void BackendInit() {
     if (terminal.started) {
         return;
     }
+    RefuseUnusableTerminal();
     std::setlocale(LC_ALL, "");
     terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     terminal.inputFd = STDIN_FILENO;
-    InstallEndSignals(isatty(STDIN_FILENO) ? STDIN_FILENO : STDOUT_FILENO);
+    InstallEndSignals(STDOUT_FILENO);
     // The size comes from the terminal itself: LINES and COLUMNS in the
     // environment are often stale. Curses is not told to ignore them
     // (use_env(FALSE)), because it then also stops asking the terminal and
@@ -418,6 +434,10 @@ void BackendFlushKeys() {
         flushinp();
     }
     terminal.unread = -1;
+}
+
+void BackendAfterInterruptedCall() {
+    ActOnPendingSignal();
 }
 
 void BackendBell() {

@@ -4,12 +4,14 @@
 
 #include <string>
 
-// Saves the terminal modes the program started with and catches SIGTERM,
-// SIGHUP and SIGINT; call before curses starts.
+// Saves the modes of the terminal the program draws on, opens a second way
+// to it that never blocks, and catches every signal whose default action
+// ends the process without a core dump; call before curses starts. A signal
+// that was ignored when the program started stays ignored.
 void InstallEndSignals(int terminalFd);
-// Catches the crash signals; restoreBytes (the terminal's own strings that
-// end full-screen mode) are written before the process dies. Call once
-// curses has started.
+// Catches the signals whose default action dumps core (crashes among them);
+// restoreBytes (the terminal's own strings that end full-screen mode) are
+// written before the process dies. Call once curses has started.
 void InstallCrashRestore(const std::string& restoreBytes);
 
 // The signal that asked the program to end, or 0.
@@ -19,7 +21,8 @@ int PendingEndSignal();
 int SignalWakeFd();
 void DrainSignalWakeups();
 
-// Ends the process with the usual status of the signal. After SIGHUP the
-// terminal is gone and nothing is written to it; for the others the screen
-// is put back first.
+// Ends the process with the usual status of the signal, after putting the
+// terminal back: its modes, its normal screen and a visible cursor. The
+// screen is put back with writes that fail at once when the terminal has
+// gone away or does not take them, so that nothing can hold up the end.
 [[noreturn]] void EndBySignal(int signal);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "screen/display_text.h"
+#include "screen/file_calls.h"
 #include "screen/file_errors.h"
 #include "screen/utf8_ascii_table.h"
 
@@ -63,10 +64,7 @@ bool FillBuffer(TextFile& file) {
     if (file.physicalEnd) {
         return false;
     }
-    ssize_t got;
-    do {
-        got = read(file.fd, file.buffer, sizeof file.buffer);
-    } while (got < 0 && errno == EINTR);
+    ssize_t got = RetryInterrupted([&] { return read(file.fd, file.buffer, sizeof file.buffer); });
     if (got < 0) {
         FailWithErrno(file, errno);
         return false;
@@ -89,11 +87,10 @@ size_t LookAhead(TextFile& file, size_t wanted) {
     file.bufferPos = 0;
     file.bufferLength = have;
     while (file.bufferLength < wanted) {
-        ssize_t got;
-        do {
-            got = read(file.fd, file.buffer + file.bufferLength,
-                       sizeof file.buffer - file.bufferLength);
-        } while (got < 0 && errno == EINTR);
+        ssize_t got = RetryInterrupted([&] {
+            return read(file.fd, file.buffer + file.bufferLength,
+                        sizeof file.buffer - file.bufferLength);
+        });
         if (got < 0) {
             FailWithErrno(file, errno);
             break;
@@ -188,7 +185,7 @@ void ResetTextFile(TextFile& file) {
     CloseTextFile(file);
     // O_NONBLOCK keeps a named pipe from holding up the open; it is refused
     // below like every file that is not a regular one.
-    int fd = open(file.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = OpenAnyLength(file.path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         FailWithErrno(file, errno);
         return;

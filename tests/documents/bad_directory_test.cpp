@@ -8,9 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,23 +29,6 @@ const std::string Prose = [] {
     }
     return text;
 }();
-
-// A socket bound to a name in a directory; it stays there after the
-// descriptor is closed.
-bool MakeSocket(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
-    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) {
-        close(fd);
-    }
-    return bound;
-}
 
 std::string BoxMessage(const std::vector<Cell>& frame) {
     return FrameText(frame, 13, 1, 80);
@@ -124,7 +105,7 @@ TEST(BadDirectoryTest, SpecialFilesAreNeverListedNorOpened) {
     ProgramSession session;
     session.dir.WriteFile("notes.txt", Prose);
     session.dir.MakeFifo("pipe.txt");
-    if (!MakeSocket(session.dir.Join("socket.txt"))) {
+    if (!session.dir.MakeSocket("socket.txt")) {
         GTEST_SKIP() << "no socket can be bound in the temporary directory";
     }
     session.dir.MakeLink("loop.txt", "loop.txt");

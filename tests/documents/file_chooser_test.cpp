@@ -330,6 +330,13 @@ TEST_F(FileChooserTest, AFileThatCannotBeOpenedIsReportedAndNotSelected) {
                   d.MakeDirectory("f01.txt");
               },
               "Access denied to File f01.txt"},
+             // Opening a socket fails as no other file does (ENXIO).
+             {"became a socket",
+              [](const scratch::Directory& d) {
+                  std::remove(d.Join("f01.txt").c_str());
+                  ASSERT_TRUE(d.MakeSocket("f01.txt"));
+              },
+              "Access denied to File f01.txt"},
          }) {
         SCOPED_TRACE(c.what);
         scratch::Directory own;

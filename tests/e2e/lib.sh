@@ -54,11 +54,20 @@ EOF
 
 # The pane runs this wrapper: Lexoma, then what a shell would see afterwards
 # (its exit status and the terminal's modes), then a prompt.
-# E2E_STDIN, when set in the pane, replaces the terminal as standard input.
+# E2E_REDIRECT, when set in the pane, holds redirections for Lexoma as a
+# shell would write them ("<&-", "</dev/null 2>file"); E2E_TERM replaces the
+# terminal type tmux gives the pane.
+# bash, not sh: dash empties a $PWD that names a removed directory.
 cat >"$WORK/run.sh" <<EOF
-#!/bin/sh
-if [ -n "\${E2E_STDIN:-}" ]; then
-    "$LEXOMA" <"\$E2E_STDIN"
+#!/bin/bash
+# The signal tests end Lexoma with signals that dump core.
+ulimit -c 0 2>/dev/null
+if [ -n "\${E2E_TERM:-}" ]; then
+    TERM=\$E2E_TERM
+    export TERM
+fi
+if [ -n "\${E2E_REDIRECT:-}" ]; then
+    eval "\\"$LEXOMA\\" \$E2E_REDIRECT"
 else
     "$LEXOMA"
 fi
@@ -83,7 +92,10 @@ fail() {
 }
 
 # start_lexoma [columns rows [VAR=value ...]]: starts the wrapper in a new
-# pane in texts/, with the given extra environment.
+# pane in texts/, with the given extra environment. A test that must prepare
+# the pane first points LAUNCH at a script of its own that ends by running
+# the wrapper.
+LAUNCH="$WORK/run.sh"
 start_lexoma() {
     local columns=${1:-80} rows=${2:-25}
     shift 2 2>/dev/null || shift $#
@@ -92,7 +104,7 @@ start_lexoma() {
     for setting in "$@"; do
         env+=(-e "$setting")
     done
-    tmx new-session -d -x "$columns" -y "$rows" -c "$WORK/texts" "${env[@]}" "$WORK/run.sh" ||
+    tmx new-session -d -x "$columns" -y "$rows" -c "$WORK/texts" "${env[@]}" "$LAUNCH" ||
         fail "tmux did not start"
 }
 

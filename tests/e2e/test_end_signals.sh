@@ -1,46 +1,40 @@
-# The other ways Lexoma ends without its question: SIGINT sent from outside
-# and a crash put the terminal back; a hangup writes nothing more to the
-# terminal that went away; standard input at its end is taken as a hangup
-# rather than read again and again. Each ends with the usual status of its
-# signal.
+# Every signal whose default action ends the process ends Lexoma with the
+# usual status of that signal, without its question, and leaves the terminal
+# as it found it: normal mode, normal screen, visible cursor. That holds for
+# a hangup sent while the terminal is still there too; a terminal that went
+# away altogether cannot hold up the end.
 source "$(dirname "$0")/lib.sh"
 
-state_after() {
-    read -r _ _ cursor_flag alternate_on _ <<<"$(pane_state)"
-}
+signals=(HUP INT QUIT ILL TRAP ABRT BUS FPE USR1 SEGV USR2 PIPE ALRM TERM STKFLT XCPU XFSZ
+    VTALRM PROF IO PWR SYS RTMIN RTMIN+5 RTMAX)
 
-# signal, status, whether the screen is put back
-cases=(
-    "INT 130 restored"
-    "SEGV 139 restored"
-    "ABRT 134 restored"
-    "HUP 129 untouched"
-)
-for case in "${cases[@]}"; do
-    read -r signal status screen <<<"$case"
+for signal in "${signals[@]}"; do
     next_scenario "$signal"
     start_at_main_screen
     pid=$(lexoma_pid) || fail "no Lexoma process under the pane"
-    kill -"$signal" "$pid"
+    kill -s "$signal" "$pid"
     wait_for "Lexoma to end on SIG$signal" lexoma_ended
+    status=$((128 + $(kill -l "$signal")))
     [[ $(exit_status) == "$status" ]] || fail "SIG$signal: exit status $(exit_status), expected $status"
     expect_sane_terminal
-    state_after
-    if [[ $screen == restored ]]; then
-        [[ $cursor_flag == 1 ]] || fail "SIG$signal: the cursor is left hidden"
-        [[ $alternate_on == 0 ]] || fail "SIG$signal: the terminal is left on the alternate screen"
-    else
-        [[ $alternate_on == 1 ]] || fail "SIG$signal: Lexoma wrote to the terminal after the hangup"
-    fi
+    read -r _ _ cursor_flag alternate_on _ <<<"$(pane_state)"
+    [[ $cursor_flag == 1 ]] || fail "SIG$signal: the cursor is left hidden"
+    [[ $alternate_on == 0 ]] || fail "SIG$signal: the terminal is left on the alternate screen"
 done
 
-next_scenario eof
-MAIN_SCREEN="$WORK/main-screen.txt"
-start_lexoma 80 25 E2E_STDIN=/dev/null
-wait_for "Lexoma to end at the end of its input" lexoma_ended
-[[ $(exit_status) == 129 ]] || fail "end of input: exit status $(exit_status), expected 129"
-expect_sane_terminal
-state_after
-[[ $cursor_flag == 1 && $alternate_on == 0 ]] || fail "end of input: the screen is not put back"
+# The terminal closes under Lexoma: the hangup's writes fail and it ends.
+next_scenario gone
+start_at_main_screen
+pid=$(lexoma_pid) || fail "no Lexoma process under the pane"
+stop_server
+running() {
+    local state
+    state=$(cut -d ' ' -f 3 "/proc/$pid/stat" 2>/dev/null) && [[ $state != Z ]]
+}
+deadline=$((SECONDS + WAIT_SECONDS))
+while running; do
+    ((SECONDS < deadline)) || fail "Lexoma still runs after its terminal closed"
+    sleep 0.02
+done
 
 pass

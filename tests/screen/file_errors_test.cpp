@@ -76,6 +76,8 @@ TEST_F(FileErrorsTest, ErrnoMapping) {
                                            {EACCES, 5},
                                            {EPERM, 5},
                                            {EISDIR, 5},
+                                           {ENXIO, 5},
+                                           {ENODEV, 5},
                                            {EBADF, 6},
                                            {ENOMEM, 8},
                                            {EIO, 100},

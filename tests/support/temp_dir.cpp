@@ -1,10 +1,13 @@
 #include "support/temp_dir.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -61,6 +64,22 @@ void Directory::MakeFifo(const std::string& name) const {
     if (mkfifo(Join(name).c_str(), 0600) != 0) {
         throw std::runtime_error("cannot make the named pipe " + name);
     }
+}
+
+bool Directory::MakeSocket(const std::string& name) const {
+    const std::string path = Join(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) {
+        close(fd);
+    }
+    return bound;
 }
 
 void Directory::MakeLink(const std::string& name, const std::string& target) const {

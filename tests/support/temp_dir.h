@@ -23,6 +23,9 @@ struct Directory {
     void WriteFile(const std::string& name, const std::string& bytes = std::string()) const;
     void MakeDirectory(const std::string& name) const;
     void MakeFifo(const std::string& name) const;
+    // A socket bound to the name; it stays after its descriptor is closed.
+    // False when the system cannot bind one there (a path too long for it).
+    bool MakeSocket(const std::string& name) const;
     // A symbolic link named name pointing at target (taken as it stands).
     void MakeLink(const std::string& name, const std::string& target) const;
 };
