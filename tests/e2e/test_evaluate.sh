@@ -1,180 +1,151 @@
-#!/bin/bash
-# Rates samples/dialogue.txt on all three scales in the real program inside
-# tmux and reads the report off the screen: file name and title, category and
-# label, the bar's length and the remark lines, then the blank fields after.
-# Usage: test_evaluate.sh <path-to-lexoma> <source-dir>
-set -u
-export LC_ALL=C.UTF-8
-lexoma=$(realpath "$1")
-source_dir=$(realpath "$2")
-socket="lexoma-evaluate-$$"
-status_file=$(mktemp)
-tmx() { tmux -L "$socket" "$@"; }
-cleanup() {
-    tmx kill-server >/dev/null 2>&1
-    rm -f "$status_file"
-}
-trap cleanup EXIT
+# Rates fixtures/counted.txt on all three scales in the real program and reads
+# the report off the screen: name and title, category and label, the bar and
+# the remark lines, then the blank fields after it; and a short file refused.
+#
+# Every figure below is worked out by hand from the fixture. Its lines are
+# sentences of exactly 10 words. By the vowel-run rule every word has one
+# syllable ("the", "we", "so", "no", "you", "came" and "said" too) but for
+# the two-syllable "garden", "rabbit", "under", "windows", "basket",
+# "yellow", "blanket", "dragon", "kitten", "winter" and "sunset": 2, 3, 3,
+# 3, 3, 3, 2, 2 and 3 of them in sentences 1 to 9, 24 in all.
+#
+# The sample: the 10th sentence brings the words to 100 and ends the reading;
+# it adds its words but no syllables and is not searched for personal or
+# negative words (its "us" must not count). The 11th line is never read.
+#   words 100, sentences 10, syllables 90 + 24 = 114 (sentences 1 to 9),
+#   adjusted 114 + (3 * 114 + 50) div 100 = 117;
+#   words per sentence 100 div 10 = 10.
+# Reading ease: 10 words per sentence is row 9-11, 117 syllables band
+#   110-127: score 89, "Easy", "Pulp Magazine Level"; bar 89 div 2 + 1 = 45.
+# Human interest: personal words "You", "we" (1), "We", "you" (3), "We" (8)
+#   = 5, 5 %, row 4-7; personal sentences 1, 3, 8 and 5 (its "?") = 4, 40 %,
+#   column 40-59: score 38, "Interesting", "Trade Level"; bar 20.
+# Negativity: "not" (2), "no" "no" (7) = 3 words, 3 %, row 2-3; 2 negative
+#   sentences, 20 %, column 20-39: score 72, "Affirmative", "Mostly
+#   Positive"; bar 37.
+# The remark lines are the pieces of each scale joined and cut at the last
+# space before column 68.
+source "$(dirname "$0")/lib.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+TEXTS="$WORK/texts"
+cp "$SOURCE_DIR/tests/e2e/fixtures/counted.txt" "$TEXTS/"
 
-screen() { tmx capture-pane -p -N; }
-# Row r (1-based), columns a to b, as the terminal shows them.
+# Row r (1-based), columns a to b, trailing blanks removed.
 cells() {
     local row
-    row=$(screen | sed -n "${1}p")
-    printf '%s' "${row:$(($2 - 1)):$(($3 - $2 + 1))}"
+    row=$(screen_row "$1")
+    printf '%s' "${row:$(($2 - 1)):$(($3 - $2 + 1))}" | sed 's/ *$//'
 }
-wait_for() {
-    local deadline=$((SECONDS + 5))
-    until screen | grep -qF -- "$1"; do
-        if ((SECONDS >= deadline)); then
-            echo "timed out waiting for: $1"
-            screen
-            exit 1
-        fi
-        sleep 0.02
-    done
-}
-wait_gone() {
-    local deadline=$((SECONDS + 5))
-    while screen | grep -qF -- "$1"; do
-        if ((SECONDS >= deadline)); then
-            echo "timed out waiting for the end of: $1"
-            screen
-            exit 1
-        fi
-        sleep 0.02
-    done
-}
-trim() { sed 's/ *$//'; }
 
-# Checks the report on screen against the expected name line, category line,
-# bar length and remark lines (trailing spaces aside).
+# check_report TITLE RATING BAR LINE...: the report as it waits for Esc.
 check_report() {
     local title=$1 rating=$2 bar=$3
     shift 3
-    local shown
-    shown=$(cells 6 29 79 | trim)
-    [[ $shown == "dialogue.txt $title" ]] || fail "row 6: '$shown'"
-    shown=$(cells 7 29 79 | trim)
-    [[ $shown == "$rating" ]] || fail "row 7: '$shown'"
+    [[ $(cells 6 29 79) == "counted.txt $title" ]] || fail "row 6: '$(cells 6 29 79)'"
+    [[ $(cells 7 29 79) == "$rating" ]] || fail "row 7: '$(cells 7 29 79)'"
     local row10 blocks
-    row10=$(cells 10 15 79 | trim)
+    row10=$(cells 10 15 79)
     blocks=${row10//[^█]/}
     [[ ${#blocks} -eq $bar && ${#row10} -eq $bar ]] || fail "bar of ${#blocks} cells: '$row10'"
     local row=14 line
     for line in "$@" ""; do
-        shown=$(cells $row 7 74 | trim)
-        [[ $shown == "$line" ]] || fail "row $row: '$shown', expected '$line'"
+        [[ $(cells $row 7 74) == "$line" ]] ||
+            fail "row $row: '$(cells $row 7 74)', expected '$line'"
         row=$((row + 1))
         ((row <= 20)) || break
     done
-    [[ $(cells 2 52 65) == " ESC=CONTINUE " ]] || fail "no ESC=CONTINUE while the report waits"
+    [[ $(cells 2 52 65) == " ESC=CONTINUE" ]] || fail "no ESC=CONTINUE while the report waits"
 }
 
-cd "$source_dir/samples" || exit 1
-# The exit status goes to a file: tmux does not always report a dead pane's.
-: >"$status_file"
-tmx -f /dev/null new-session -d -x 80 -y 25 -e TERM=tmux-256color -e LANG=C.UTF-8 \
-    "'$lexoma'; echo \$? >'$status_file'; sleep 60"
-wait_for "FILE OPTIONS"
+# From the EVALUATE pull-down with the item highlighted: run it, check the
+# report, leave it with Esc.
+evaluate() {
+    local title=$1
+    shift
+    keys Enter
+    wait_for "the report '$title'" row_contains 6 "$title"
+    check_report "$title" "$@"
+    keys Escape
+    wait_for "the report to close" row_lacks 6 "$title"
+}
 
-# SELECT FILE, then the second name of the list.
-tmx send-keys Down Down Enter
-wait_for "Select Document File"
-tmx send-keys Right Enter
-wait_for "dialogue.txt  "
-wait_gone "Select Document File"
-tmx send-keys Escape
-wait_gone "ESC=CONTINUE"
-tmx send-keys Right Enter
-wait_for "READING EASE"
+# SELECT FILE, then the name at the given key path of the list.
+choose() {
+    local name=$1
+    shift
+    keys Enter
+    wait_for "the FILE OPTIONS menu" row_contains 5 " CHANGE DIRECTORY "
+    keys Down Enter
+    wait_for "the file list" screen_contains "Select Document File"
+    keys "$@" Enter
+    wait_for "the status line" row_contains 24 "Current File : $TEXTS/$name"
+    keys Escape
+    wait_for "the pull-down to close" row_lacks 5 " SELECT FILE "
+}
 
-tmx send-keys Enter
-wait_for "Rudolf Flesh Reading Ease"
-check_report "Rudolf Flesh Reading Ease" "Very Easy...Comic Book Level" 47 \
-    "   The 100 word sample contained 15 sentences and 116 syllables," \
-    "averaging 6 words per sentence.  It is rated Very Easy in an eight" \
+screen_contains() {
+    screen_text | grep -qF -- "$1"
+}
+
+screen_lacks() {
+    ! screen_contains "$1"
+}
+
+start_at_main_screen
+choose counted.txt
+keys Right Enter
+wait_for "the EVALUATE menu" row_contains 5 " READING EASE "
+
+evaluate "Rudolf Flesh Reading Ease" "Easy...Pulp Magazine Level" 45 \
+    "   The 100 word sample contained 10 sentences and 117 syllables," \
+    "averaging 10 words per sentence.  It is rated Easy in an eight" \
     "element range from Very Easy to Ultra Difficult.  It falls into the" \
-    "category of material written at the Comic Book Level.  To target" \
-    "an audience of greater sophistication, compound sentences and use" \
-    "complex words with more syllables."
-tmx send-keys Escape
-wait_gone "Rudolf Flesh Reading Ease"
-[[ -z $(cells 10 2 79 | trim) ]] || fail "the bar stays after the report"
-[[ -z $(cells 14 5 76 | trim) ]] || fail "the remarks stay after the report"
+    "category of material written at the Pulp Magazine Level.  To" \
+    "target an audience of greater sophistication, compound sentences" \
+    "and use complex words with more syllables."
+[[ -z $(cells 10 2 79) ]] || fail "the bar stays after the report"
+[[ -z $(cells 14 5 76) ]] || fail "the remarks stay after the report"
 
-tmx send-keys Down Enter
-wait_for "Rudolf Flesh Human Interest"
-check_report "Rudolf Flesh Human Interest" "Dramatic...Soap Opera Level" 46 \
-    "  The 100 word sample contained 27 personal words and 14 personal" \
-    "sentences.  It is rated Dramatic in a five element range from Dull" \
-    "to Dramatic.  It falls into the category of material written at" \
-    "the Soap Opera Level.  To reduce dramatic slant, use fewer first," \
-    "second, and third person pronouns, and fewer quotes, questions," \
-    "and exclamations."
-tmx send-keys Escape
-wait_gone "Rudolf Flesh Human Interest"
+keys Down
+evaluate "Rudolf Flesh Human Interest" "Interesting...Trade Level" 20 \
+    "  The 100 word sample contained 5 personal words and 4 personal" \
+    "sentences.  It is rated Interesting in a five element range from" \
+    "Dull to Dramatic.  It falls into the category of material written" \
+    "at the Trade Level.  To increase reader interest, use more first," \
+    "second, and third person pronouns, and more quotes, questions, and" \
+    "exclamations."
 
-tmx send-keys Down Enter
-wait_for "Approximate Negativity"
-check_report "Approximate Negativity" "Affirmative...Optimistic" 46 \
-    "  The 100 word sample contained 1 negative word and 1 negative" \
-    "sentence.  It is rated Affirmative in a five element range from" \
-    "Negative to Affirmative.  It would probably be viewed as" \
-    "Optimistic by an average audience.  This is at or above the 65 %" \
+keys Down Enter
+wait_for "the negativity report" row_contains 6 "Approximate Negativity"
+check_report "Approximate Negativity" "Affirmative...Mostly Positive" 37 \
+    "  The 100 word sample contained 3 negative words and 2 negative" \
+    "sentences.  It is rated Affirmative in a five element range from" \
+    "Negative to Affirmative.  It would probably be viewed as Mostly" \
+    "Positive by an average audience.  This is at or above the 65 %" \
     "range of positivity, and is probably agreeable to the average" \
     "reader."
-# Help over the report, then back to it.
-tmx send-keys F1
-wait_for "Lexoma reads and evaluates the first 100 words"
-tmx send-keys Escape
-wait_gone "Lexoma reads and evaluates"
-[[ $(cells 7 29 52) == "Affirmative...Optimistic" ]] || fail "the report is not back after help"
-tmx send-keys Escape
-wait_gone "Approximate Negativity"
+# Help over the report, then the report is back.
+keys F1
+wait_for "the help page" screen_contains "Lexoma reads and evaluates the first 100 words"
+keys Escape
+wait_for "the help page to close" row_lacks 8 "Lexoma reads and evaluates"
+[[ $(cells 7 29 79) == "Affirmative...Mostly Positive" ]] || fail "the report is not back after help"
+keys Escape
+wait_for "the report to close" row_lacks 6 "Approximate Negativity"
 
-# A sample that is too short is refused, and the screen comes back. The
-# report has already put " ESC=QUIT " back, so wait for the pull-down to go.
-tmx send-keys Escape
-wait_gone "NEGATIVITY"
-tmx send-keys Left Enter
-wait_for "SELECT FILE"
-tmx send-keys Down Enter
-wait_for "Select Document File"
-tmx send-keys Down Right Right Enter
-wait_for "short.txt  "
-wait_gone "Select Document File"
-tmx send-keys Escape
-wait_gone "ESC=CONTINUE"
-tmx send-keys Right Enter
-wait_for "READING EASE"
-tmx send-keys Enter
-wait_for "File sampleless than 100 words!  Cannot Evaluate."
-tmx send-keys Escape
-wait_gone "File sampleless"
-
-tmx send-keys Escape
-wait_gone "ESC=CONTINUE"
-tmx send-keys Escape
-wait_for "[Y]/[N]"
-tmx send-keys y
-status=""
-deadline=$((SECONDS + 5))
-until [[ -n $status ]]; do
-    ((SECONDS < deadline)) || break
-    status=$(cat "$status_file")
-    [[ -n $status ]] || sleep 0.02
-done
-[[ $status == 0 ]] || fail "the program did not end with status 0 ('$status')"
-
-if ((failures > 0)); then
-    screen
-    exit 1
-fi
-echo "evaluate: all checks passed"
+# notes.txt, the third name of the list, has 11 words: refused, and the
+# screen comes back.
+keys Escape
+wait_for "the pull-down to close" row_lacks 5 " NEGATIVITY "
+keys Left
+choose notes.txt Right Right
+keys Right Enter
+wait_for "the EVALUATE menu" row_contains 5 " READING EASE "
+keys Enter
+wait_for "the refusal" screen_contains "File sampleless than 100 words!  Cannot Evaluate."
+keys Escape
+wait_for "the refusal to close" screen_lacks "File sampleless"
+keys Escape
+wait_for "the pull-down to close" row_lacks 5 " READING EASE "
+quit_from_bar
+pass
