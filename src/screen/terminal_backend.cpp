@@ -135,7 +135,7 @@ void SetUpKeys() {
         {"\033[F", KEY_END},   {"\033OF", KEY_END},    {"\033[4~", KEY_END},
         {"\033[8~", KEY_END},  {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
         {"\033[3~", KEY_DC},   {"\033OP", KEY_F(1)},   {"\033[11~", KEY_F(1)},
-        {"\033[[A", KEY_F(1)},
+        {"\033[[A", KEY_F(1)}, {"\033OM", KEY_ENTER},
     };
     for (const Alternate& alternate : Alternates) {
         DefineKeyIfUnknown(alternate.sequence, alternate.key);
@@ -239,15 +239,30 @@ void Present() {
     }
 }
 
+// True when input arrives within the time a terminal may take between the
+// bytes of one sequence (a slow link can split them).
+bool InputArrivesSoon() {
+    constexpr int SequenceGapMilliseconds = 100;
+    if (PendingEndSignal() != 0) {
+        return false;
+    }
+    pollfd input = {terminal.inputFd, POLLIN, 0};
+    return poll(&input, 1, SequenceGapMilliseconds) > 0 && (input.revents & POLLIN);
+}
+
 // The next input curses has without waiting (after ESC it waits the short
-// escape delay): a byte, a KEY_ code, or -1.
-int NextInput() {
+// escape delay), or when the rest of a sequence is expected, once it comes:
+// a byte, a KEY_ code, or -1.
+int NextInput(Follow follow) {
     if (terminal.unread >= 0) {
         int c = terminal.unread;
         terminal.unread = -1;
         return c;
     }
     int c = wgetch(stdscr);
+    if (c == ERR && follow == Follow::Expected && InputArrivesSoon()) {
+        c = wgetch(stdscr);
+    }
     if (c == KEY_RESIZE) {
         terminal.resizePending = true;
         return -1;
@@ -276,7 +291,7 @@ bool LeavesAtEnlargeRequest(const KeyEvent& key) {
 bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
     gotInput = false;
     bool typedWhileSmall = terminal.tooSmall;
-    int first = NextInput();
+    int first = NextInput(Follow::IfWaiting);
     if (first >= 0) {
         gotInput = true;
         terminal.emptyReads = 0;

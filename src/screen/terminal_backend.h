@@ -52,11 +52,19 @@ chtype NarrowGlyph(uint8_t code);
 // The plain ASCII character that stands in for a code page 437 code.
 char AsciiLookAlike(uint8_t code);
 
+// Whether the decoder asks for input that may or may not come (what follows
+// ESC: Esc alone is a key), or for input that must come to complete what it
+// has (the rest of a sequence or of a character), which is worth a short wait.
+enum class Follow { IfWaiting, Expected };
+
 // The key decoder. `first` is what wgetch returned (a byte or a KEY_ code);
-// `next` returns the following input if some is already waiting, -1 if not.
-// When the decoder has read one input too many it leaves it in `unread`
-// (otherwise -1), to be decoded as the start of the next key.
-KeyEvent DecodeInput(int first, const std::function<int()>& next, int& unread);
+// `next` returns the following input, -1 when there is none. Escape
+// sequences and control strings (ECMA-48: CSI, OSC, DCS, SOS, PM, APC, SS2,
+// SS3 and the other C1 controls, in their 7-bit and 8-bit forms) are read
+// whole, so that none of their bytes passes for a key of its own. When the
+// decoder has read one input too many it leaves it in `unread` (otherwise
+// -1), to be decoded as the start of the next key.
+KeyEvent DecodeInput(int first, const std::function<int(Follow)>& next, int& unread);
 
 // Curses key codes that stand for Ctrl-End; the codes of user-defined keys
 // are handed out by curses at run time.

@@ -82,4 +82,35 @@ read -r _ _ cursor_flag _ <<<"$(pane_state)"
 keys Escape
 wait_for "the pull-down again" row_contains 5 "CHANGE DIRECTORY"
 
+# At the quit question every sequence ending in "y" is one key that only
+# beeps, however long and of whatever kind; "n" after it is the answer.
+next_scenario sequences
+start_at_main_screen
+csi_80=$(printf '31 %.0s' {1..80})
+sequences=(
+    "OSC:1b 5d 30 3b 79 07"
+    "DCS:1b 50 79 1b 5c"
+    "APC:1b 5f 79 1b 5c"
+    "SS3 with parameters:1b 4f 31 3b 32 79"
+    "CSI with 80 parameter bytes:1b 5b $csi_80 79"
+    "8-bit CSI:9b 79"
+)
+for entry in "${sequences[@]}"; do
+    what=${entry%%:*}
+    keys Escape
+    wait_for "the quit question before the $what" row_contains 10 "Do you want to quit Lexoma?"
+    # shellcheck disable=SC2086 # the bytes are separate arguments
+    raw_keys ${entry#*:}
+    keys n
+    wait_for "the main screen after the $what and N" screen_equals "$MAIN_SCREEN"
+    lexoma_ended && fail "the $what answered the quit question"
+done
+
+# Keypad Enter as tmux sends it in keypad mode opens the highlighted menu.
+raw_keys 1b 4f 4d
+wait_for "FILE OPTIONS after keypad Enter" row_contains 5 "CHANGE DIRECTORY"
+keys Escape
+wait_for "the bar after the menu" screen_equals "$MAIN_SCREEN"
+quit_from_bar
+
 pass
