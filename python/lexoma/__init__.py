@@ -1,0 +1,23 @@
+"""Lexoma's readability ratings for Python, on the same engine as the
+programs lexoma and lexoma-score.
+
+A rating reads the first 100 words of a text and rates them on one of three
+scales: "reading-ease", "human-interest" or "negativity". Each rating is a
+dict with exactly the members and values of one line of
+``lexoma-score --json``:
+
+>>> import lexoma
+>>> rating = lexoma.rate(open("news.txt", "rb").read())
+>>> rating["score"], rating["category"], rating["label"]
+(59, 'Fairly Difficult', 'Literary Level')
+>>> [r["scale"] for r in lexoma.rate_file("news.txt")]
+['reading-ease', 'human-interest', 'negativity']
+
+The engine runs without the interpreter's lock, so threads rate in
+parallel. ``python3 -m lexoma FILE...`` prints what ``lexoma-score --json``
+prints.
+"""
+
+from lexoma._lexoma import SCALES, __version__, rate, rate_file
+
+__all__ = ["SCALES", "rate", "rate_file"]

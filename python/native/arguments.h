@@ -1,0 +1,36 @@
+// The arguments of the module's functions turned into the engine's terms,
+// with the exceptions Python code expects for bad ones.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexoma/lexoma.h"
+
+namespace lexoma_python {
+
+namespace py = pybind11;
+
+// The scale a name stands for; ValueError for any other name, TypeError for
+// what is not a str.
+lexoma::Scale ScaleOf(const py::handle& name);
+// None for all three in their usual order, one name, or an iterable of
+// names (repeats are rated once, in the order first given).
+std::vector<lexoma::Scale> ScalesOf(const py::handle& scales);
+
+// The bytes of a text: a str encoded as UTF-8, or bytes as they are. The
+// view lives as long as the object.
+std::string_view TextBytes(const py::handle& text);
+
+// The bytes of a path (str, bytes or os.PathLike), encoded as the
+// operating system expects.
+std::string PathBytes(const py::handle& path);
+
+// OSError (or its subclass for the errno, as open() raises them) for a file
+// that could not be rated.
+[[noreturn]] void RaiseFileError(int error_code, const py::handle& path);
+
+} // namespace lexoma_python

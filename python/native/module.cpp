@@ -1,0 +1,129 @@
+// The native part of the Python package lexoma: the engine's ratings as
+// dicts, and as the JSON Lines lexoma-score prints. The interpreter's lock is
+// let go while the engine works, so threads rate in parallel.
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "lexoma/lexoma.h"
+#include "rating_dict.h"
+#include "ratings.h"
+
+#ifndef LEXOMA_VERSION
+#define LEXOMA_VERSION "0"
+#endif
+
+namespace lexoma_python {
+namespace {
+
+py::dict Rate(const py::object& text, const py::object& scaleName) {
+    lexoma::Scale scale = ScaleOf(scaleName);
+    std::string_view bytes = TextBytes(text);
+    lexoma::Rating rating;
+    {
+        py::gil_scoped_release unlocked;
+        rating = lexoma::rate(bytes, scale);
+    }
+    return DictOf(rating);
+}
+
+py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
+    std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    std::string bytes = PathBytes(path);
+    std::vector<lexoma::Rating> ratings;
+    {
+        py::gil_scoped_release unlocked;
+        ratings = RateFile(bytes, scales);
+    }
+    if (ratings.front().outcome == lexoma::Outcome::Error) {
+        RaiseFileError(ratings.front().error_code, path);
+    }
+    py::list dicts(ratings.size());
+    for (size_t i = 0; i < ratings.size(); ++i) {
+        dicts[i] = DictOf(ratings[i], bytes);
+    }
+    return dicts;
+}
+
+py::tuple TupleOf(const JsonBatch& batch) {
+    py::list failures;
+    for (const FileFailure& failure : batch.failures) {
+        failures.append(py::make_tuple(failure.index, failure.error_code));
+    }
+    return py::make_tuple(py::bytes(batch.lines), failures, static_cast<int>(batch.status));
+}
+
+py::tuple RateFilesJson(const py::iterable& paths, const py::object& scaleNames) {
+    std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    std::vector<std::string> files;
+    for (py::handle path : paths) {
+        files.push_back(PathBytes(path));
+    }
+    JsonBatch batch;
+    {
+        py::gil_scoped_release unlocked;
+        batch = RateFilesAsJson(files, scales);
+    }
+    return TupleOf(batch);
+}
+
+py::tuple RateTextJson(const py::object& text, const py::object& name,
+                       const py::object& scaleNames) {
+    std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    std::string_view bytes = TextBytes(text);
+    std::string file = PathBytes(name);
+    JsonBatch batch;
+    {
+        py::gil_scoped_release unlocked;
+        batch = RateTextAsJson(bytes, file, scales);
+    }
+    return TupleOf(batch);
+}
+
+py::tuple ScaleNames() {
+    return py::make_tuple(lexoma::scale_name(lexoma::Scale::ReadingEase),
+                          lexoma::scale_name(lexoma::Scale::HumanInterest),
+                          lexoma::scale_name(lexoma::Scale::Negativity));
+}
+
+const char* const RateDoc = R"(Rate a text on one scale.
+
+text is a str (rated as its UTF-8 encoding) or bytes (read as Lexoma reads
+a file). Returns a dict with the members of one line of lexoma-score --json,
+without "file". ValueError for an unknown scale.)";
+
+const char* const RateFileDoc = R"(Rate a file on the scales given.
+
+scales is None (all three), a scale name, or an iterable of names. Returns
+one dict per scale, each with the members of lexoma-score --json, "file"
+first. OSError (with errno set) when the file cannot be read, ValueError
+for an unknown scale.)";
+
+const char* const RateFilesJsonDoc = R"(Rate files as lexoma-score --json does.
+
+Returns (lines, failures, status): the JSON Lines as bytes, a list of
+(index, errno) for the files that could not be read, and the exit status
+lexoma-score would give (0 all rated, 1 some refused, 2 some unreadable).)";
+
+const char* const RateTextJsonDoc = R"(Rate a text as lexoma-score --json rates
+a file of that name. Returns what rate_files_json returns.)";
+
+} // namespace
+} // namespace lexoma_python
+
+PYBIND11_MODULE(_lexoma, module) {
+    namespace py = pybind11;
+    using namespace lexoma_python;
+    module.doc() = "The native part of lexoma: Lexoma's ratings on the engine library.";
+    module.attr("__version__") = LEXOMA_VERSION;
+    module.attr("SCALES") = ScaleNames();
+    module.def("rate", &Rate, py::arg("text"), py::arg("scale") = "reading-ease", RateDoc);
+    module.def("rate_file", &RateFileDicts, py::arg("path"), py::arg("scales") = py::none(),
+               RateFileDoc);
+    module.def("rate_files_json", &RateFilesJson, py::arg("paths"), py::arg("scales") = py::none(),
+               RateFilesJsonDoc);
+    module.def("rate_text_json", &RateTextJson, py::arg("text"), py::arg("name"),
+               py::arg("scales") = py::none(), RateTextJsonDoc);
+}

@@ -1,0 +1,26 @@
+// Ratings as Python dicts holding exactly the members and values of the
+// objects `lexoma-score --json` prints.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string_view>
+
+#include "lexoma/lexoma.h"
+
+namespace lexoma_python {
+
+namespace py = pybind11;
+
+// The dict of a rating without "file", as for a text rated from memory.
+py::dict DictOf(const lexoma::Rating& rating);
+// The same with "file" first: the value json.loads gives for that member of
+// the JSON line of the file at path (the bytes of the path as given).
+py::dict DictOf(const lexoma::Rating& rating, std::string_view path);
+
+// What the library's JSON writer prints, read back by the json module: for
+// results that are rare enough that building their dicts by hand would only
+// be a second copy of the writer to keep equal.
+py::object ParsedJson(const std::string& json);
+
+} // namespace lexoma_python

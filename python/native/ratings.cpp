@@ -1,0 +1,85 @@
+#include "ratings.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "lexoma/json.h"
+
+namespace lexoma_python {
+namespace {
+
+// One scale costs one rating; more than one share a reading of all three.
+template <typename RateOne, typename RateAll>
+std::vector<lexoma::Rating> Chosen(const std::vector<lexoma::Scale>& scales, RateOne rateOne,
+                                   RateAll rateAll) {
+    std::vector<lexoma::Rating> chosen;
+    chosen.reserve(scales.size());
+    if (scales.size() == 1) {
+        chosen.push_back(rateOne(scales.front()));
+        return chosen;
+    }
+    std::array<lexoma::Rating, 3> all = rateAll();
+    for (lexoma::Scale scale : scales) {
+        chosen.push_back(std::move(all[static_cast<size_t>(scale)]));
+    }
+    return chosen;
+}
+
+RunStatus StatusOf(lexoma::Outcome outcome) {
+    switch (outcome) {
+    case lexoma::Outcome::Report:
+        return RunStatus::AllRated;
+    case lexoma::Outcome::Error:
+        return RunStatus::Trouble;
+    default:
+        return RunStatus::SomeRefused;
+    }
+}
+
+void Append(JsonBatch& batch, size_t index, const std::string& name,
+            const std::vector<lexoma::Rating>& ratings) {
+    for (const lexoma::Rating& rating : ratings) {
+        lexoma::append_json(batch.lines, rating, name);
+        batch.lines += '\n';
+        batch.status = std::max(batch.status, StatusOf(rating.outcome));
+    }
+    if (!ratings.empty() && ratings.front().outcome == lexoma::Outcome::Error) {
+        batch.failures.push_back({index, ratings.front().error_code});
+    }
+}
+} // namespace
+
+std::vector<lexoma::Rating> RateFile(const std::string& path,
+                                     const std::vector<lexoma::Scale>& scales) {
+    return Chosen(
+        scales, [&](lexoma::Scale scale) { return lexoma::rate_file(path, scale); },
+        [&] { return lexoma::rate_file_all(path); });
+}
+
+std::vector<lexoma::Rating> RateText(std::string_view text,
+                                     const std::vector<lexoma::Scale>& scales) {
+    return Chosen(
+        scales, [&](lexoma::Scale scale) { return lexoma::rate(text, scale); },
+        [&] { return lexoma::rate_all(text); });
+}
+
+JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
+                          const std::vector<lexoma::Scale>& scales) {
+    JsonBatch batch;
+    // About a kilobyte a line.
+    batch.lines.reserve(paths.size() * scales.size() * 1024);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        Append(batch, i, paths[i], RateFile(paths[i], scales));
+    }
+    return batch;
+}
+
+JsonBatch RateTextAsJson(std::string_view text, const std::string& name,
+                         const std::vector<lexoma::Scale>& scales) {
+    JsonBatch batch;
+    Append(batch, 0, name, RateText(text, scales));
+    return batch;
+}
+
+} // namespace lexoma_python

@@ -1,0 +1,41 @@
+// The engine's ratings of one file on chosen scales, from one reading, and
+// many files at once as the JSON Lines lexoma-score prints. Plain C++ that
+// runs without the interpreter's lock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lexoma/lexoma.h"
+
+namespace lexoma_python {
+
+// One rating per scale, in the order given.
+std::vector<lexoma::Rating> RateFile(const std::string& path,
+                                     const std::vector<lexoma::Scale>& scales);
+std::vector<lexoma::Rating> RateText(std::string_view text,
+                                     const std::vector<lexoma::Scale>& scales);
+
+// How lexoma-score's exit status sums up a run.
+enum class RunStatus { AllRated = 0, SomeRefused = 1, Trouble = 2 };
+
+// A file of a batch that could not be read.
+struct FileFailure {
+    size_t index = 0;   // in the batch
+    int error_code = 0; // its errno
+};
+
+// What lexoma-score --json prints for the files, and which of them failed.
+struct JsonBatch {
+    std::string lines;
+    std::vector<FileFailure> failures;
+    RunStatus status = RunStatus::AllRated;
+};
+
+JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
+                          const std::vector<lexoma::Scale>& scales);
+// The lines of one text rated from memory, under the given file name.
+JsonBatch RateTextAsJson(std::string_view text, const std::string& name,
+                         const std::vector<lexoma::Scale>& scales);
+
+} // namespace lexoma_python
