@@ -1,0 +1,222 @@
+"""The Python module lexoma against lexoma-score: the same dicts for every
+text of the samples and the fixtures, from one thread or eight, the errors
+Python code expects, and `python3 -m lexoma` printing the same lines.
+
+Run by CTest with LEXOMA_SCORE (the lexoma-score to compare with),
+LEXOMA_SOURCE_DIR, and the built package on PYTHONPATH.
+"""
+
+import errno
+import json
+import os
+import pathlib
+import random
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+import lexoma
+
+SCORE = os.environ["LEXOMA_SCORE"]
+SOURCE = os.environ["LEXOMA_SOURCE_DIR"]
+TEXT_FOLDERS = ["samples", "tests/tools/fixtures", "tests/engine/texts", "tests/fuzz/corpus/reader_fuzz"]
+# A text that rates to a report on every scale.
+RATED = os.path.join(SOURCE, "samples", "news.txt")
+
+
+def texts():
+    found = []
+    for folder in TEXT_FOLDERS:
+        top = os.path.join(SOURCE, folder)
+        if os.path.isdir(top):
+            found += sorted(os.path.join(top, name) for name in os.listdir(top))
+    return [path for path in found if os.path.isfile(path)]
+
+
+def read(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def run(command, stdin=b""):
+    done = subprocess.run(command, input=stdin, capture_output=True, timeout=120)
+    return done.stdout, done.returncode
+
+
+def score_lines(paths, *options, stdin=b""):
+    out, _ = run([SCORE, "--json", *options, *paths], stdin)
+    return [json.loads(line) for line in out.splitlines()]
+
+
+def by_file(dicts):
+    grouped = {}
+    for rating in dicts:
+        grouped.setdefault(rating["file"], []).append(rating)
+    return grouped
+
+
+def without_file(rating):
+    return {key: value for key, value in rating.items() if key != "file"}
+
+
+class AgainstLexomaScore(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.paths = texts()
+        cls.expected = by_file(score_lines(cls.paths))
+
+    def test_there_are_texts_of_every_outcome(self):
+        outcomes = {line["outcome"] for lines in self.expected.values() for line in lines}
+        self.assertEqual(outcomes, {"report", "too-few-words", "not-english"})
+
+    def test_rate_file_gives_the_json_lines(self):
+        for path in self.paths:
+            with self.subTest(path=path):
+                self.assertEqual(lexoma.rate_file(path), self.expected[path])
+
+    def test_rate_gives_each_line_without_file(self):
+        for path in self.paths:
+            data = read(path)
+            for line in self.expected[path]:
+                with self.subTest(path=path, scale=line["scale"]):
+                    self.assertEqual(lexoma.rate(data, line["scale"]), without_file(line))
+                    try:
+                        text = data.decode("utf-8")
+                    except UnicodeDecodeError:
+                        continue
+                    self.assertEqual(lexoma.rate(text, line["scale"]), without_file(line))
+
+    def test_default_scale_is_reading_ease(self):
+        self.assertEqual(lexoma.rate(read(RATED)), without_file(self.expected[RATED][0]))
+
+    def test_chosen_scales_in_their_order_once_each(self):
+        for scales in (["negativity"], ["negativity", "reading-ease", "negativity"], "human-interest"):
+            with self.subTest(scales=scales):
+                names = [scales] if isinstance(scales, str) else scales
+                options = [option for name in names for option in ("-s", name)]
+                self.assertEqual(lexoma.rate_file(RATED, scales), score_lines([RATED], *options))
+
+    def test_paths_as_bytes_and_path_like(self):
+        for path in (os.fsencode(RATED), pathlib.Path(RATED)):
+            with self.subTest(path=path):
+                self.assertEqual(lexoma.rate_file(path), self.expected[RATED])
+
+    def test_names_that_json_must_escape(self):
+        names = [b"tab\there.txt", b'quote"back\\slash.txt', b"latin\xe9.txt", "\u00fcml\u00e4ut.txt".encode(),
+                 b"line\nend.txt", b"\x1b[31mred.txt", b"cut\xe2\x82.txt"]
+        data = read(RATED)
+        with tempfile.TemporaryDirectory() as scratch:
+            paths = [os.path.join(os.fsencode(scratch), name) for name in names]
+            for path in paths:
+                with open(path, "wb") as file:
+                    file.write(data)
+            for path in paths:
+                with self.subTest(path=path):
+                    self.assertEqual(lexoma.rate_file(path), score_lines([path]))
+
+
+class ModuleCommand(unittest.TestCase):
+    """python3 -m lexoma prints what lexoma-score --json prints and ends with
+    the same status."""
+
+    def compare(self, arguments, stdin=b""):
+        module = run([sys.executable, "-m", "lexoma", *arguments], stdin)
+        score = run([SCORE, "--json", *arguments], stdin)
+        self.assertEqual(module, score)
+        return module
+
+    def test_files_of_every_outcome(self):
+        missing = os.path.join(SOURCE, "no such file.txt")
+        cases = [
+            ([RATED], 0),
+            (texts(), 1),
+            ([RATED, missing, RATED], 2),
+            (["-s", "negativity", "-s", "reading-ease", RATED], 0),
+        ]
+        for arguments, status in cases:
+            with self.subTest(arguments=arguments[-2:]):
+                self.assertEqual(self.compare(arguments)[1], status)
+
+    def test_standard_input(self):
+        data = read(RATED)
+        for arguments in (["-"], [RATED, "-", "-"]):
+            with self.subTest(arguments=arguments):
+                self.compare(arguments, data)
+        module = run([sys.executable, "-m", "lexoma"], data)
+        self.assertEqual(module, run([SCORE, "--json", "-"], data))
+
+    def test_unknown_scale_is_a_usage_error(self):
+        out, status = run([sys.executable, "-m", "lexoma", "-s", "bogus", RATED])
+        self.assertEqual((out, status), (b"", 2))
+
+
+class Threads(unittest.TestCase):
+    def test_eight_threads_give_the_results_of_one(self):
+        paths = texts()
+        data = {path: read(path) for path in paths}
+        expected = {path: (lexoma.rate_file(path), lexoma.rate(data[path], "negativity")) for path in paths}
+        rounds = 20
+        start = threading.Barrier(8)
+        results = [None] * 8
+
+        def rate_all(index):
+            order = list(paths)
+            random.Random(index).shuffle(order)
+            start.wait()
+            seen = {}
+            for _ in range(rounds):
+                for path in order:
+                    got = (lexoma.rate_file(path), lexoma.rate(data[path], "negativity"))
+                    if got != expected[path]:
+                        seen[path] = got
+            results[index] = seen
+
+        threads = [threading.Thread(target=rate_all, args=(i,)) for i in range(8)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(results, [{}] * 8)
+
+
+class Errors(unittest.TestCase):
+    def test_bad_arguments(self):
+        cases = [
+            (lambda: lexoma.rate("text", "bogus"), ValueError, "unknown scale 'bogus'"),
+            (lambda: lexoma.rate_file(RATED, "bogus"), ValueError, "unknown scale 'bogus'"),
+            (lambda: lexoma.rate_file(RATED, ["reading-ease", "Negativity"]), ValueError, "'Negativity'"),
+            (lambda: lexoma.rate_file(RATED, []), ValueError, "no scale"),
+            (lambda: lexoma.rate(42), TypeError, "str or bytes"),
+            (lambda: lexoma.rate(bytearray(b"text")), TypeError, "str or bytes"),
+            (lambda: lexoma.rate("text", 1), TypeError, "str"),
+            (lambda: lexoma.rate_file(RATED, [None]), TypeError, "str"),
+            (lambda: lexoma.rate_file(42), TypeError, ""),
+            (lambda: lexoma.rate("lone \ud800 surrogate"), UnicodeEncodeError, ""),
+            (lambda: lexoma.rate_file("nul\0byte.txt"), ValueError, "null"),
+        ]
+        for call, exception, text in cases:
+            with self.subTest(exception=exception, text=text):
+                with self.assertRaisesRegex(exception, text):
+                    call()
+
+    def test_unreadable_files_raise_os_error_with_errno(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            missing = os.path.join(scratch, "missing.txt")
+            fifo = os.path.join(scratch, "fifo.txt")
+            os.mkfifo(fifo)
+            cases = [(missing, FileNotFoundError, errno.ENOENT), (scratch, IsADirectoryError, errno.EISDIR)]
+            for path, exception, code in cases:
+                with self.subTest(path=path):
+                    with self.assertRaises(exception) as raised:
+                        lexoma.rate_file(path)
+                    self.assertEqual((raised.exception.errno, raised.exception.filename), (code, path))
+            # A FIFO is refused without being opened, so this cannot block.
+            with self.assertRaises(OSError) as raised:
+                lexoma.rate_file(fifo, "negativity")
+            self.assertNotEqual(raised.exception.errno, 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,172 @@
+"""rate-corpus on Dask clusters of two worker processes against
+lexoma-score --json -r: byte for byte the same output and the same exit
+status, over the samples and a generated tree of 2,000 documents laid out to
+catch every rule of the walk (hidden entries, excluded extensions, links,
+special files, byte order).
+
+Run by CTest with LEXOMA_SCORE, LEXOMA_SOURCE_DIR and the built package on
+PYTHONPATH. Skipped (status 77) where python3-distributed is missing.
+"""
+
+import os
+import random
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+try:
+    import distributed
+except ImportError:
+    print("skipped: python3-distributed is not installed")
+    sys.exit(77)
+
+SCORE = os.environ["LEXOMA_SCORE"]
+SOURCE = os.environ["LEXOMA_SOURCE_DIR"]
+RATE_CORPUS = os.path.join(SOURCE, "scripts", "rate-corpus")
+# Long enough for a loaded machine; a run that hangs is killed with its workers.
+LIMIT = 150
+
+WORDS = (
+    "the a river town people walked slowly under grey sky while children played near old stone "
+    "bridge and water ran past quiet fields farmers talked about rain market prices roads their "
+    "families winter came early that year nobody expected such cold mornings we you they said "
+    "never remember beautiful unexpected generally no not terrible wrong"
+).split()
+
+
+def prose(rng, words, ends=".?!"):
+    out = []
+    while words > 0:
+        length = min(words, rng.randint(3, 24))
+        sentence = " ".join(rng.choice(WORDS) for _ in range(length))
+        out.append(sentence[0].upper() + sentence[1:] + rng.choice(ends))
+        words -= length
+    return " ".join(out) + "\n"
+
+
+def generated_text(rng, number):
+    kind = number % 10
+    if kind == 0:
+        return prose(rng, rng.randint(5, 90))  # too few words
+    if kind == 1:
+        return prose(rng, 150, ends=",")  # no sentence ends
+    return prose(rng, rng.randint(100, 200))
+
+
+def write(path, data):
+    with open(path, "wb") as file:
+        file.write(data if isinstance(data, bytes) else data.encode())
+
+
+def make_tree(top, count):
+    """count generated documents in nested folders, among entries that must
+    be left out or rated in a particular order."""
+    rng = random.Random(17)
+    os.makedirs(top)
+    for number in range(count):
+        folder = os.path.join(top, f"part{number % 7}", f"group{number % 13:02d}")
+        os.makedirs(folder, exist_ok=True)
+        write(os.path.join(folder, f"doc{number:04d}.txt"), generated_text(rng, number))
+    text = prose(rng, 120)
+    # Byte order: "-" < "." < "/" < digits < upper case < lower case.
+    for name in ("a.txt", "a-b.txt", "B.txt", "a0.txt", "z", "b.tx", "Z.TXT"):
+        write(os.path.join(top, name), text)
+    os.makedirs(os.path.join(top, "a", "deeper", "still"))
+    write(os.path.join(top, "a", "deeper", "still", "end.txt"), text)
+    # Left out: hidden entries, excluded extensions (from the first dot).
+    write(os.path.join(top, ".hidden.txt"), text)
+    os.makedirs(os.path.join(top, ".git"))
+    write(os.path.join(top, ".git", "inside.txt"), text)
+    for name in ("prog.EXE", "notes.pdf", "setup.Cfg.txt", "data.dat"):
+        write(os.path.join(top, name), text)
+    # Links: to a folder (not followed), to a file, and to nothing.
+    os.symlink("part0", os.path.join(top, "linked-folder"))
+    os.symlink("a.txt", os.path.join(top, "linked-file.txt"))
+    os.symlink("nowhere.txt", os.path.join(top, "dangling.txt"))
+    # Special files and files that are not simply read.
+    os.mkfifo(os.path.join(top, "fifo.txt"))
+    write(os.path.join(top, "empty.txt"), b"")
+    write(os.path.join(os.fsencode(top), b"latin\xe9.txt"), text)
+    write(os.path.join(top, "tab\tname.txt"), text)
+
+
+def run(command, cwd, stdin=b""):
+    """(stdout, status) of a command run in its own session, so that on a
+    time-out it and every process it started can be ended together."""
+    process = subprocess.Popen(
+        command, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        start_new_session=True,
+    )
+    try:
+        out, err = process.communicate(stdin, timeout=LIMIT)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+        raise AssertionError(f"{command[:3]} did not finish within {LIMIT} s")
+    finally:
+        # Whatever the command left behind in its session goes too.
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+    sys.stderr.write(err.decode(errors="replace")[-2000:])
+    return out, process.returncode
+
+
+class AgainstLexomaScore(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.work = cls.scratch.name
+        make_tree(os.path.join(cls.work, "tree"), 2000)
+        write(os.path.join(cls.work, "single.txt"), prose(random.Random(3), 130))
+        os.symlink(os.path.join(SOURCE, "samples"), os.path.join(cls.work, "samples"))
+        with open(os.path.join(SOURCE, "samples", "news.txt"), "rb") as file:
+            cls.stdin = file.read()
+        # Arguments as a user gives them: folders with and without a final
+        # slash, a file, standard input, a file that is missing.
+        cls.arguments = ["samples/", "tree", "single.txt", "-", "missing.txt", "tree/part3/"]
+        cls.expected = run([SCORE, "--json", "-r", *cls.arguments], cls.work, cls.stdin)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def rate_corpus(self, *options):
+        command = [sys.executable, RATE_CORPUS, *options, *self.arguments]
+        return run(command, self.work, self.stdin)
+
+    def test_expected_output_covers_the_tree(self):
+        out, status = self.expected
+        self.assertEqual(status, 2)  # the missing file
+        self.assertGreater(out.count(b'"file":"tree/'), 3 * 2000)
+        for outcome in (b"report", b"too-few-words", b"not-english", b"error"):
+            self.assertIn(b'"outcome":"' + outcome + b'"', out)
+
+    def test_local_cluster_of_two_workers(self):
+        # Small batches, so that many are in flight and come back out of order.
+        self.assertEqual(self.rate_corpus("--workers", "2", "--batch", "7"), self.expected)
+
+    def test_running_scheduler(self):
+        with distributed.LocalCluster(
+            n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1",
+            dashboard_address=None, local_directory=self.work, silence_logs=50,
+        ) as cluster:
+            got = self.rate_corpus("--scheduler", cluster.scheduler_address, "--batch", "100")
+        self.assertEqual(got, self.expected)
+
+    def test_one_scale(self):
+        # A tree of its own, so that output of any size shows as a difference.
+        expected = run([SCORE, "--json", "-r", "-s", "negativity", "samples", "tree/part1"], self.work)
+        command = [sys.executable, RATE_CORPUS, "--workers", "2", "-s", "negativity", "samples", "tree/part1"]
+        self.assertEqual(run(command, self.work), expected)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
