@@ -5,6 +5,7 @@ Paths are bytes throughout, so that a name the file system allows but that
 is not UTF-8 is rated as any other.
 """
 
+import errno
 import os
 
 # The extensions the file chooser leaves out (programs, archives, fonts,
@@ -31,52 +32,70 @@ def is_hidden(name):
     return name.startswith(b".")
 
 
+class UnreadableDirectory:
+    """A directory of the walk that could not be listed, in its place."""
+
+    def __init__(self, path, error_code):
+        self.path = path
+        self.error_code = error_code
+
+
 def _join(directory, name):
     return directory + name if directory.endswith(b"/") else directory + b"/" + name
 
 
-def _listing(directory):
-    """The visible entries of a directory in byte order of their names."""
+def _listing(directory, follow):
+    """The entries of a directory the walk takes, as (key, path, is_directory)
+    in byte order of key: the name, with "/" after a directory's, so that
+    paths come in the byte order of the whole path ("a.txt" before
+    "a/b.txt"). A link is followed only to a regular file, and only a
+    directory named on the command line is opened through a link."""
+    if not follow and os.path.islink(directory):
+        raise OSError(errno.ELOOP, os.strerror(errno.ELOOP), directory)
+    entries = []
     with os.scandir(directory) as found:
-        entries = [entry for entry in found if not is_hidden(entry.name)]
-    entries.sort(key=lambda entry: entry.name)
+        for entry in found:
+            if is_hidden(entry.name):
+                continue
+            if entry.is_dir(follow_symlinks=False):
+                entries.append((entry.name + b"/", _join(directory, entry.name), True))
+            elif entry.is_file() and not has_excluded_extension(entry.name):
+                entries.append((entry.name, _join(directory, entry.name), False))
+    entries.sort()
     return entries
 
 
-def walk(directory, on_error):
-    """Yields the path of every document under directory, depth first, each
-    directory's entries in byte order of name. Links to directories are not
-    followed; a link to a regular file counts as that file. on_error(path,
-    error) hears of a directory that cannot be listed."""
+def walk(directory):
+    """Yields the path of every document under directory, depth first, and
+    an UnreadableDirectory where a directory cannot be listed."""
     # A stack of listings rather than recursion: a tree may be deeper than
     # Python lets functions nest.
-    try:
-        stack = [(directory, iter(_listing(directory)))]
-    except OSError as error:
-        on_error(directory, error)
-        return
-    while stack:
-        parent, entries = stack[-1]
-        entry = next(entries, None)
+    stack = []
+    pending = [(directory, True)]
+    while pending or stack:
+        if pending:
+            path, follow = pending.pop()
+            try:
+                stack.append(iter(_listing(path, follow)))
+            except OSError as error:
+                yield UnreadableDirectory(path, error.errno or errno.EIO)
+            continue
+        entry = next(stack[-1], None)
         if entry is None:
             stack.pop()
-            continue
-        path = _join(parent, entry.name)
-        try:
-            if entry.is_dir(follow_symlinks=False):
-                stack.append((path, iter(_listing(path))))
-            elif entry.is_file() and not has_excluded_extension(entry.name):
-                yield path
-        except OSError as error:
-            on_error(path, error)
+        elif entry[2]:
+            pending.append((entry[1], False))
+        else:
+            yield entry[1]
 
 
-def documents(arguments, on_error):
-    """Yields, for each argument in order, the argument itself or, for a
-    directory, every document under it. Standard input is the argument "-"."""
+def documents(arguments):
+    """Yields, for each argument in order, the argument itself (as bytes) or,
+    for a directory, every document under it. Standard input is the
+    argument "-"."""
     for argument in arguments:
         path = os.fsencode(argument)
         if path != STANDARD_INPUT and os.path.isdir(path):
-            yield from walk(path, on_error)
+            yield from walk(path)
         else:
             yield path

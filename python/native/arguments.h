@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lexoma/lexoma.h"
+#include "ratings.h"
 
 namespace lexoma_python {
 
@@ -31,6 +32,6 @@ std::string PathBytes(const py::handle& path);
 
 // OSError (or its subclass for the errno, as open() raises them) for a file
 // that could not be rated.
-[[noreturn]] void RaiseFileError(int error_code, const py::handle& path);
+[[noreturn]] void RaiseFileError(const FileProblem& problem, const py::handle& path);
 
 } // namespace lexoma_python

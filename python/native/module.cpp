@@ -3,6 +3,7 @@
 // let go while the engine works, so threads rate in parallel.
 #include <pybind11/pybind11.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,22 @@ py::dict Rate(const py::object& text, const py::object& scaleName) {
 py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
     std::string bytes = PathBytes(path);
+    std::optional<FileProblem> problem;
     std::vector<lexoma::Rating> ratings;
     {
         py::gil_scoped_release unlocked;
-        ratings = RateFile(bytes, scales);
+        problem = ProblemBeforeOpening(bytes);
+        if (!problem) {
+            ratings = RateFile(bytes, scales);
+            const lexoma::Rating& first = ratings.front();
+            if (first.outcome == lexoma::Outcome::Error) {
+                problem =
+                    FileProblem{first.error_code, ReasonOfEngineError(bytes, first.error_code)};
+            }
+        }
     }
-    if (ratings.front().outcome == lexoma::Outcome::Error) {
-        RaiseFileError(ratings.front().error_code, path);
+    if (problem) {
+        RaiseFileError(*problem, path);
     }
     py::list dicts(ratings.size());
     for (size_t i = 0; i < ratings.size(); ++i) {

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 #include "lexoma/json.h"
 
 namespace lexoma_python {
 namespace {
+
+const char* const NotRegularReason = "Not a regular file";
+const char* const DirectoryReason = "Is a directory";
+// The interactive program refuses special files as an access denied.
+constexpr int NotRegularCode = EACCES;
 
 // One scale costs one rating; more than one share a reading of all three.
 template <typename RateOne, typename RateAll>
@@ -49,6 +57,29 @@ void Append(JsonBatch& batch, size_t index, const std::string& name,
     }
 }
 } // namespace
+
+std::optional<FileProblem> ProblemBeforeOpening(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        int error = errno;
+        return FileProblem{error, std::strerror(error)};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return FileProblem{EISDIR, DirectoryReason};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileProblem{NotRegularCode, NotRegularReason};
+    }
+    return std::nullopt;
+}
+
+std::string ReasonOfEngineError(const std::string& path, int error_code) {
+    struct stat info;
+    if (error_code == EACCES && stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? DirectoryReason : NotRegularReason;
+    }
+    return std::strerror(error_code != 0 ? error_code : EIO);
+}
 
 std::vector<lexoma::Rating> RateFile(const std::string& path,
                                      const std::vector<lexoma::Scale>& scales) {

@@ -3,12 +3,26 @@
 // runs without the interpreter's lock.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lexoma/lexoma.h"
 
 namespace lexoma_python {
+
+// Why a file cannot be rated, found before it is opened: opening a named
+// pipe would release a writer waiting on it, and opening some devices
+// changes something.
+struct FileProblem {
+    int error_code = 0;
+    std::string reason; // as command line tools say it
+};
+// Nothing when path names a regular file (or a link to one).
+std::optional<FileProblem> ProblemBeforeOpening(const std::string& path);
+// The reason for an error the engine met, which refuses a file that is not
+// a regular file as an access denied.
+std::string ReasonOfEngineError(const std::string& path, int error_code);
 
 // One rating per scale, in the order given.
 std::vector<lexoma::Rating> RateFile(const std::string& path,

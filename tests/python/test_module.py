@@ -204,19 +204,21 @@ class Errors(unittest.TestCase):
     def test_unreadable_files_raise_os_error_with_errno(self):
         with tempfile.TemporaryDirectory() as scratch:
             missing = os.path.join(scratch, "missing.txt")
+            # Refused by its type before anything opens it, so this cannot block.
             fifo = os.path.join(scratch, "fifo.txt")
             os.mkfifo(fifo)
-            cases = [(missing, FileNotFoundError, errno.ENOENT), (scratch, IsADirectoryError, errno.EISDIR)]
-            for path, exception, code in cases:
-                with self.subTest(path=path):
-                    with self.assertRaises(exception) as raised:
-                        lexoma.rate_file(path)
-                    self.assertEqual((raised.exception.errno, raised.exception.filename), (code, path))
-            # A FIFO is refused without being opened, so this cannot block.
-            with self.assertRaises(OSError) as raised:
-                lexoma.rate_file(fifo, "negativity")
-            self.assertNotEqual(raised.exception.errno, 0)
-
+            cases = [
+                (missing, FileNotFoundError, errno.ENOENT, "No such file or directory"),
+                (scratch, IsADirectoryError, errno.EISDIR, "Is a directory"),
+                (fifo, PermissionError, errno.EACCES, "Not a regular file"),
+            ]
+            for path, exception, code, reason in cases:
+                for scales in (None, "negativity"):
+                    with self.subTest(path=path, scales=scales):
+                        with self.assertRaises(exception) as raised:
+                            lexoma.rate_file(path, scales)
+                        error = raised.exception
+                        self.assertEqual((error.errno, error.strerror, error.filename), (code, reason, path))
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,0 +1,201 @@
+"""The Python module and rate-corpus beside lexoma-score, one line per
+figure.
+
+- module: rate_file on all three scales over 10,000 files of about 120
+  words, in one Python process, against lexoma-score --json on one thread
+  for the same files (goal: at most 1.5 x its time; the module adds only
+  Python's calls). Both are whole processes, start-up included, median of
+  three runs each, taken in turns, page cache warm.
+- module threads: the same work on 4 Python threads, as a speed-up.
+- peer: a readability library for Node.js asked for reading ease alone,
+  against the module asked for reading ease alone, on the same files.
+- rate-corpus: a cluster of 4 local workers over 100,000 files, in files
+  per second beside lexoma-score -P 4 -r on the same tree.
+
+Usage: python_bench.py LEXOMA_SCORE RATE_CORPUS [SMALL_COUNT [LARGE_COUNT]]
+with the module on PYTHONPATH.
+"""
+
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+RUNS = 3
+GOAL = 1.5
+LICENCES = "/usr/share/common-licenses"
+
+
+def words_of_licences():
+    words = []
+    if os.path.isdir(LICENCES):
+        for name in sorted(os.listdir(LICENCES)):
+            path = os.path.join(LICENCES, name)
+            if os.path.isfile(path):
+                with open(path, "rb") as file:
+                    words += file.read().decode("latin-1").split()
+    return words or ("The river ran past the quiet town, and people walked slowly under a grey sky. " * 50).split()
+
+
+def write_corpus(folder, count, words):
+    """count files of 120 words each: windows of real prose (the licence
+    texts the system ships), each starting somewhere else, in folders of a
+    thousand."""
+    rng = random.Random(20240101)
+    for number in range(count):
+        sub = os.path.join(folder, f"part{number // 1000:03d}")
+        if number % 1000 == 0:
+            os.makedirs(sub)
+        start = rng.randrange(max(1, len(words) - 120))
+        with open(os.path.join(sub, f"text{number:06d}.txt"), "w", encoding="latin-1") as file:
+            file.write(" ".join(words[start : start + 120]) + "\n")
+
+
+def listing(folder):
+    return [os.path.join(root, name) for root, _, names in sorted(os.walk(folder)) for name in sorted(names)]
+
+
+def seconds(command, stdin=None):
+    start = time.perf_counter()
+    subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
+def medians(commands):
+    """The median seconds of each command, run in turns."""
+    times = [[] for _ in commands]
+    for _ in range(RUNS):
+        for index, (command, stdin_path) in enumerate(commands):
+            with open(stdin_path, "rb") if stdin_path else open(os.devnull, "rb") as stdin:
+                times[index].append(seconds(command, stdin))
+    return [statistics.median(values) for values in times]
+
+
+def python_rating(names_file, call):
+    program = (
+        "import sys, lexoma\n"
+        f"names = open({names_file!r}, 'rb').read().split(b'\\0')[:-1]\n"
+        f"for name in names:\n    {call}\n"
+    )
+    return [sys.executable, "-c", program]
+
+
+def python_threads(names_file, threads):
+    program = (
+        "import lexoma, concurrent.futures as cf\n"
+        f"names = open({names_file!r}, 'rb').read().split(b'\\0')[:-1]\n"
+        f"with cf.ThreadPoolExecutor({threads}) as pool:\n"
+        "    for _ in pool.map(lexoma.rate_file, names, chunksize=64): pass\n"
+    )
+    return [sys.executable, "-c", program]
+
+
+def supports(score, option):
+    help_text = subprocess.run([score, "--help"], capture_output=True, text=True).stdout
+    return option in help_text
+
+
+def line(what, figure, rest):
+    print(f"{what:<38} {figure:>8} files/s; {rest}")
+
+
+def rate(count, secs):
+    return f"{count / secs:.0f}" if secs > 0 else "-"
+
+
+def module_figures(score, names_file, count):
+    one_thread = ["-P", "1"] if supports(score, "--jobs") else []
+    score_command = ["xargs", "-0", score, "--json", *one_thread]
+    module_time, score_time, threads_time = medians([
+        (python_rating(names_file, "lexoma.rate_file(name)"), None),
+        (score_command, names_file),
+        (python_threads(names_file, 4), None),
+    ])
+    ratio = module_time / score_time
+    verdict = "ok" if ratio <= GOAL else "OVER THE GOAL"
+    line("module: rate_file, 3 scales", rate(count, module_time),
+         f"{ratio:.2f} x the time of lexoma-score --json {' '.join(one_thread)} "
+         f"({rate(count, score_time)} files/s); goal <= {GOAL:g} x: {verdict}")
+    line("module: rate_file on 4 threads", rate(count, threads_time),
+         f"{module_time / threads_time:.2f} x one thread")
+    return module_time
+
+
+def peer_figures(names_file, count, work):
+    if not shutil.which("node") or not shutil.which("npm"):
+        print("peer: skipped (node or npm is not installed)")
+        return
+    peer = os.path.join(work, "peer")
+    installed = subprocess.run(
+        ["npm", "install", "--prefix", peer, "text-readability", "--no-audit", "--no-fund", "--loglevel=error"],
+        capture_output=True, text=True,
+    )
+    if installed.returncode != 0:
+        last = (installed.stderr.strip().splitlines() or ["?"])[-1]
+        print(f"peer: skipped (npm could not install text-readability: {last})")
+        return
+    script = os.path.join(peer, "score.mjs")
+    with open(script, "w") as file:
+        file.write(
+            'import { readFileSync } from "node:fs";\n'
+            f'import readability from "{peer}/node_modules/text-readability/main.js";\n'
+            "let total = 0;\n"
+            f'for (const name of readFileSync("{names_file}", "latin1").split("\\0")) {{\n'
+            '    if (name === "") continue;\n'
+            '    total += readability.fleschReadingEase(readFileSync(name, "latin1"));\n'
+            "}\n"
+            "console.log(total);\n"
+        )
+    module_time, peer_time = medians([
+        (python_rating(names_file, "lexoma.rate_file(name, 'reading-ease')"), None),
+        (["node", script], None),
+    ])
+    line("peer: text-readability, reading ease", rate(count, peer_time),
+         f"{peer_time / module_time:.1f} x the time of the module on reading ease alone "
+         f"({rate(count, module_time)} files/s)")
+
+
+def corpus_figures(score, rate_corpus, folder, count):
+    if not supports(score, "--jobs") or not supports(score, "--recursive"):
+        print("rate-corpus: skipped (this lexoma-score has no -P and -r to compare with)")
+        return
+    try:
+        import distributed  # noqa: F401
+    except ImportError:
+        print("rate-corpus: skipped (python3-distributed is not installed)")
+        return
+    corpus_time, score_time = medians([
+        ([sys.executable, rate_corpus, "--workers", "4", folder], None),
+        ([score, "--json", "-r", "-P", "4", folder], None),
+    ])
+    line("rate-corpus: 4 local workers", rate(count, corpus_time),
+         f"lexoma-score -P 4 -r: {rate(count, score_time)} files/s "
+         f"({corpus_time / score_time:.1f} x its time; the cluster's start included)")
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    score, rate_corpus = sys.argv[1], sys.argv[2]
+    small = int(sys.argv[3]) if len(sys.argv) > 3 else 10000
+    large = int(sys.argv[4]) if len(sys.argv) > 4 else 100000
+    words = words_of_licences()
+    with tempfile.TemporaryDirectory(prefix="lexoma-python-bench-") as work:
+        folder = os.path.join(work, "small")
+        write_corpus(folder, small, words)
+        names_file = os.path.join(work, "names")
+        with open(names_file, "wb") as file:
+            file.write(b"".join(os.fsencode(path) + b"\0" for path in listing(folder)))
+        module_figures(score, names_file, small)
+        peer_figures(names_file, small, work)
+        large_folder = os.path.join(work, "large")
+        write_corpus(large_folder, large, words)
+        corpus_figures(score, rate_corpus, large_folder, large)
+
+
+if __name__ == "__main__":
+    main()
