@@ -21,6 +21,7 @@ import lexoma
 
 SCORE = os.environ["LEXOMA_SCORE"]
 SOURCE = os.environ["LEXOMA_SOURCE_DIR"]
+BUILD = os.environ["LEXOMA_BUILD_DIR"]
 TEXT_FOLDERS = ["samples", "tests/tools/fixtures", "tests/engine/texts", "tests/fuzz/corpus/reader_fuzz"]
 # A text that rates to a report on every scale.
 RATED = os.path.join(SOURCE, "samples", "news.txt")
@@ -219,6 +220,31 @@ class Errors(unittest.TestCase):
                             lexoma.rate_file(path, scales)
                         error = raised.exception
                         self.assertEqual((error.errno, error.strerror, error.filename), (code, reason, path))
+
+
+class Installation(unittest.TestCase):
+    def test_install_puts_the_module_where_python_looks(self):
+        # A user's own prefix: Python finds the module there with no
+        # PYTHONPATH, from any folder.
+        with tempfile.TemporaryDirectory() as home:
+            prefix = os.path.join(home, ".local")
+            installed = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix],
+                                       capture_output=True, text=True, timeout=120)
+            self.assertEqual(installed.returncode, 0, installed.stderr)
+            environment = {key: value for key, value in os.environ.items()
+                           if key not in ("PYTHONPATH", "PYTHONNOUSERSITE")}
+            environment["HOME"] = home
+            command = [sys.executable, "-c", "import lexoma, sys; print(lexoma.__file__)"]
+            found = subprocess.run(command, cwd=home, env=environment, capture_output=True, text=True)
+            self.assertTrue(found.stdout.startswith(prefix + os.sep), found.stdout + found.stderr)
+            module = run_in(home, environment, [sys.executable, "-m", "lexoma", RATED])
+            self.assertEqual(module, run([SCORE, "--json", RATED]))
+
+
+def run_in(folder, environment, command):
+    done = subprocess.run(command, cwd=folder, env=environment, capture_output=True, timeout=120)
+    return done.stdout, done.returncode
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
