@@ -6,7 +6,9 @@ sends keys one step at a time, waits for the output to go quiet and counts
 the bytes each step wrote, next to the cells the step changed on the screen
 (taken from the scripted platform, which records the screen at every key).
 Then times start-up to the first complete frame and quitting to the shell,
-and reads the program's peak resident memory.
+the way through a paste of keys without meaning (each one sounds the tone,
+on xterm-256color a visual bell with a delay in it) to the pull-down of
+the key after them, and reads the program's peak resident memory.
 
 Usage: terminal_bench.py LEXOMA SCREEN_STEPS
 """
@@ -29,6 +31,8 @@ import time
 QUIET_SECONDS = 0.15
 STEP_TIMEOUT_SECONDS = 5.0
 START_RUNS = 15
+PASTED_KEYS = 50
+PASTE_GOAL_MS = 300.0
 
 KEYS = {
     "right": b"\x1bOC",
@@ -105,6 +109,16 @@ class Child:
             got += len(chunk)
             self.last_byte = time.monotonic()
         return got
+
+    def read_until(self, wanted):
+        """Reads until the output holds the bytes; the time they came."""
+        seen = b""
+        deadline = time.monotonic() + STEP_TIMEOUT_SECONDS
+        while wanted not in seen and time.monotonic() < deadline:
+            ready, _, _ = select.select([self.fd], [], [], 0.05)
+            if ready:
+                seen += os.read(self.fd, 65536)
+        return time.monotonic()
 
     def send(self, data):
         self.sent = time.monotonic()
@@ -191,6 +205,21 @@ def main():
         print(ratio_line("start-up: peak memory, start and quit", max(peaks), "KB",
                          MEMORY_GOAL_KB))
         print(ratio_line("start-up: peak memory, through the list", peak, "KB", MEMORY_GOAL_KB))
+
+        pastes = []
+        for _ in range(START_RUNS):
+            child = Child(program, work)
+            child.read_until_quiet()
+            child.send(b"x" * PASTED_KEYS + KEYS["down"])
+            pastes.append((child.read_until(b"CHANGE DIRECTORY") - child.sent) * 1000)
+            child.read_until_quiet()
+            for key in ("esc", "esc", "y"):
+                child.send(KEYS[key])
+                child.read_until_quiet()
+            child.finish()
+        print(ratio_line(f"keys: {PASTED_KEYS} without meaning, then Down",
+                         round(statistics.median(pastes), 1), "ms", PASTE_GOAL_MS)
+              + f" (median of {START_RUNS}, until its pull-down shows)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

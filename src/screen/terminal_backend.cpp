@@ -11,14 +11,13 @@
 #include <cstring>
 #include <ctime>
 #include <langinfo.h>
-#include <linux/kd.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "screen/cp437.h"
 #include "screen/terminal_checks.h"
 #include "screen/terminal_signals.h"
+#include "screen/terminal_sounds.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -26,7 +25,6 @@ namespace {
 struct TerminalState {
     bool started = false;
     bool utf8 = false;
-    bool consoleTone = false;
     ColourMode colourMode = ColourMode::Mono;
     int inputFd = STDIN_FILENO;
     // Too small for the 80 x 25 screen: only the request to enlarge shows.
@@ -145,8 +143,8 @@ void SetUpKeys() {
 // The strings that take the terminal out of full-screen mode, for the crash
 // handler, which cannot ask curses.
 std::string RestoreBytes() {
-    return TerminalString("sgr0") + TerminalString("cnorm") + TerminalString("rmkx") +
-           TerminalString("rmcup");
+    return FlashEndBytes() + TerminalString("sgr0") + TerminalString("cnorm") +
+           TerminalString("rmkx") + TerminalString("rmcup");
 }
 
 void InvalidateRows() {
@@ -270,8 +268,6 @@ int NextInput(Follow follow) {
     return c == ERR ? -1 : c;
 }
 
-void SoundTone();
-
 // Nothing of the program can be reached from a terminal that stays too
 // small; Esc and Ctrl-C there end it.
 bool LeavesAtEnlargeRequest(const KeyEvent& key) {
@@ -280,6 +276,7 @@ bool LeavesAtEnlargeRequest(const KeyEvent& key) {
 }
 
 [[noreturn]] void LeaveFromEnlargeRequest() {
+    EndFlashIfDue(true);
     endwin();
     std::fprintf(stderr, "lexoma: the terminal is smaller than 80 x 25\n");
     std::exit(1);
@@ -308,7 +305,7 @@ bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
         if (LeavesAtEnlargeRequest(key)) {
             LeaveFromEnlargeRequest();
         }
-        SoundTone();
+        RequestTone();
         return false;
     }
     return first >= 0;
@@ -317,12 +314,16 @@ bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
 // Blocks until input, a signal or a resize may have arrived.
 void WaitForInput() {
     pollfd fds[2] = {{terminal.inputFd, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
-    int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, -1);
+    int ready = poll(fds, SignalWakeFd() >= 0 ? 2 : 1, MillisecondsUntilFlashEnds());
     if (ready < 0) {
         if (errno == EINTR) {
             return; // a resize, or a signal the key loop acts on
         }
         EndAfterLostInput();
+    }
+    if (ready == 0) {
+        EndFlashIfDue();
+        return;
     }
     if (fds[1].revents != 0) {
         DrainSignalWakeups();
@@ -347,18 +348,6 @@ bool PollIntervalPassed() {
     }
     terminal.lastPoll = now;
     return true;
-}
-
-// On a virtual console the tone itself (the console's tone request changes
-// none of its settings); elsewhere the visual bell, so that it differs from
-// the audible bell of the message boxes.
-void SoundTone() {
-    constexpr int Hertz = 175, Milliseconds = 65, TimerClock = 1193180;
-    if (terminal.consoleTone &&
-        ioctl(terminal.inputFd, KDMKTONE, (Milliseconds << 16) | (TimerClock / Hertz)) == 0) {
-        return;
-    }
-    flash();
 }
 
 } // namespace
@@ -398,9 +387,8 @@ void BackendInit() {
     nodelay(stdscr, TRUE);
     SetUpColours();
     SetUpKeys();
+    SetUpSounds(terminal.inputFd);
     InstallCrashRestore(RestoreBytes());
-    char keyboardType = 0;
-    terminal.consoleTone = ioctl(terminal.inputFd, KDGKBTYPE, &keyboardType) == 0;
     TakeTerminalSize();
 }
 
@@ -411,6 +399,7 @@ BackendDisplayInfo BackendDetectDisplay() {
 void BackendPresent() {
     ActOnPendingSignal();
     if (terminal.started) {
+        EndFlashIfDue();
         Present();
     }
 }
@@ -425,6 +414,9 @@ KeyEvent BackendWaitKey() {
         }
         ActOnPendingSignal();
         if (!gotInput && !terminal.resizePending) {
+            // Sounds wait for the keys, never the other way round: those
+            // of a burst of keys become one.
+            GiveRequestedSounds();
             WaitForInput();
         }
     }
@@ -435,6 +427,7 @@ bool BackendPollKey(KeyEvent& key) {
     if (!terminal.started || (terminal.unread < 0 && !PollIntervalPassed())) {
         return false;
     }
+    EndFlashIfDue();
     bool gotInput = true;
     while (gotInput) {
         if (ReadWaitingKey(key, gotInput)) {
@@ -457,13 +450,13 @@ void BackendAfterInterruptedCall() {
 
 void BackendBell() {
     if (terminal.started) {
-        beep();
+        RequestBell();
     }
 }
 
 void BackendTone() {
     if (terminal.started) {
-        SoundTone();
+        RequestTone();
     }
 }
 
@@ -472,6 +465,7 @@ void BackendShutdown(int cursorRow, int cursorColumn) {
         return;
     }
     ActOnPendingSignal();
+    EndFlashIfDue(true);
     endwin();
     std::string picture =
         ClosingPicture(terminal.colourMode, terminal.utf8, cursorRow, cursorColumn);
