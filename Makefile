@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap build run test test-unit test-asan test-fuzz bench fuzz install package clean
+.PHONY: all bootstrap build run run-web test test-unit test-asan test-fuzz bench fuzz install package clean
 
 all: build
 
@@ -20,6 +20,11 @@ build: bootstrap $(BUILD)/build.ninja
 
 run: build
 	cd samples && ../$(BUILD)/lexoma
+
+# The web page on http://127.0.0.1:8080/ (WEB_FLAGS, e.g. --port=9000, go to lexoma-web).
+run-web: build
+	@test -x $(BUILD)/lexoma-web || { echo "lexoma-web was not built: cpp-httplib is missing (Debian: libcpp-httplib-dev)" >&2; exit 1; }
+	$(BUILD)/lexoma-web $(WEB_FLAGS)
 
 test-unit: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

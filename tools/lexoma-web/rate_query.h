@@ -1,0 +1,32 @@
+// What POST /api/rate is asked for, and its answer.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lexoma/lexoma.h"
+
+// The query parameters, as the HTTP library hands them over (a name may come
+// more than once).
+using QueryParameters = std::multimap<std::string, std::string>;
+
+enum class SampleChoice { First, All };
+
+struct RateQuery {
+    std::vector<lexoma::Scale> Scales; // in the order given, each once
+    SampleChoice Samples = SampleChoice::First;
+    bool Evidence = false;
+    bool Formulas = false;
+    std::string Error; // why the query was refused; empty when it is sound
+};
+
+// Reads scale (repeatable; all three scales when absent), samples (first or
+// all), evidence and formulas (yes/no, true/false, 1/0; present without a
+// value means yes). Unknown names and values are errors.
+RateQuery ParseRateQuery(const QueryParameters& parameters);
+
+// One JSON object whose "results" array holds, in order, the objects that
+// lexoma-score --json prints for the same text and options.
+std::string RateText(std::string_view text, const RateQuery& query);
