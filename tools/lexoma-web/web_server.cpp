@@ -28,7 +28,8 @@ using HandlerResponse = httplib::Server::HandlerResponse;
 // browser's few connections at once without one waiting for another.
 constexpr size_t WorkerThreads = 64;
 constexpr size_t KeepAliveRequests = 100;
-constexpr time_t KeepAliveSeconds = 5;
+// A stop waits for connections kept alive to time out, so the wait is short.
+constexpr time_t KeepAliveSeconds = 2;
 
 const char* const JsonType = "application/json";
 
@@ -144,6 +145,9 @@ HandlerResponse Screen(const Request& req, Response& res, const std::string& bin
 }
 
 void ServePage(Response& res) {
+    // The page's own policy takes the place of the one for every answer: a
+    // browser would enforce both.
+    res.headers.erase("Content-Security-Policy");
     res.set_header("Content-Security-Policy", std::string(PageContentSecurityPolicy));
     res.set_content(PageHtml.data(), PageHtml.size(), "text/html; charset=utf-8");
 }
@@ -214,6 +218,14 @@ void Configure(WebServer& server, const std::string& bind) {
     server.set_keep_alive_timeout(KeepAliveSeconds);
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MaxTextBytes);
+    // A client that asks before sending a large body is refused at once.
+    server.set_expect_100_continue_handler([](const Request& req, Response& res) {
+        if (req.get_header_value<uint64_t>("Content-Length") > MaxTextBytes) {
+            SendError(res, 413, "the text is larger than 2 MiB");
+            return 413;
+        }
+        return 100;
+    });
     server.set_default_headers(CommonHeaders());
     server.set_pre_routing_handler(
         [bind](const Request& req, Response& res) { return Screen(req, res, bind); });
