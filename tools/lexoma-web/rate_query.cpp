@@ -76,6 +76,19 @@ RateQuery ParseRateQuery(const QueryParameters& parameters) {
     return query;
 }
 
+std::string UnavailablePart(const RateQuery& query) {
+    if (query.Samples == SampleChoice::All) {
+        return "samples=all is not available: this engine rates the first sample only";
+    }
+    if (query.Evidence) {
+        return "evidence is not available from this engine";
+    }
+    if (query.Formulas) {
+        return "formulas are not available from this engine";
+    }
+    return "";
+}
+
 std::string RateText(std::string_view text, const RateQuery& query) {
     std::string out = "{\"results\":[";
     // All three scales come from one reading; a single one from its own.

@@ -110,6 +110,10 @@ std::string ForeignRequest(const Request& req, const std::string& bind) {
     return "";
 }
 
+bool Digits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // Everything a request can be refused for before its body is read: the
 // wrong host or origin, a path or method that is not served, a body
 // announced as too large or sent as a form.
@@ -130,6 +134,11 @@ HandlerResponse Screen(const Request& req, Response& res, const std::string& bin
     }
     if (entry->route != Route::Rate) {
         return HandlerResponse::Unhandled;
+    }
+    if (req.has_header("Content-Length") && !Digits(req.get_header_value("Content-Length"))) {
+        res.set_header("Connection", "close");
+        SendError(res, 400, "the body's length is not a number");
+        return HandlerResponse::Handled;
     }
     if (req.get_header_value<uint64_t>("Content-Length") > MaxTextBytes) {
         // The body is not read, so the connection cannot carry another request.
@@ -187,6 +196,10 @@ void ServeRate(const Request& req, Response& res, const httplib::ContentReader& 
         SendError(res, 400, query.Error);
         return;
     }
+    if (std::string missing = UnavailablePart(query); !missing.empty()) {
+        SendError(res, 400, missing);
+        return;
+    }
     res.set_content(RateText(text, query), JsonType);
 }
 
@@ -212,19 +225,24 @@ class WebServer : public httplib::Server {
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 };
 
+// Only SO_REUSEADDR, for a quick restart: the library's own options also set
+// SO_REUSEPORT, with which a second server would share the port unnoticed.
+void ReuseAddress(int socket) {
+    int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
 void Configure(WebServer& server, const std::string& bind) {
     server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
     server.set_keep_alive_max_count(KeepAliveRequests);
     server.set_keep_alive_timeout(KeepAliveSeconds);
     server.set_tcp_nodelay(true);
+    server.set_socket_options(ReuseAddress);
     server.set_payload_max_length(MaxTextBytes);
-    // A client that asks before sending a large body is refused at once.
-    server.set_expect_100_continue_handler([](const Request& req, Response& res) {
-        if (req.get_header_value<uint64_t>("Content-Length") > MaxTextBytes) {
-            SendError(res, 413, "the text is larger than 2 MiB");
-            return 413;
-        }
-        return 100;
+    // A client that asks before sending its body hears at once when the
+    // request would be refused.
+    server.set_expect_100_continue_handler([bind](const Request& req, Response& res) {
+        return Screen(req, res, bind) == HandlerResponse::Handled ? res.status : 100;
     });
     server.set_default_headers(CommonHeaders());
     server.set_pre_routing_handler(

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""lexoma-web's HTTP API against the running server on a free loopback port.
+
+Every answer of POST /api/rate must equal what lexoma-score --json prints for
+the same bytes and options; every bad request gets a JSON error with a 4xx
+status, and the server goes on answering. Usage:
+test_web_api.py LEXOMA-WEB LEXOMA-SCORE SOURCE-DIR
+"""
+import glob
+import http.client
+import json
+import os
+import re
+import signal
+import socket
+import subprocess
+import sys
+import threading
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from web_process import WebServer  # noqa: E402
+
+WEB, SCORE, SOURCE = sys.argv[1:4]
+MAX_TEXT = 2 * 1024 * 1024
+SERVER = None
+
+
+def setUpModule():
+    global SERVER
+    SERVER = WebServer(WEB)
+
+
+def tearDownModule():
+    SERVER.stop()
+
+
+def request(method, path, body=None, headers=None, server=None):
+    server = server or SERVER
+    connection = http.client.HTTPConnection(server.host, server.port, timeout=20)
+    try:
+        connection.request(method, path, body=body, headers=headers or {})
+        response = connection.getresponse()
+        return response.status, dict(response.getheaders()), response.read()
+    finally:
+        connection.close()
+
+
+def raw_exchange(data):
+    """Sends bytes as they are; returns the head and body of the first
+    answer, read as far as its Content-Length or until the server closes."""
+    with socket.create_connection((SERVER.host, SERVER.port), timeout=20) as sock:
+        try:
+            sock.sendall(data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the server may answer and close before taking it all
+        received = b""
+        while True:
+            head, found, body = received.partition(b"\r\n\r\n")
+            if found:
+                length = re.search(rb"(?im)^Content-Length: *(\d+)", head)
+                if length and len(body) >= int(length.group(1)):
+                    return head, body
+            try:
+                chunk = sock.recv(65536)
+            except ConnectionResetError:
+                chunk = b""
+            if not chunk:
+                return head, body
+            received += chunk
+
+
+def score_answer(text, scales=()):
+    """The body lexoma-web must answer: lexoma-score's lines for standard
+    input, without their file member, in one object."""
+    command = [SCORE, "--json"] + ["--scale=" + s for s in scales] + ["-"]
+    out = subprocess.run(command, input=text, stdout=subprocess.PIPE, check=False).stdout
+    lines = [line.replace(b'{"file":"-",', b"{", 1) for line in out.splitlines()]
+    return b'{"results":[' + b",".join(lines) + b"]}"
+
+
+def texts():
+    """Every sample and fixture, and a few texts made here for the reader's
+    edge cases."""
+    found = {}
+    for pattern in ("samples/*.txt", "tests/tools/fixtures/*.txt"):
+        for path in sorted(glob.glob(os.path.join(SOURCE, pattern))):
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, SOURCE)] = f.read()
+    news = found["samples/news.txt"]
+    found["empty"] = b""
+    found["not UTF-8"] = b"\xff\xfe\xc3(" + news.replace(b"e", b"\xe9")
+    found["Ctrl-Z inside"] = news[:200] + b"\x1a" + news[200:]
+    found["NUL bytes"] = news.replace(b" ", b"\x00 ", 5)
+    found["CR line ends"] = news.replace(b"\n", b"\r\n")
+    return found
+
+
+class Rating(unittest.TestCase):
+    def test_answers_equal_lexoma_score(self):
+        for scales in ((), ("negativity",), ("human-interest", "reading-ease")):
+            query = "&".join("scale=" + s for s in scales)
+            for name, text in texts().items():
+                with self.subTest(text=name, scales=scales):
+                    status, headers, body = request(
+                        "POST", "/api/rate" + ("?" + query if query else ""), text)
+                    self.assertEqual(status, 200, body)
+                    self.assertEqual(headers["Content-Type"], "application/json")
+                    self.assertEqual(body, score_answer(text, scales))
+
+    def test_form_encoded_body_is_the_text_itself(self):
+        # What curl -d sends: the body is still the text, not parameters.
+        text = texts()["samples/dialogue.txt"]
+        status, _, body = request("POST", "/api/rate", text,
+                                  {"Content-Type": "application/x-www-form-urlencoded"})
+        self.assertEqual((status, body), (200, score_answer(text)))
+
+    def test_largest_text_is_taken(self):
+        text = (texts()["samples/easy.txt"] * (MAX_TEXT // 500))[:MAX_TEXT]
+        status, _, body = request("POST", "/api/rate", text)
+        self.assertEqual((status, body), (200, score_answer(text)))
+
+    def test_concurrent_answers_equal_the_single_answer(self):
+        text = texts()["samples/negative.txt"]
+        single = request("POST", "/api/rate", text)
+        answers = [None] * 200
+        start = threading.Barrier(len(answers))
+
+        def ask(index):
+            start.wait()
+            try:
+                answers[index] = request("POST", "/api/rate", text)
+            except OSError as error:
+                answers[index] = error
+
+        threads = [threading.Thread(target=ask, args=(i,)) for i in range(len(answers))]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(single[0], 200)
+        wrong = [i for i, answer in enumerate(answers)
+                 if not isinstance(answer, tuple) or answer[0] != 200 or answer[2] != single[2]]
+        self.assertEqual(wrong, [], "answers differing from the single one: %r" %
+                         [answers[i] for i in wrong[:3]])
+
+
+class PageAndHealth(unittest.TestCase):
+    def test_health(self):
+        status, headers, body = request("GET", "/api/health")
+        self.assertEqual(status, 200)
+        answer = json.loads(body)
+        self.assertEqual(answer["status"], "ok")
+        self.assertIsInstance(answer["features"], list)
+
+    def test_page_is_the_installed_file_with_its_policy(self):
+        status, headers, body = request("GET", "/")
+        self.assertEqual(status, 200)
+        with open(os.path.join(SOURCE, "tools/lexoma-web/page.html"), "rb") as f:
+            self.assertEqual(body, f.read())
+        self.assertEqual(headers["Content-Type"], "text/html; charset=utf-8")
+        policy = headers["Content-Security-Policy"]
+        self.assertIn("default-src 'none'", policy)
+        self.assertRegex(policy, r"script-src 'sha256-[A-Za-z0-9+/=]+';")
+        self.assertNotIn("unsafe", policy)
+        self.assertNotIn("*", policy)
+        self.assertIn("frame-ancestors 'none'", policy)
+
+    def test_every_answer_has_the_security_headers(self):
+        for method, path in (("GET", "/"), ("GET", "/api/health"), ("POST", "/api/rate"),
+                             ("GET", "/missing"), ("OPTIONS", "/api/rate")):
+            with self.subTest(method=method, path=path):
+                _, headers, _ = request(method, path, b"" if method == "POST" else None,
+                                        {"Origin": SERVER.url.rstrip("/")})
+                self.assertEqual(headers.get("X-Content-Type-Options"), "nosniff")
+                self.assertIn("Content-Security-Policy", headers)
+                self.assertFalse([h for h in headers if h.lower().startswith("access-control")],
+                                 "no CORS header is ever sent")
+
+
+class BadRequests(unittest.TestCase):
+    def assert_json_error(self, status, body, expected):
+        self.assertEqual(status, expected, body)
+        self.assertEqual(json.loads(body)["status"], expected)
+        self.assertTrue(json.loads(body)["error"])
+
+    def test_table(self):
+        big = b"a" * (MAX_TEXT + 1)
+        own_origin = SERVER.url.rstrip("/")
+        cases = [
+            ("GET", "/missing", None, {}, 404),
+            ("GET", "/index.html", None, {}, 404),
+            ("GET", "/../../../../etc/passwd", None, {}, 404),
+            ("GET", "/%2e%2e/%2e%2e/etc/passwd", None, {}, 404),
+            ("GET", "//etc/passwd", None, {}, 404),
+            ("GET", "/api/rate", None, {}, 405),
+            ("PUT", "/api/rate", b"x", {}, 405),
+            ("DELETE", "/", None, {}, 405),
+            ("PATCH", "/api/health", b"x", {}, 405),
+            ("POST", "/", b"x", {}, 405),
+            ("OPTIONS", "/api/rate", None, {"Origin": "http://elsewhere.example",
+                                            "Access-Control-Request-Method": "POST"}, 403),
+            ("POST", "/api/rate?scale=bogus", b"x", {}, 400),
+            ("POST", "/api/rate?scale=", b"x", {}, 400),
+            ("POST", "/api/rate?path=/etc/passwd", b"x", {}, 400),
+            ("POST", "/api/rate?samples=some", b"x", {}, 400),
+            ("POST", "/api/rate?evidence=maybe", b"x", {}, 400),
+            ("POST", "/api/rate?scale=%ff%fe", b"x", {}, 400),
+            ("POST", "/api/rate", big, {}, 413),
+            ("POST", "/api/rate", b"x", {"Content-Type": "multipart/form-data; boundary=b"}, 415),
+            ("POST", "/api/rate", b"x", {"Origin": "http://elsewhere.example"}, 403),
+            ("POST", "/api/rate", b"x", {"Origin": "null"}, 403),
+            ("GET", "/api/health", None, {"Host": "rebound.example:80"}, 403),
+            ("GET", "/", None, {"Host": "127.0.0.1.example"}, 403),
+            ("GET", "/" + "a" * 9000, None, {}, 414),
+        ]
+        for method, path, body, headers, expected in cases:
+            with self.subTest(method=method, path=path[:40], headers=headers):
+                status, answer_headers, answer = request(method, path, body, headers)
+                self.assert_json_error(status, answer, expected)
+                self.assertNotIn(b"root:", answer)
+                if expected == 405:
+                    self.assertIn(answer_headers["Allow"], ("GET", "POST"))
+        self.assertEqual(request("POST", "/api/rate", b"x", {"Origin": own_origin})[0], 200)
+
+    def test_head_is_not_served(self):
+        status, headers, _ = request("HEAD", "/")
+        self.assertEqual(status, 405)
+        self.assertEqual(headers["Allow"], "GET")
+
+    def test_announced_large_body_is_refused_unread(self):
+        # Nothing of the body is sent: the answer must come at once, and the
+        # connection closes rather than reading the body as a next request.
+        for expect in (b"", b"Expect: 100-continue\r\n"):
+            with self.subTest(expect=expect):
+                head, body = raw_exchange(b"POST /api/rate HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                          expect + b"Content-Length: 3000000\r\n\r\nsome text")
+                self.assertTrue(head.startswith(b"HTTP/1.1 413 "), head)
+                self.assert_json_error(413, body, 413)
+
+    def test_chunked_body_over_the_limit(self):
+        chunk = b"a" * 65536
+        data = b"POST /api/rate HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+        data += (b"%x\r\n" % len(chunk) + chunk + b"\r\n") * (MAX_TEXT // len(chunk) + 1)
+        data += b"0\r\n\r\n"
+        head, _ = raw_exchange(data)
+        self.assertTrue(head.startswith(b"HTTP/1.1 413 "), head)
+
+    def test_malformed_requests(self):
+        for data in (b"GARBAGE\r\n\r\n", b"GET\r\n\r\n", b"GET / HTTP/9.9\r\n\r\n",
+                     b"POST /api/rate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: x\r\n\r\n",
+                     b"GET / HTTP/1.1\r\n" + b"X-Long: " + b"a" * 10000 + b"\r\n\r\n"):
+            with self.subTest(data=data[:30]):
+                head, body = raw_exchange(data)
+                status = int(head.split(b" ")[1]) if head.startswith(b"HTTP/1.1 ") else 0
+                self.assertGreaterEqual(status, 400, head)
+                self.assertLess(status, 500, head)
+                self.assert_json_error(status, body, status)
+
+    def test_server_still_answers(self):
+        self.test_table()
+        self.assertEqual(request("GET", "/api/health")[0], 200)
+        self.assertTrue(SERVER.alive())
+
+
+class CommandLine(unittest.TestCase):
+    def run_web(self, *arguments):
+        return subprocess.run([WEB, *arguments], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              stdin=subprocess.DEVNULL, timeout=20)
+
+    def test_help_version_and_usage_errors(self):
+        self.assertEqual(self.run_web("--help").returncode, 0)
+        self.assertIn(b"Usage: lexoma-web", self.run_web("--help").stdout)
+        self.assertIn(b"lexoma-web (Lexoma) ", self.run_web("--version").stdout)
+        for bad in (["--port=99999"], ["--bogus"], ["extra"], ["--bind="]):
+            with self.subTest(arguments=bad):
+                done = self.run_web(*bad)
+                self.assertEqual(done.returncode, 2)
+                self.assertIn(b"Try 'lexoma-web --help'", done.stderr)
+
+    def test_port_in_use(self):
+        done = self.run_web("--port=%d" % SERVER.port)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn(b"lexoma-web: cannot listen on 127.0.0.1 port", done.stderr)
+
+    def test_loopback_by_default_and_a_warning_for_other_addresses(self):
+        self.assertEqual(SERVER.host, "127.0.0.1")
+        with WebServer(WEB, "--bind=127.0.0.2") as quiet:
+            self.assertEqual(request("GET", "/api/health", server=quiet)[0], 200)
+            status, _ = quiet.stop()
+            self.assertEqual(status, 0)
+            self.assertNotIn("warning", quiet.stderr())
+        with WebServer(WEB, "--bind=0.0.0.0") as everywhere:
+            status, _ = everywhere.stop()
+            self.assertEqual(status, 0)
+            self.assertIn("lexoma-web: warning: listening on 0.0.0.0", everywhere.stderr())
+
+    def test_stops_cleanly_on_signals(self):
+        for signum in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal=signum), WebServer(WEB) as server:
+                # A connection kept alive and a request in flight must not hold
+                # the stop for long.
+                idle = http.client.HTTPConnection(server.host, server.port, timeout=20)
+                idle.request("GET", "/api/health")
+                idle.getresponse().read()
+                status, seconds = server.stop(signum)
+                idle.close()
+                self.assertEqual(status, 0)
+                self.assertLess(seconds, 5.0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])

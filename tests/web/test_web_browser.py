@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""lexoma-web in a real browser: headless Chromium driven by Selenium.
+
+Loads the page, pastes a sample, waits for the ratings and checks that the
+scores shown are lexoma-score's, that typing rates again without a reload,
+that the page is reached by keyboard, that what counted is marked and that a
+kind of evidence switched off loses its marks; a screenshot is left in the
+artefact folder. Exits 77 (skipped) where Chromium, its driver or Selenium
+is missing. LEXOMA_CHROMIUM and LEXOMA_CHROMEDRIVER name other binaries.
+Usage: test_web_browser.py LEXOMA-WEB LEXOMA-SCORE SOURCE-DIR ARTEFACT-DIR
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+
+def skip(reason):
+    print("SKIP: " + reason)
+    sys.exit(SKIP)
+
+
+try:
+    from selenium import webdriver
+    from selenium.common.exceptions import TimeoutException
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:
+    # Debian's python3-selenium belongs to Debian's python3, which may not be
+    # the first python3 on PATH.
+    if os.path.exists(DEBIAN_PYTHON) and os.path.realpath(sys.executable) != \
+            os.path.realpath(DEBIAN_PYTHON) and not os.environ.get("LEXOMA_REEXEC"):
+        os.environ["LEXOMA_REEXEC"] = "1"
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON] + sys.argv)
+    skip("Selenium for Python is not installed (Debian: python3-selenium)")
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from web_process import WebServer  # noqa: E402
+
+WEB, SCORE, SOURCE, ARTEFACTS = sys.argv[1:5]
+WAIT_SECONDS = 20
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAIL: ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def find_binary(setting, names):
+    chosen = os.environ.get(setting)
+    if chosen:
+        return chosen if shutil.which(chosen) else None
+    for name in names:
+        found = shutil.which(name)
+        if found:
+            return found
+    return None
+
+
+def start_browser(profile):
+    chromium = find_binary("LEXOMA_CHROMIUM", ["chromium", "chromium-browser"])
+    driver = find_binary("LEXOMA_CHROMEDRIVER", ["chromedriver"])
+    if not chromium or not driver:
+        skip("Chromium or its driver is not installed (Debian: chromium, chromium-driver)")
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1280,1900"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        # Chromium's sandbox refuses to run as root.
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(executable_path=driver), options=options)
+
+
+def score_of(text):
+    out = subprocess.run([SCORE, "--json", "-"], input=text, stdout=subprocess.PIPE).stdout
+    return {r["scale"]: r for r in map(json.loads, out.splitlines())}
+
+
+def shown_scores(browser):
+    scores = {}
+    for view in browser.find_elements(By.CSS_SELECTOR, "#scales article.scale"):
+        value = view.find_elements(By.CSS_SELECTOR, ".score-value")
+        scores[view.get_attribute("data-scale")] = int(value[0].text) if value else None
+    return scores
+
+
+def expected_scores(text):
+    return {scale: r.get("score") for scale, r in score_of(text).items()}
+
+
+def wait_for_scores(browser, text, what):
+    expected = expected_scores(text)
+    try:
+        WebDriverWait(browser, WAIT_SECONDS).until(lambda b: shown_scores(b) == expected)
+        check(True, what)
+    except TimeoutException:
+        check(False, "%s: shown %r, lexoma-score %r" % (what, shown_scores(browser), expected))
+
+
+def paste(browser, area, text):
+    # insertText goes through the editor as a paste does: one input event.
+    area.click()
+    browser.execute_script(
+        "arguments[0].focus(); arguments[0].select();"
+        "document.execCommand('insertText', false, arguments[1]);", area, text)
+
+
+def count(browser, selector):
+    return len(browser.find_elements(By.CSS_SELECTOR, selector))
+
+
+def check_keyboard(browser):
+    body = browser.find_element(By.TAG_NAME, "body")
+    body.click()
+    browser.execute_script("document.activeElement.blur()")
+    reached = []
+    for _ in range(12):
+        browser.switch_to.active_element.send_keys(Keys.TAB)
+        active = browser.switch_to.active_element
+        reached.append(active.get_attribute("id") or active.tag_name)
+    for wanted in ("text", "open", "show-personal-word", "marked"):
+        check(wanted in reached, "Tab reaches #" + wanted + " (" + " ".join(reached) + ")")
+
+
+def check_evidence(browser, features):
+    if "evidence" not in features:
+        check(count(browser, "#marked [class*=mark-]") == 0, "no marks without evidence")
+        print("note: this server sends no evidence; marks in the text are not checked")
+        return
+    check(count(browser, "#marked .mark-personal-word") > 0, "personal words are marked")
+    box = browser.find_element(By.ID, "show-personal-word")
+    box.send_keys(Keys.SPACE)
+    WebDriverWait(browser, WAIT_SECONDS).until(lambda b: not box.is_selected())
+    check(count(browser, "#marked .mark-personal-word") == 0,
+          "switching personal words off removes their marks")
+    check(count(browser, "#marked .mark-personal-sentence") > 0,
+          "the other kinds stay marked")
+    box.send_keys(Keys.SPACE)
+    check(count(browser, "#marked .mark-personal-word") > 0, "switching them on marks them again")
+
+
+def browser_errors(browser):
+    return [entry["message"] for entry in browser.get_log("browser")
+            if entry["level"] == "SEVERE"]
+
+
+def main():
+    os.makedirs(ARTEFACTS, exist_ok=True)
+    with open(os.path.join(SOURCE, "samples", "dialogue.txt"), "rb") as f:
+        text = f.read().decode("utf-8")
+    profile = tempfile.mkdtemp(prefix="lexoma-chromium-")
+    browser = None
+    try:
+        with WebServer(WEB) as server:
+            browser = start_browser(profile)
+            browser.get(server.url)
+            WebDriverWait(browser, WAIT_SECONDS).until(
+                lambda b: b.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "yes")
+            features = browser.execute_script(
+                "return fetch('/api/health').then(r => r.json()).then(h => h.features)")
+            area = browser.find_element(By.ID, "text")
+            paste(browser, area, text)
+            wait_for_scores(browser, text.encode(), "pasted dialogue.txt: scores equal lexoma-score's")
+            check("Dramatic" in browser.find_element(By.ID, "scales").text,
+                  "category of the human-interest scale shown")
+
+            browser.execute_script("window.lexomaSamePage = true")
+            added = " You never did. Why not? We will not wait!"
+            area.send_keys(Keys.END, added)
+            wait_for_scores(browser, (text + added).encode(), "typing rates again")
+            check(browser.execute_script("return window.lexomaSamePage === true"),
+                  "no page reload while typing")
+
+            check_evidence(browser, features)
+            check_keyboard(browser)
+            errors = browser_errors(browser)
+            check(errors == [], "no errors in the browser's console: %r" % errors)
+            browser.execute_script("window.scrollTo(0, 0)")
+            shot = os.path.join(ARTEFACTS, "lexoma-web.png")
+            check(browser.save_screenshot(shot), "screenshot saved as " + shot)
+    finally:
+        if browser is not None:
+            browser.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
