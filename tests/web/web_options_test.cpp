@@ -85,9 +85,9 @@ TEST(WebOptions, LoopbackHosts) {
 TEST(RateQuery, DefaultsToAllScalesOfTheFirstSample) {
     RateQuery query = ParseRateQuery({});
     EXPECT_EQ(query.Error, "");
-    EXPECT_EQ(query.Scales, (std::vector<lexoma::Scale>{lexoma::Scale::ReadingEase,
-                                                        lexoma::Scale::HumanInterest,
-                                                        lexoma::Scale::Negativity}));
+    EXPECT_EQ(query.Scales,
+              (std::vector<lexoma::Scale>{lexoma::Scale::ReadingEase, lexoma::Scale::HumanInterest,
+                                          lexoma::Scale::Negativity}));
     EXPECT_EQ(query.Samples, SampleChoice::First);
     EXPECT_FALSE(query.Evidence);
     EXPECT_FALSE(query.Formulas);

@@ -29,7 +29,8 @@ bool ParseSwitch(const std::string& value, bool& on) {
 void AddScale(RateQuery& query, const std::string& name) {
     lexoma::Scale scale;
     if (!lexoma::scale_from_name(name, scale)) {
-        query.Error = "unknown scale '" + name + "' (choose reading-ease, human-interest or negativity)";
+        query.Error =
+            "unknown scale '" + name + "' (choose reading-ease, human-interest or negativity)";
         return;
     }
     if (std::find(query.Scales.begin(), query.Scales.end(), scale) == query.Scales.end()) {

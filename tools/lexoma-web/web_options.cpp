@@ -10,8 +10,10 @@
 
 namespace {
 const option LongOptions[] = {
-    {"port", required_argument, nullptr, 'p'}, {"bind", required_argument, nullptr, 'b'},
-    {"help", no_argument, nullptr, 'h'},       {"version", no_argument, nullptr, 'V'},
+    {"port", required_argument, nullptr, 'p'},
+    {"bind", required_argument, nullptr, 'b'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 

@@ -20,5 +20,4 @@ constexpr size_t MaxTextBytes = 2 * 1024 * 1024;
 // every thread, so they are taken here by sigwait and not by a handler.
 // Prints the address on out once it can be reached, warnings and failures on
 // err. Returns the exit status.
-int ServeUntilStopped(const WebOptions& options, const sigset_t& stopSignals, FILE* out,
-                      FILE* err);
+int ServeUntilStopped(const WebOptions& options, const sigset_t& stopSignals, FILE* out, FILE* err);
