@@ -1,58 +1,81 @@
-# Lexoma: top-level commands. `make run` and `make test` set up a fresh machine.
+# Lexoma: top-level commands. `make run` and `make test` set up a fresh Debian
+# machine with the packages each needs; `make install` installs Lexoma only.
 PREFIX ?= /usr/local
+# A shell that does not expand "~" after "=" hands it over as it stands.
+INSTALL_PREFIX = $(patsubst ~%,$(HOME)%,$(PREFIX))
 BUILD  ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap build run run-web test test-unit test-asan test-fuzz bench fuzz install package clean
+.PHONY: all bootstrap bootstrap-run bootstrap-package bootstrap-test compile build run run-web \
+	test test-unit test-asan test-fuzz bench fuzz install package clean
 
 all: build
 
-bootstrap:
-	@sh scripts/bootstrap
+bootstrap: bootstrap-test
+
+bootstrap-run bootstrap-package bootstrap-test:
+	@sh scripts/bootstrap $(@:bootstrap-%=%)
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX) $(CMAKE_FLAGS)
 
-build: bootstrap $(BUILD)/build.ninja
+# Builds with whatever is installed; never installs packages.
+compile: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+
+build: bootstrap-run
+	@$(MAKE) --no-print-directory compile
 
 run: build
 	cd samples && ../$(BUILD)/lexoma
 
 # The web page on http://127.0.0.1:8080/ (WEB_FLAGS, e.g. --port=9000, go to lexoma-web).
-run-web: build
+# cpp-httplib is in the test step's packages.
+run-web: bootstrap-test
+	@$(MAKE) --no-print-directory compile
 	@test -x $(BUILD)/lexoma-web || { echo "lexoma-web was not built: cpp-httplib is missing (Debian: libcpp-httplib-dev)" >&2; exit 1; }
 	$(BUILD)/lexoma-web $(WEB_FLAGS)
 
-test-unit: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# Configures again first: a build configured before GoogleTest was installed
+# has no tests yet.
+test-unit: bootstrap-test
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) --log-level=NOTICE
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXOMA_SANITIZE=ON -DLEXOMA_E2E=OFF
 
-test-asan: bootstrap $(ASAN_BUILD)/build.ninja
+test-asan: bootstrap-test
+	@$(MAKE) --no-print-directory $(ASAN_BUILD)/build.ninja
+	cmake -S . -B $(ASAN_BUILD) --log-level=NOTICE
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-test-fuzz: bootstrap
+test-fuzz: bootstrap-test
 	@if [ -f scripts/fuzz ]; then sh scripts/fuzz short; else echo "fuzz: no fuzz targets yet"; fi
 
 test: test-unit test-asan test-fuzz
 
-bench: build
+bench: bootstrap-test
+	@$(MAKE) --no-print-directory compile
 	cmake --build $(BUILD) --target bench
 	sh bench/run
 
-fuzz: bootstrap
+fuzz: bootstrap-test
 	sh scripts/fuzz long
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# Stripped programs, the man pages, the shell completion and the documents.
+install: compile
+	cmake --install $(BUILD) --prefix $(INSTALL_PREFIX) --strip
 
-package: build
+package: bootstrap-package
+	@$(MAKE) --no-print-directory compile
 	cd $(BUILD) && cpack -G DEB
 
 clean:

@@ -1,7 +1,14 @@
+#include <cstdio>
+
+#include "app/command_line.h"
 #include "app/program.h"
 #include "screen/standard_descriptors.h"
 
-int main() {
+int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
-    return RunProgram();
+    StartRequest request = ReadCommandLine(argc, argv, stdout, stderr);
+    if (!request.Start) {
+        return static_cast<int>(request.Exit);
+    }
+    return RunProgram(request.DocumentName);
 }

@@ -4,6 +4,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "app/state.h"
+#include "documents/select_file.h"
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/text_screen.h"
@@ -44,8 +45,11 @@ void Shutdown() {
     BackendShutdown(21, 1);
 }
 
-int RunProgram() {
+int RunProgram(const std::string& startDocument) {
     StartUp();
+    if (!startDocument.empty()) {
+        SelectFileByName(startDocument);
+    }
     MainLoop();
     Shutdown();
     return 0;

@@ -143,18 +143,6 @@ void AfterKey() {
     WriteName(ch.Current, ch.Line, ch.SlotColumn, ColorScheme.ListSelectAttr);
 }
 
-void ChooseHighlighted() {
-    ProgramStateRecord& state = ProgramState;
-    state.FileSpec = state.CurrentDir + FileList[Chooser.Current]->Name;
-    if (TextFileIsOpen(state.SampleFile)) {
-        CloseTextFile(state.SampleFile);
-    }
-    state.DocumentPath = ExpandHomePath(state.FileSpec);
-    AssignTextFile(state.SampleFile, state.DocumentPath);
-    ResetTextFile(state.SampleFile);
-    state.FileSelected = !CheckIoFailed();
-}
-
 void ExtendedKey(uint8_t scan) {
     switch (scan) {
     case ScanF1:
@@ -178,6 +166,18 @@ void ExtendedKey(uint8_t scan) {
     }
 }
 } // namespace
+
+void OpenChosenFile(const std::string& name) {
+    ProgramStateRecord& state = ProgramState;
+    state.FileSpec = state.CurrentDir + name;
+    if (TextFileIsOpen(state.SampleFile)) {
+        CloseTextFile(state.SampleFile);
+    }
+    state.DocumentPath = ExpandHomePath(state.FileSpec);
+    AssignTextFile(state.SampleFile, state.DocumentPath);
+    ResetTextFile(state.SampleFile);
+    state.FileSelected = !CheckIoFailed();
+}
 
 void DrawRowAbove() {
     int first = Chooser.Current - Slot() - 4;
@@ -207,7 +207,7 @@ void ChooseFromList() {
         }
         AfterKey();
         if (key == KeyEnter) {
-            ChooseHighlighted();
+            OpenChosenFile(FileList[Chooser.Current]->Name);
             return;
         }
     }

@@ -21,6 +21,10 @@ extern ChooserRecord Chooser;
 // Runs the key loop over FileList until Enter (the highlighted file is
 // chosen and opened) or Esc.
 void ChooseFromList();
+// Makes name, a file of CurrentDir, the chosen document: FileSpec names it,
+// SampleFile is opened on it and FileSelected says whether that worked (a
+// failure has shown its message).
+void OpenChosenFile(const std::string& name);
 // The list row above the highlighted one, on window line 1.
 void DrawRowAbove();
 // The list row below the highlighted one, on window line 12.

@@ -30,6 +30,14 @@ void ShowList() {
     }
     ChooseFromList();
 }
+
+// The status line names the document, and messages name it by FileMask.
+void ShowChosenFile() {
+    ProgramStateRecord& state = ProgramState;
+    WriteStatusLine();
+    SplitPath(state.FileSpec);
+    state.FileMask = state.PathName + state.PathExt;
+}
 } // namespace
 
 void SelectFile() {
@@ -54,8 +62,13 @@ void SelectFile() {
     FreeFileList();
     RestoreArea(2, 1, 23, 80, state.ScreenSaveBuffer);
     if (state.FileSelected) {
-        WriteStatusLine();
-        SplitPath(state.FileSpec);
-        state.FileMask = state.PathName + state.PathExt;
+        ShowChosenFile();
+    }
+}
+
+void SelectFileByName(const std::string& name) {
+    OpenChosenFile(name);
+    if (ProgramState.FileSelected) {
+        ShowChosenFile();
     }
 }

@@ -56,7 +56,8 @@ EOF
 # (its exit status and the terminal's modes), then a prompt.
 # E2E_REDIRECT, when set in the pane, holds redirections for Lexoma as a
 # shell would write them ("<&-", "</dev/null 2>file"); E2E_TERM replaces the
-# terminal type tmux gives the pane.
+# terminal type tmux gives the pane; E2E_ARG, when set, is Lexoma's one
+# argument.
 # bash, not sh: dash empties a $PWD that names a removed directory.
 cat >"$WORK/run.sh" <<EOF
 #!/bin/bash
@@ -66,10 +67,11 @@ if [ -n "\${E2E_TERM:-}" ]; then
     TERM=\$E2E_TERM
     export TERM
 fi
+set -- \${E2E_ARG:+"\$E2E_ARG"}
 if [ -n "\${E2E_REDIRECT:-}" ]; then
-    eval "\\"$LEXOMA\\" \$E2E_REDIRECT"
+    eval "\\"$LEXOMA\\" \\"\\\$@\\" \$E2E_REDIRECT"
 else
-    "$LEXOMA"
+    "$LEXOMA" "\$@"
 fi
 status=\$?
 stty -a </dev/tty >"$WORK/stty.txt" 2>&1

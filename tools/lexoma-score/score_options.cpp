@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <getopt.h>
 
-#ifndef LEXOMA_VERSION
-#define LEXOMA_VERSION "0"
-#endif
+#include "lexoma_version.h"
 
 namespace {
 const std::string ScaleNames[3] = {"reading-ease", "human-interest", "negativity"};
@@ -138,5 +136,5 @@ std::string ScoreUsage(const std::string& program) {
 }
 
 std::string ScoreVersion(const std::string& program) {
-    return program + " (Lexoma) " LEXOMA_VERSION "\n";
+    return program + " (Lexoma) " + LexomaVersion + "\n" + LexomaLicenceNotice;
 }
