@@ -55,14 +55,23 @@ include(CPack)
 
 if(LEXOMA_TESTS)
     enable_testing()
+    add_test(NAME tools.completion
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_completion.sh ${CMAKE_SOURCE_DIR})
+endif()
+
+# A package is made of an optimised build; one built with the sanitizers is
+# never shipped.
+if(LEXOMA_TESTS AND NOT LEXOMA_SANITIZE)
+    set(lexoma_package_build plain)
+    if(LEXOMA_HARDEN AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+        set(lexoma_package_build hardened)
+    endif()
     # Both build the package from this build directory; one at a time.
     add_test(NAME tools.package
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_package.sh
-                     ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+                     ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${lexoma_package_build})
     add_test(NAME tools.lintian
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_lintian.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(tools.package tools.lintian
                          PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 RESOURCE_LOCK lexoma_package)
-    add_test(NAME tools.completion
-             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_completion.sh ${CMAKE_SOURCE_DIR})
 endif()

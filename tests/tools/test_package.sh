@@ -3,12 +3,14 @@
 # scratch folder and checks what it installs: the programs (stripped,
 # hardened, both answering --version), the copyright file, the changelog,
 # the manual pages and the shell completion. Then `make install`'s step into
-# a scratch prefix.
-# Called as: test_package.sh <build-dir> <version>
+# a scratch prefix. The hardening is checked only in a build that has it
+# (an optimised one).
+# Called as: test_package.sh <build-dir> <version> hardened|plain
 set -u
 
 build=$1
 version=$2
+hardened=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/package_lib.sh"
@@ -81,11 +83,13 @@ check_program() {
     grep -q '__stack_chk_fail' <<<"$imports" || fail "$file has no stack protector"
     grep -qE '__[a-z]+_chk@' <<<"$imports" || fail "$file has no fortified calls"
 }
-if command -v readelf >/dev/null; then
+if ! command -v readelf >/dev/null; then
+    echo "readelf not installed: stripping and hardening not checked"
+elif [ "$hardened" = hardened ]; then
     check_program "$root/usr/bin/lexoma"
     check_program "$root/usr/bin/lexoma-score"
 else
-    echo "readelf not installed: stripping and hardening not checked"
+    echo "not an optimised, hardened build: its hardening not checked"
 fi
 
 # make install: stripped programs and the completion where bash-completion looks.
