@@ -1,6 +1,10 @@
 # What is installed beside the programs (manual pages, shell completion, the
-# documents) and `make package`, the Debian package of it all. Included from
+# documents) and `make package`, the Debian package of them. Included from
 # the top CMakeLists.txt after the programs.
+#
+# The package holds the install component "programs" only: the two programs
+# and the files here. What else `make install` installs (the engine library,
+# the Python module) is for other packages.
 
 # Manual pages and the changelog go in compressed, as Debian keeps them; -n
 # leaves the time out, so the same sources give the same bytes.
@@ -21,10 +25,11 @@ add_custom_target(lexoma_compressed_files ALL DEPENDS ${LEXOMA_COMPRESSED_OUTPUT
 
 install(FILES ${CMAKE_BINARY_DIR}/compressed/lexoma.1.gz
               ${CMAKE_BINARY_DIR}/compressed/lexoma-score.1.gz
-        DESTINATION share/man/man1)
+        DESTINATION share/man/man1 COMPONENT programs)
 install(FILES ${CMAKE_BINARY_DIR}/compressed/changelog.gz README.md packaging/copyright
-        DESTINATION share/doc/lexoma)
-install(FILES completion/lexoma-score DESTINATION share/bash-completion/completions)
+        DESTINATION share/doc/lexoma COMPONENT programs)
+install(FILES completion/lexoma-score DESTINATION share/bash-completion/completions
+        COMPONENT programs)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -40,6 +45,7 @@ category, an audience label and a paragraph of remarks. lexoma is the
 full-screen program; lexoma-score gives the same ratings on standard output,
 as text or JSON Lines, for scripts.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};lexoma;programs;/")
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

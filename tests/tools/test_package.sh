@@ -36,11 +36,12 @@ long=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
 root=$work/unpacked
 dpkg -x "$deb" "$root"
 doc=usr/share/doc/lexoma
-for file in usr/bin/lexoma usr/bin/lexoma-score usr/share/man/man1/lexoma.1.gz \
-    usr/share/man/man1/lexoma-score.1.gz $doc/README.md $doc/copyright $doc/changelog.gz \
-    usr/share/bash-completion/completions/lexoma-score; do
-    [ -f "$root/$file" ] || fail "not installed: $file"
-done
+# These files and nothing else: what else is installed belongs to other packages.
+expected="$doc/README.md $doc/changelog.gz $doc/copyright usr/bin/lexoma usr/bin/lexoma-score
+usr/share/bash-completion/completions/lexoma-score usr/share/man/man1/lexoma-score.1.gz
+usr/share/man/man1/lexoma.1.gz"
+held=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
+[ "$held" = "$(tr ' ' '\n' <<<"$expected" | sort)" ] || fail "the package holds: $held"
 for page in lexoma lexoma-score; do
     gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH" || fail "$page.1 not a man page"
 done
