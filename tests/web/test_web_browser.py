@@ -28,7 +28,7 @@ def skip(reason):
 
 try:
     from selenium import webdriver
-    from selenium.common.exceptions import TimeoutException
+    from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
     from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
@@ -90,6 +90,13 @@ def score_of(text):
     return {r["scale"]: r for r in map(json.loads, out.splitlines())}
 
 
+def settled_wait(browser):
+    """A wait that reads the page again when it was redrawn under the read:
+    the page replaces its score views on every rating."""
+    return WebDriverWait(browser, WAIT_SECONDS,
+                         ignored_exceptions=(StaleElementReferenceException,))
+
+
 def shown_scores(browser):
     scores = {}
     for view in browser.find_elements(By.CSS_SELECTOR, "#scales article.scale"):
@@ -105,7 +112,7 @@ def expected_scores(text):
 def wait_for_scores(browser, text, what):
     expected = expected_scores(text)
     try:
-        WebDriverWait(browser, WAIT_SECONDS).until(lambda b: shown_scores(b) == expected)
+        settled_wait(browser).until(lambda b: shown_scores(b) == expected)
         check(True, what)
     except TimeoutException:
         check(False, "%s: shown %r, lexoma-score %r" % (what, shown_scores(browser), expected))
@@ -144,7 +151,7 @@ def check_evidence(browser, features):
     check(count(browser, "#marked .mark-personal-word") > 0, "personal words are marked")
     box = browser.find_element(By.ID, "show-personal-word")
     box.send_keys(Keys.SPACE)
-    WebDriverWait(browser, WAIT_SECONDS).until(lambda b: not box.is_selected())
+    settled_wait(browser).until(lambda b: not box.is_selected())
     check(count(browser, "#marked .mark-personal-word") == 0,
           "switching personal words off removes their marks")
     check(count(browser, "#marked .mark-personal-sentence") > 0,
@@ -168,7 +175,7 @@ def main():
         with WebServer(WEB) as server:
             browser = start_browser(profile)
             browser.get(server.url)
-            WebDriverWait(browser, WAIT_SECONDS).until(
+            settled_wait(browser).until(
                 lambda b: b.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "yes")
             features = browser.execute_script(
                 "return fetch('/api/health').then(r => r.json()).then(h => h.features)")
