@@ -8,14 +8,14 @@ ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all bootstrap bootstrap-run bootstrap-package bootstrap-test compile build run run-web \
+.PHONY: all bootstrap bootstrap-run bootstrap-web bootstrap-package bootstrap-test compile build run run-web \
 	test test-unit test-asan test-fuzz bench fuzz install package clean
 
 all: build
 
 bootstrap: bootstrap-test
 
-bootstrap-run bootstrap-package bootstrap-test:
+bootstrap-run bootstrap-web bootstrap-package bootstrap-test:
 	@sh scripts/bootstrap $(@:bootstrap-%=%)
 
 $(BUILD)/build.ninja:
@@ -33,8 +33,10 @@ run: build
 	cd samples && ../$(BUILD)/lexoma
 
 # The web page on http://127.0.0.1:8080/ (WEB_FLAGS, e.g. --port=9000, go to lexoma-web).
-# cpp-httplib is in the test step's packages.
-run-web: bootstrap-test
+# CMake runs again so that a build configured before cpp-httplib was
+# installed finds it.
+run-web: bootstrap-web $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) >/dev/null
 	@$(MAKE) --no-print-directory compile
 	@test -x $(BUILD)/lexoma-web || { echo "lexoma-web was not built: cpp-httplib is missing (Debian: libcpp-httplib-dev)" >&2; exit 1; }
 	$(BUILD)/lexoma-web $(WEB_FLAGS)

@@ -2,7 +2,7 @@
 # documents) and `make package`, the Debian package of them. Included from
 # the top CMakeLists.txt after the programs.
 #
-# The package holds the install component "programs" only: the two programs
+# The package holds the install component "programs" only: the programs
 # and the files here. What else `make install` installs (the engine library,
 # the Python module) is for other packages.
 
@@ -43,7 +43,8 @@ Lexoma reads the first 100 words of a plain text file and rates them on
 three scales: reading ease, human interest and negativity, with a bar, a
 category, an audience label and a paragraph of remarks. lexoma is the
 full-screen program; lexoma-score gives the same ratings on standard output,
-as text or JSON Lines, for scripts.]=])
+as text or JSON Lines, for scripts; lexoma-web serves them as a web page on
+this machine that rates a text as it is typed, and as an HTTP API.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};lexoma;programs;/")
 set(CPACK_STRIP_FILES TRUE)

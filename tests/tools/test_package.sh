@@ -26,7 +26,9 @@ build_package "$build"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 # Computed from the programs: every library they load, each with a version.
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libc6 libncursesw6 libtinfo6; do
+deps="libc6 libncursesw6 libtinfo6"
+[ -x "$build/lexoma-web" ] && deps="$deps libcpp-httplib0.11"
+for dep in $deps; do
     grep -qE "(^|, )$dep \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $dep with a version: $depends"
 done
 grep -q '@.*example\.org' <<<"$(dpkg-deb -f "$deb" Maintainer)" || fail "maintainer"
@@ -36,13 +38,19 @@ long=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
 root=$work/unpacked
 dpkg -x "$deb" "$root"
 doc=usr/share/doc/lexoma
+# lexoma-web is built, and packaged, where its HTTP library is installed.
+programs="lexoma lexoma-score"
+[ -x "$build/lexoma-web" ] && programs="$programs lexoma-web"
 # These files and nothing else: what else is installed belongs to other packages.
-expected="$doc/README.md $doc/changelog.gz $doc/copyright usr/bin/lexoma usr/bin/lexoma-score
-usr/share/bash-completion/completions/lexoma-score usr/share/man/man1/lexoma-score.1.gz
-usr/share/man/man1/lexoma.1.gz"
+expected="$doc/README.md $doc/changelog.gz $doc/copyright
+usr/share/bash-completion/completions/lexoma-score"
+for program in $programs; do
+    expected="$expected usr/bin/$program usr/share/man/man1/$program.1.gz"
+done
+[ -x "$build/lexoma-web" ] && expected="$expected usr/share/lexoma/lexoma-web.html"
 held=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$held" = "$(tr ' ' '\n' <<<"$expected" | sort)" ] || fail "the package holds: $held"
-for page in lexoma lexoma-score; do
+for page in $programs; do
     gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH" || fail "$page.1 not a man page"
 done
 
@@ -56,7 +64,7 @@ gzip -dc "$root/$doc/changelog.gz" | head -n 1 | grep -q "^lexoma ($version) " |
     fail "changelog does not start with version $version"
 
 # --version without a terminal: nothing but the text, and the licence named.
-for program in lexoma lexoma-score; do
+for program in $programs; do
     "$root/usr/bin/$program" --version </dev/null >"$work/version" 2>"$work/err"
     status=$?
     [ "$status" = 0 ] || fail "$program --version: exit status $status"
@@ -87,8 +95,9 @@ check_program() {
 if ! command -v readelf >/dev/null; then
     echo "readelf not installed: stripping and hardening not checked"
 elif [ "$hardened" = hardened ]; then
-    check_program "$root/usr/bin/lexoma"
-    check_program "$root/usr/bin/lexoma-score"
+    for program in $programs; do
+        check_program "$root/usr/bin/$program"
+    done
 else
     echo "not an optimised, hardened build: its hardening not checked"
 fi
@@ -97,7 +106,7 @@ fi
 prefix=$work/prefix
 if cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" 2>&1; then
     if command -v readelf >/dev/null; then
-        for program in lexoma lexoma-score; do
+        for program in $programs; do
             readelf -SW "$prefix/bin/$program" | grep -qE '\.symtab|\.debug_' &&
                 fail "make install: $program is not stripped"
         done

@@ -4,9 +4,7 @@
 #include <getopt.h>
 #include <netinet/in.h>
 
-#ifndef LEXOMA_VERSION
-#define LEXOMA_VERSION "0"
-#endif
+#include "lexoma_version.h"
 
 namespace {
 const option LongOptions[] = {
@@ -161,5 +159,5 @@ std::string WebUsage(const std::string& program) {
 }
 
 std::string WebVersion(const std::string& program) {
-    return program + " (Lexoma) " LEXOMA_VERSION "\n";
+    return program + " (Lexoma) " + LexomaVersion + "\n" + LexomaLicenceNotice;
 }

@@ -9,12 +9,9 @@
 #include <sys/socket.h>
 #include <thread>
 
+#include "lexoma_version.h"
 #include "page_data.h"
 #include "rate_query.h"
-
-#ifndef LEXOMA_VERSION
-#define LEXOMA_VERSION "0"
-#endif
 
 const char* const WebProgramName = "lexoma-web";
 
@@ -163,7 +160,8 @@ void ServePage(Response& res) {
 
 // The features tell the page which parts of a rating it may ask for.
 void ServeHealth(Response& res) {
-    res.set_content("{\"status\":\"ok\",\"version\":\"" LEXOMA_VERSION "\",\"features\":[]}",
+    res.set_content(std::string("{\"status\":\"ok\",\"version\":\"") + LexomaVersion +
+                        "\",\"features\":[]}",
                     JsonType);
 }
 
