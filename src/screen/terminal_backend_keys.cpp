@@ -115,7 +115,8 @@ void SkipControlString(const NextInput& next, int& unread) {
             return;
         }
         if (c > 0xFF) {
-            unread = c; // a key curses decoded: the string was cut off
+            // Curses decoded an escape sequence inside the string; the ESC
+            // that began it ended the string, as below.
             return;
         }
         if (c == Esc) {

@@ -159,6 +159,9 @@ TEST(KeyDecoder, SequencesAreReadWholeWhateverTheyHold) {
          {27, ']', 0xC4, 0x9C, 'y', 7, 'n'},
          {Unknown, Plain('n')}},
         {"OSC cut short by another sequence", Bytes("\x1b]0;y\x1b[yn"), {Unknown, Plain('n')}},
+        {"OSC cut short by a sequence curses knows",
+         {27, ']', '0', ';', 'y', KEY_UP, 'n'},
+         {Unknown, Plain('n')}},
         {"OSC cut short by the end of the input", Bytes("\x1b]0;y"), {Unknown}},
         {"ESC before an 8-bit CSI", {27, 0x9B, 'y', 'n'}, {Unknown, Plain('n')}},
         // A control character cannot be part of a control sequence: it is a
