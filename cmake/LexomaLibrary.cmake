@@ -2,10 +2,7 @@
 # include/lexoma and the target Lexoma::lexoma.
 
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
-# The program's reader and records go in whole, with the platform of programs
-# without a screen, so that the library needs nothing else.
-add_library(lexoma_static STATIC ${LEXOMA_ENGINE_SOURCES} ${LEXOMA_CORE_SOURCES}
-                                 src/screen/headless_backend.cpp)
+add_library(lexoma_static STATIC ${LEXOMA_ENGINE_SOURCES})
 set_target_properties(lexoma_static PROPERTIES OUTPUT_NAME lexoma POSITION_INDEPENDENT_CODE ON)
 target_include_directories(lexoma_static PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
                                          PRIVATE src)

@@ -1,13 +1,45 @@
 #include "analysis/sample.h"
 
-#include "analysis/counting.h"
+#include <cstring>
+#include <functional>
+
 #include "analysis/key_poll.h"
-#include "analysis/personal_negative.h"
-#include "analysis/reader.h"
 #include "app/state.h"
+#include "engine/sample_reader.h"
+#include "engine/text_stream.h"
+#include "screen/backend.h"
+#include "screen/file_errors.h"
 
 namespace {
-constexpr int SampleWords = 100;
+constexpr uint8_t KeyEscape = 27;
+
+// The records hold what the reading found; a sample of 100 words without a
+// letter is refused as not English.
+void FillRecords(const lexoma::engine::SampleCounts& found) {
+    EvaluationCountsRecord& counts = EvaluationCounts;
+    counts.WordTotal = found.wordTotal;
+    counts.RawWordTotal = found.rawWordTotal;
+    counts.SyllableTotal = found.syllableTotal;
+    counts.SentenceTotal = found.sentenceTotal;
+    counts.PersonalWordTotal = found.personalWordTotal;
+    counts.PersonalSentenceTotal = found.personalSentenceTotal;
+    counts.NegativeWordTotal = found.negativeWordTotal;
+    counts.NegativeSentenceTotal = found.negativeSentenceTotal;
+    counts.TailWords = found.tailWords;
+    counts.LongChunk = found.longChunk;
+    counts.PunctuationSeen = found.punctuationSeen;
+    counts.NotEnglish =
+        found.notEnglish || (found.wordTotal >= lexoma::engine::SampleWords && !found.letterSeen);
+    counts.StopReading = true;
+}
+
+// A failed read is shown as the other file errors are, naming the document.
+void ShowReadFailure(const TextFile& file, int err) {
+    size_t slash = file.path.rfind('/');
+    IoDocumentName = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+    SetIoResultFromErrno(err);
+    CheckIo();
+}
 } // namespace
 
 void ReadSample(EvaluationKind kind) {
@@ -15,28 +47,36 @@ void ReadSample(EvaluationKind kind) {
 }
 
 void ReadSampleCounting(bool personal, bool negative) {
-    EvaluationCountsRecord& counts = EvaluationCounts;
-    // Found once for every counter that goes through them.
-    static WordList words;
-    do {
-        ProgramState.LastKey = 0;
+    TextFile& file = ProgramState.SampleFile;
+    if (file.fd < 0) {
+        SetIoResult(file.bound ? 103 : 102);
+        CheckIo();
+        EvaluationCounts.StopReading = true;
+        return;
+    }
+    // Esc stops the reading; the key is kept as every poll keeps it. A
+    // signal that ends the program may do so here, during a read too.
+    const std::function<bool()> escPressed = [] {
+        BackendAfterInterruptedCall();
         ProgramState.LastKey = PollKey();
-        if (ProgramState.LastKey == KeyEscape) {
-            counts.StopReading = true;
-        }
-        // The chunk is read even after Esc, and then not counted.
-        ReadChunk();
-        if (!counts.StopReading) {
-            ListWords(CurrentChunk, words);
-            CountChunk(CurrentChunk, words, counts.SyllableTotal, counts.WordTotal);
-            if (personal) {
-                CountPersonal(CurrentChunk, words, counts.PersonalWordTotal,
-                              counts.PersonalSentenceTotal);
-            }
-            if (negative) {
-                CountNegative(CurrentChunk, words, counts.NegativeWordTotal,
-                              counts.NegativeSentenceTotal);
-            }
-        }
-    } while (counts.WordTotal < SampleWords && !counts.StopReading);
+        return ProgramState.LastKey == KeyEscape;
+    };
+    lexoma::engine::ReadOptions options;
+    options.personal = personal;
+    options.negative = negative;
+    options.stop = &escPressed;
+    std::string_view buffered(reinterpret_cast<const char*>(file.buffer) + file.bufferPos,
+                              file.bufferLength - file.bufferPos);
+    lexoma::engine::TextStream text(file.fd, &escPressed, buffered);
+    lexoma::engine::SampleCounts found = lexoma::engine::ReadSample(text, options);
+    // What the reading did not take stays buffered in the file, which is where
+    // the next read of it starts.
+    std::string_view unread = text.Unread();
+    std::memcpy(file.buffer, unread.data(), unread.size());
+    file.bufferPos = 0;
+    file.bufferLength = unread.size();
+    FillRecords(found);
+    if (found.error != 0) {
+        ShowReadFailure(file, found.error);
+    }
 }

@@ -1,67 +1,28 @@
 #include "report/measures.h"
 
+#include "engine/measures.h"
 #include "report/records.h"
 
-namespace {
-constexpr int LowestSyllables = 110;
-constexpr int HighestSyllables = 255;
-constexpr int LongestSentence = 36;
-
-// A total the reader left at 0 (or below) would make the quotients
-// meaningless; it counts as 1 so that no input can divide by zero.
-int Divisor(int total) {
-    return total > 0 ? total : 1;
-}
-
-int AdjustedSyllables(int raw) {
-    // 3 % added with a half rounded up, in integers so that no total lands
-    // just below a half.
-    int s = raw + (3 * raw + 50) / 100;
-    if (s > HighestSyllables) {
-        s = HighestSyllables;
-    }
-    if (s < LowestSyllables) {
-        s = LowestSyllables;
-    }
-    return s;
-}
-} // namespace
-
 int LimitedPercent(int count, int base, int upperLimit) {
-    long long percent = 0;
-    if (count > 0) {
-        // The nearest whole number to 100 x count / base from the exact
-        // quotient; the floating-point quotient can fall short of a half.
-        long long b = Divisor(base);
-        percent = (200LL * count + b) / (2 * b);
-    }
-    if (percent > upperLimit) {
-        percent = upperLimit;
-    }
-    if (percent <= 0) {
-        percent = 1;
-    }
-    return static_cast<int>(percent);
+    return lexoma::engine::LimitedPercent(count, base, upperLimit);
 }
 
 void ComputeMeasures() {
     EvaluationCountsRecord& counts = EvaluationCounts;
     EvaluationResultRecord& result = EvaluationResult;
-    counts.SyllableTotal = AdjustedSyllables(counts.SyllableTotal);
-
-    int wordsPerSentence = counts.WordTotal / Divisor(counts.SentenceTotal);
-    if (wordsPerSentence > LongestSentence) {
-        wordsPerSentence = LongestSentence;
-    }
-    if (wordsPerSentence <= 0) {
-        wordsPerSentence = 1;
-    }
-    result.WordsPerSentence = wordsPerSentence;
-
-    const int words = counts.WordTotal;
-    const int sentences = counts.SentenceTotal;
-    result.PersonalWordPercent = LimitedPercent(counts.PersonalWordTotal, words, 30);
-    result.PersonalSentencePercent = LimitedPercent(counts.PersonalSentenceTotal, sentences, 100);
-    result.NegativeWordPercent = LimitedPercent(counts.NegativeWordTotal, words, 15);
-    result.NegativeSentencePercent = LimitedPercent(counts.NegativeSentenceTotal, sentences, 100);
+    lexoma::engine::MeasuredCounts measured;
+    measured.words = counts.WordTotal;
+    measured.sentences = counts.SentenceTotal;
+    measured.syllables = counts.SyllableTotal;
+    measured.personalWords = counts.PersonalWordTotal;
+    measured.personalSentences = counts.PersonalSentenceTotal;
+    measured.negativeWords = counts.NegativeWordTotal;
+    measured.negativeSentences = counts.NegativeSentenceTotal;
+    lexoma::engine::Measures measures = lexoma::engine::MeasuresOf(measured);
+    counts.SyllableTotal = measures.syllables;
+    result.WordsPerSentence = measures.wordsPerSentence;
+    result.PersonalWordPercent = measures.personalWordPercent;
+    result.PersonalSentencePercent = measures.personalSentencePercent;
+    result.NegativeWordPercent = measures.negativeWordPercent;
+    result.NegativeSentencePercent = measures.negativeSentencePercent;
 }

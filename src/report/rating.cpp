@@ -4,67 +4,9 @@
 
 #include "report/records.h"
 
-const int16_t ReadingEaseChart[8][8] = {
-    {92, 90, 82, 76, 69, 62, 54, 48}, // 0-8 words per sentence
-    {89, 86, 80, 73, 66, 60, 52, 46}, // 9-11
-    {86, 82, 76, 70, 63, 56, 49, 43}, // 12-14
-    {83, 79, 74, 66, 60, 54, 46, 40}, // 15-17
-    {80, 76, 69, 63, 56, 50, 43, 36}, // 18-21
-    {76, 72, 66, 59, 52, 46, 40, 32}, // 22-25
-    {72, 68, 62, 56, 49, 41, 36, 28}, // 26-29
-    {68, 65, 59, 52, 46, 39, 32, 25}, // 30-36
-};
-
-const int16_t InterestChart[5][5] = {
-    {90, 85, 79, 71, 65}, {78, 72, 65, 59, 53}, {65, 59, 53, 47, 40},
-    {50, 44, 38, 32, 25}, {36, 29, 23, 17, 10},
-};
-
-const Band SyllableBands[8] = {{110, 127}, {128, 134}, {135, 142}, {143, 150},
-                               {151, 158}, {159, 166}, {167, 175}, {176, 255}};
-const Band SentenceLengthBands[8] = {{0, 8},   {9, 11},  {12, 14}, {15, 17},
-                                     {18, 21}, {22, 25}, {26, 29}, {30, 36}};
-// The most personal text stands in the first column and row of the chart.
-const Band PersonalSentenceBands[5] = {{80, 100}, {60, 79}, {40, 59}, {20, 39}, {0, 19}};
-const Band PersonalWordBands[5] = {{15, 30}, {12, 14}, {8, 11}, {4, 7}, {0, 3}};
-// The least negative text stands there too, so it gets the highest score.
-const Band NegativeSentenceBands[5] = {{0, 19}, {20, 39}, {40, 59}, {60, 79}, {80, 100}};
-// 11 to 15 % negative words select no row: the score stays 0.
-const Band NegativeWordBands[5] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 10}};
-
-const LabelRange ReadingEaseCategories[8] = {
-    {91, 100, "Very Easy"},          {81, 90, "Easy"},
-    {71, 80, "Fairly Easy"},         {61, 70, "Standard"},
-    {51, 60, "Fairly Difficult"},    {31, 50, "Difficult"},
-    {16, 30, "Extremely Difficult"}, {0, 15, "Ultra Difficult"},
-};
-const LabelRange HumanInterestCategories[5] = {
-    {0, 10, "Dull"},         {11, 20, "Mildly Interesting"},
-    {21, 40, "Interesting"}, {41, 60, "Very Interesting"},
-    {61, 100, "Dramatic"},
-};
-const LabelRange NegativityCategories[5] = {
-    {55, 100, "Affirmative"}, {33, 54, "Mildly Affirmitive"},
-    {21, 32, "Neutral"},      {12, 20, "Mildly Negative"},
-    {0, 11, "Negative"},
-};
-const LabelRange ReadingEaseLevels[9] = {
-    {90, 100, "Comic Book Level"},   {82, 89, "Pulp Magazine Level"},
-    {72, 81, "Time Magazine Level"}, {62, 71, "Reader's Digest Level"},
-    {52, 61, "Literary Level"},      {42, 51, "Scholarly Level"},
-    {32, 41, "Scientific Level"},    {16, 31, "Pedantic Level"},
-    {0, 15, "Ultra Pedantic Level"},
-};
-const LabelRange HumanInterestLevels[5] = {
-    {0, 19, "Scientific Level"},  {20, 39, "Trade Level"},       {40, 59, "Digest Level"},
-    {60, 79, "New Yorker Level"}, {80, 100, "Soap Opera Level"},
-};
-const LabelRange PositivityLabels[5] = {
-    {86, 100, "Optimistic"},     {66, 85, "Mostly Positive"}, {46, 65, "Somewhat Negative"},
-    {16, 45, "Mostly Negative"}, {0, 15, "Cynical"},
-};
-
 namespace {
+using lexoma::Scale;
+
 // Halves away from zero; a value that is no number at all counts as 0.
 int WholeNumber(double value) {
     if (!std::isfinite(value)) {
@@ -79,81 +21,40 @@ int WholeNumber(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Long words outweigh the chart in the last syllable band: each threshold
-// passed lowers the score further, whatever the sentence length.
-int LongWordScore(int syllables, int chartScore) {
-    int score = chartScore;
-    if (syllables > 180) {
-        score = 20;
-    }
-    if (syllables > 195) {
-        score = 15;
-    }
-    if (syllables > 210) {
-        score = 10;
-    }
-    if (syllables > 225) {
-        score = 5;
-    }
-    return score;
-}
-
-void RateReadingEase(int syllables, int wordsPerSentence) {
-    int column = BandOf(SyllableBands, syllables);
-    int row = BandOf(SentenceLengthBands, wordsPerSentence);
-    int& score = EvaluationResult.ReadingEaseScore;
-    if (row > 0 && column > 0) {
-        score = ReadingEaseChart[row - 1][column - 1];
-    }
-    if (column == 8) {
-        score = LongWordScore(syllables, score);
-    }
-}
-
-void RateFromInterestChart(int rowValue, std::span<const Band> rowBands, int columnValue,
-                           std::span<const Band> columnBands, int& score) {
-    int row = BandOf(rowBands, rowValue);
-    int column = BandOf(columnBands, columnValue);
-    if (row > 0 && column > 0) {
-        score = InterestChart[row - 1][column - 1];
+// A score the charts give 0 for leaves the record's score as it was.
+void Keep(int& score, int chartScore) {
+    if (chartScore != 0) {
+        score = chartScore;
     }
 }
 } // namespace
 
-int BandOf(std::span<const Band> bands, int value) {
-    for (size_t i = 0; i < bands.size(); ++i) {
-        if (value >= bands[i].Low && value <= bands[i].High) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 0;
-}
-
 std::string LabelFor(std::span<const LabelRange> table, int score) {
-    for (const LabelRange& range : table) {
-        if (score >= range.Low && score <= range.High) {
-            return range.Text;
-        }
-    }
-    return std::string();
+    return std::string(lexoma::engine::LabelIn(table, score));
 }
 
 void RateSample(int syllables, int wordsPerSentence, double personalWordPercent,
                 double personalSentencePercent, double negativeWordPercent,
                 double negativeSentencePercent) {
+    lexoma::engine::Measures measures;
+    measures.syllables = syllables;
+    measures.wordsPerSentence = wordsPerSentence;
+    measures.personalWordPercent = WholeNumber(personalWordPercent);
+    measures.personalSentencePercent = WholeNumber(personalSentencePercent);
+    measures.negativeWordPercent = WholeNumber(negativeWordPercent);
+    measures.negativeSentencePercent = WholeNumber(negativeSentencePercent);
+    lexoma::engine::Scores scores = lexoma::engine::ScoresFor(measures);
     EvaluationResultRecord& result = EvaluationResult;
-    RateReadingEase(syllables, wordsPerSentence);
-    RateFromInterestChart(WholeNumber(personalWordPercent), PersonalWordBands,
-                          WholeNumber(personalSentencePercent), PersonalSentenceBands,
-                          result.HumanInterestScore);
-    RateFromInterestChart(WholeNumber(negativeWordPercent), NegativeWordBands,
-                          WholeNumber(negativeSentencePercent), NegativeSentenceBands,
-                          result.PositivityScore);
+    Keep(result.ReadingEaseScore, scores.readingEase);
+    Keep(result.HumanInterestScore, scores.humanInterest);
+    Keep(result.PositivityScore, scores.positivity);
 
-    result.ReadingEaseCategory = LabelFor(ReadingEaseCategories, result.ReadingEaseScore);
-    result.HumanInterestCategory = LabelFor(HumanInterestCategories, result.HumanInterestScore);
-    result.NegativityCategory = LabelFor(NegativityCategories, result.PositivityScore);
-    result.ReadingEaseLevel = LabelFor(ReadingEaseLevels, result.ReadingEaseScore);
-    result.HumanInterestLevel = LabelFor(HumanInterestLevels, result.HumanInterestScore);
-    result.PositivityLabel = LabelFor(PositivityLabels, result.PositivityScore);
+    using lexoma::engine::CategoryOf;
+    using lexoma::engine::LevelOf;
+    result.ReadingEaseCategory = CategoryOf(Scale::ReadingEase, result.ReadingEaseScore);
+    result.HumanInterestCategory = CategoryOf(Scale::HumanInterest, result.HumanInterestScore);
+    result.NegativityCategory = CategoryOf(Scale::Negativity, result.PositivityScore);
+    result.ReadingEaseLevel = LevelOf(Scale::ReadingEase, result.ReadingEaseScore);
+    result.HumanInterestLevel = LevelOf(Scale::HumanInterest, result.HumanInterestScore);
+    result.PositivityLabel = LevelOf(Scale::Negativity, result.PositivityScore);
 }

@@ -1,43 +1,28 @@
-// The charts the three scores are read from, and the labels that name them.
+// The charts the three scores are read from, and the labels that name them,
+// as the report's records hold them.
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string>
 
-// Rows: words-per-sentence bands; columns: syllable bands 1 to 8.
-extern const int16_t ReadingEaseChart[8][8];
-// Shared by the human-interest and the negativity scale.
-extern const int16_t InterestChart[5][5];
+#include "engine/charts.h"
 
-// An inclusive range of values.
-struct Band {
-    int Low;
-    int High;
-};
-
-// The 1-based number of the first band holding value, or 0 for none.
-int BandOf(std::span<const Band> bands, int value);
-
-extern const Band SyllableBands[8];
-extern const Band SentenceLengthBands[8];
-extern const Band PersonalSentenceBands[5];
-extern const Band PersonalWordBands[5];
-extern const Band NegativeSentenceBands[5];
-extern const Band NegativeWordBands[5];
-
-struct LabelRange {
-    int Low;
-    int High;
-    const char* Text;
-};
-
-extern const LabelRange ReadingEaseCategories[8];
-extern const LabelRange HumanInterestCategories[5];
-extern const LabelRange NegativityCategories[5];
-extern const LabelRange ReadingEaseLevels[9];
-extern const LabelRange HumanInterestLevels[5];
-extern const LabelRange PositivityLabels[5];
+using lexoma::engine::Band;
+using lexoma::engine::BandOf;
+using lexoma::engine::HumanInterestCategories;
+using lexoma::engine::HumanInterestLevels;
+using lexoma::engine::InterestChart;
+using lexoma::engine::LabelRange;
+using lexoma::engine::NegativeSentenceBands;
+using lexoma::engine::NegativeWordBands;
+using lexoma::engine::NegativityCategories;
+using lexoma::engine::PersonalSentenceBands;
+using lexoma::engine::PersonalWordBands;
+using lexoma::engine::PositivityLabels;
+using lexoma::engine::ReadingEaseCategories;
+using lexoma::engine::ReadingEaseChart;
+using lexoma::engine::ReadingEaseLevels;
+using lexoma::engine::SentenceLengthBands;
+using lexoma::engine::SyllableBands;
 
 // The text of the first range holding score, or the empty string.
 std::string LabelFor(std::span<const LabelRange> table, int score);

@@ -1,5 +1,4 @@
-// The remarks paragraph under the report's bar: what was counted, the
-// category and label of the scale, and one piece of advice.
+// The remarks paragraph under the report's bar, in the report's records.
 #pragma once
 
 #include "report/records.h"

@@ -1,20 +1,19 @@
 #include "report/score_engine.h"
 
 #include "analysis/sample.h"
+#include "engine/charts.h"
+#include "engine/rating.h"
 #include "report/measures.h"
 #include "report/rating.h"
 #include "report/remarks.h"
 
 const std::string NotSelectedMessage = "File not selected!";
-const std::string NotEnglishMessage =
-    "Not an English Text File or no Punctuation!   Cannot Evaluate.";
-const std::string TooFewWordsMessage = "File sampleless than 100 words!  Cannot Evaluate.";
+const std::string NotEnglishMessage = lexoma::engine::NotEnglishMessage;
+const std::string TooFewWordsMessage = lexoma::engine::TooFewWordsMessage;
 
 namespace {
-constexpr int SampleWords = 100;
+constexpr int SampleWords = lexoma::engine::SampleWords;
 
-const std::string ScaleTitles[3] = {" Rudolf Flesh Reading Ease", " Rudolf Flesh Human Interest",
-                                    " Approximate Negativity"};
 const std::string NoMessage;
 
 int ScaleIndex(EvaluationKind kind) {
@@ -92,18 +91,11 @@ void ScoreSample(EvaluationKind kind) {
 }
 
 const std::string& ScaleTitle(EvaluationKind kind) {
-    return ScaleTitles[ScaleIndex(kind)];
+    return lexoma::engine::ScaleTitle(static_cast<lexoma::Scale>(ScaleIndex(kind)));
 }
 
 int BarLength(int score) {
-    // Scores come from the charts (0 to 100); the bar never leaves the panel.
-    if (score < 0) {
-        score = 0;
-    }
-    if (score > 100) {
-        score = 100;
-    }
-    return score / 2 + 1;
+    return lexoma::engine::BarLength(score);
 }
 
 ScaleFigures FiguresFor(EvaluationKind kind) {

@@ -1,7 +1,6 @@
 #include "screen/file_errors.h"
 
 #include <cerrno>
-#include <cstdio>
 
 #include "analysis/key_poll.h"
 #include "app/state.h"
@@ -14,71 +13,9 @@ int LastIoCode = 0;
 int SearchError = 0;
 std::string IoDocumentName;
 
-namespace {
-constexpr size_t MessageLimit = 50;
-
-// The document's name as shown inside a message, cut so that the message
-// keeps its closing words within the limit.
-std::string Mask(size_t otherChars) {
-    size_t room = MessageLimit > otherChars ? MessageLimit - otherChars : 1;
-    const std::string& name = IoDocumentName.empty() ? ProgramState.FileMask : IoDocumentName;
-    return FitDisplay(name, room);
-}
-
-std::string Drive() {
-    return ProgramState.DriveSpec;
-}
-
-std::string UnknownCode(int number) {
-    char field[16];
-    std::snprintf(field, sizeof field, "%4d", number);
-    return std::string("Unknown DOS Error Number : ") + field;
-}
-} // namespace
-
 void SetIoResult(int code) {
     if (code != 0) {
         PendingIoResult = code;
-    }
-}
-
-int IoCodeFromErrno(int err) {
-    switch (err) {
-    case 0:
-        return 0;
-    case ENOENT:
-        return 2;
-    case ENOTDIR:
-    case ELOOP:
-    case ENAMETOOLONG:
-        return 3;
-    case EMFILE:
-    case ENFILE:
-        return 4;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    // A socket, or a device without its driver: refused like every other
-    // file that is not a regular one.
-    case ENXIO:
-    case ENODEV:
-        return 5;
-    case EBADF:
-        return 6;
-    case ENOMEM:
-        return 8;
-    case EIO:
-        return 100;
-    case ENOSPC:
-        return 101;
-    case EROFS:
-        return 150;
-#ifdef ENOMEDIUM
-    case ENOMEDIUM:
-        return 152;
-#endif
-    default:
-        return UnmappedErrnoBase + err;
     }
 }
 
@@ -87,89 +24,11 @@ void SetIoResultFromErrno(int err) {
 }
 
 std::string IoMessage(int code) {
-    std::string text;
-    switch (code) {
-    case 2:
-        text = "File " + Mask(16) + " Not Found!";
-        break;
-    case 3:
-        text = "Invalid Path!";
-        break;
-    case 4:
-        text = "File " + Mask(15) + " Not Open!";
-        break;
-    case 5:
-        text = "Access denied to File " + Mask(22);
-        break;
-    case 6:
-        text = Mask(26) + " is an Invalid File Handle";
-        break;
-    case 8:
-        text = "Out of System Memory!";
-        break;
-    case 12:
-        text = "Invalid File Access Code";
-        break;
-    case 15:
-        text = "Invalid Drive Number!";
-        break;
-    case 18:
-        text = "No files found on current drive or directory!";
-        break;
-    case 22:
-        text = "Assign To Standard Files Not Allowed.";
-        break;
-    case 100:
-        text = Drive() + "Drive Disk Read Error!";
-        break;
-    case 101:
-        text = Drive() + "Disk Write Error!";
-        break;
-    case 102:
-        text = "File " + Mask(19) + " Not Assigned.";
-        break;
-    case 103:
-        text = "File " + Mask(15) + " Not Open.";
-        break;
-    case 104:
-        text = "File " + Mask(25) + " Not Open For Input.";
-        break;
-    case 150:
-        text = Drive() + "Drive Disk Is Write Protected!";
-        break;
-    case 152:
-        text = Drive() + "Drive NOT Ready!   Please insert a disk.";
-        break;
-    case 156:
-        text = Drive() + "Drive Disk Seek Error!";
-        break;
-    case 157:
-    case 162:
-        text = "General Error Reading Disk in Drive " + Drive() + "!";
-        break;
-    case 158:
-        text = Drive() + "Drive Disk Sector Not Found!";
-        break;
-    case 159:
-        text = "Printer OUT of Paper!";
-        break;
-    case 160:
-        text = "Printer/Peripheral Device NOT Ready!";
-        break;
-    case 241:
-        text = DisplayText(ProgramState.PathDir) + " Directory Full!";
-        break;
-    case 242:
-        text = "File Size Overflow!";
-        break;
-    default:
-        text = UnknownCode(code >= UnmappedErrnoBase ? code - UnmappedErrnoBase : code);
-        break;
-    }
-    if (text.size() > MessageLimit) {
-        text.resize(MessageLimit);
-    }
-    return text;
+    IoMessageNames names;
+    names.document = IoDocumentName.empty() ? ProgramState.FileMask : IoDocumentName;
+    names.drive = ProgramState.DriveSpec;
+    names.directory = ProgramState.PathDir;
+    return IoMessageFor(code, names);
 }
 
 void CheckIo() {

@@ -4,10 +4,7 @@
 
 #include <string>
 
-// Codes of the message table. A POSIX failure that maps to none of them is
-// stored as UnmappedErrnoBase + errno, so its number is shown as it is and
-// can never pass for a table code.
-constexpr int UnmappedErrnoBase = 0x10000;
+#include "engine/file_messages.h"
 
 extern int PendingIoResult;
 extern int LastIoCode;
@@ -20,7 +17,6 @@ extern std::string IoDocumentName;
 
 // Stores a failing operation's code; 0 leaves the slot as it is.
 void SetIoResult(int code);
-int IoCodeFromErrno(int err);
 // Records the failure of a POSIX call that set errno.
 void SetIoResultFromErrno(int err);
 

@@ -1,13 +1,4 @@
-// The ASCII text that UTF-8 characters of a text file stand for.
+// Moved to the engine, which reads and names files without the screen.
 #pragma once
 
-#include <cstddef>
-
-struct Utf8AsciiEntry {
-    char32_t codePoint;
-    const char* text; // printable ASCII, at most 8 characters, may be empty
-};
-
-// Sorted by code point.
-extern const Utf8AsciiEntry Utf8AsciiTable[];
-extern const size_t Utf8AsciiTableSize;
+#include "engine/utf8_ascii_table.h"

@@ -103,7 +103,9 @@ TEST_F(SampleTest, EscAnywhereLeavesTooFewWords) {
         ResetScripted();
         Read(Prose(20), kind);
         int polls = Scripted.polls;
-        ASSERT_GT(polls, 300);
+        // The reading asks before each chunk, each counted word and each
+        // stretch of the file read: over a hundred times for 100 words.
+        ASSERT_GT(polls, 100);
         for (int p = 0; p < polls; p += 1 + polls / 150) {
             SCOPED_TRACE("kind " + std::to_string(kind) + ", Esc at poll " + std::to_string(p));
             ResetScripted();

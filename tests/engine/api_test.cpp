@@ -75,7 +75,7 @@ TEST(EngineApi, FileErrorsComeBackAsValues) {
     };
     const Case cases[] = {
         {"gone.txt", ENOENT, "File gone.txt Not Found!"},
-        {"folder.txt", EACCES, "Access denied to File folder.txt"},
+        {"folder.txt", EISDIR, "Access denied to File folder.txt"},
         {"pipe.txt", EACCES, "Access denied to File pipe.txt"},
     };
     for (const Case& c : cases) {
@@ -165,4 +165,42 @@ TEST(EngineApi, AppendJsonWritesLinesIntoOneBuffer) {
                    "{\"scale\":\"reading-ease\",\"outcome\":\"not-english\",\"message\":\"no\"}");
 }
 
+} // namespace
+
+namespace {
+std::string Repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+// A sample of 100 "words" without a single letter is no English prose; a
+// single letter anywhere in it is enough to rate it, and a text too short
+// to rate stays too short.
+TEST(EngineApi, SampleWithoutALetterIsRefusedAsNotEnglish) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"dots and spaces", Repeat(". ", 150), Outcome::NotEnglish},
+        {"digits", Repeat("1 2 3. ", 50), Outcome::NotEnglish},
+        {"marks and bytes with bit 7", Repeat("!? \xb1\xb2 ; ", 80), Outcome::NotEnglish},
+        {"one letter among the digits", "x " + Repeat("1 2 3. ", 50), Outcome::Report},
+        {"an accented letter", "\xc3\xa9 " + Repeat("1 2 3. ", 50), Outcome::Report},
+        {"too short to rate", Repeat(". ", 20), Outcome::TooFewWords},
+    };
+    for (const Case& c : cases) {
+        for (const Rating& rating : lexoma::rate_all(c.text)) {
+            EXPECT_EQ(rating.outcome, c.outcome) << c.what;
+            if (c.outcome == Outcome::NotEnglish) {
+                EXPECT_EQ(rating.message,
+                          "Not an English Text File or no Punctuation!   Cannot Evaluate.");
+            }
+        }
+    }
+}
 } // namespace

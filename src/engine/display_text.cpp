@@ -1,6 +1,6 @@
-#include "screen/display_text.h"
+#include "engine/display_text.h"
 
-#include "screen/cp437.h"
+#include "engine/cp437.h"
 
 size_t DecodeUtf8(const std::string& raw, size_t pos, char32_t& codePoint) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(raw[i]); };

@@ -1,0 +1,77 @@
+// The public interface over the engine: every call reads and rates on its
+// own values, so calls on many threads at once share nothing.
+#include "lexoma/lexoma.h"
+
+#include <unistd.h>
+
+#include "engine/rating.h"
+#include "engine/sample_reader.h"
+#include "engine/text_stream.h"
+
+namespace lexoma {
+namespace {
+using engine::ReadOptions;
+using engine::SampleCounts;
+using engine::TextStream;
+
+ReadOptions OptionsFor(Scale scale) {
+    ReadOptions options;
+    options.personal = scale == Scale::HumanInterest;
+    options.negative = scale == Scale::Negativity;
+    return options;
+}
+
+std::array<Rating, 3> RateAllOf(const SampleCounts& counts) {
+    return {engine::RateReading(Scale::ReadingEase, counts),
+            engine::RateReading(Scale::HumanInterest, counts),
+            engine::RateReading(Scale::Negativity, counts)};
+}
+
+// Reads the file at path as one sample; a failure to open it is a failed
+// read like any other.
+SampleCounts ReadFile(const std::string& path, ReadOptions options) {
+    int err = 0;
+    int fd = engine::OpenRegularFile(path, err);
+    if (fd < 0) {
+        SampleCounts failed;
+        failed.error = err;
+        return failed;
+    }
+    TextStream text(fd, options.stop);
+    SampleCounts counts = engine::ReadSample(text, options);
+    close(fd);
+    return counts;
+}
+
+void NameTheFailure(Rating& rating, const std::string& path) {
+    if (rating.outcome == Outcome::Error) {
+        rating.message = engine::FileErrorMessage(rating.error_code, path);
+    }
+}
+} // namespace
+
+Rating rate(std::string_view text, Scale scale) {
+    TextStream stream(text);
+    return engine::RateReading(scale, engine::ReadSample(stream, OptionsFor(scale)));
+}
+
+std::array<Rating, 3> rate_all(std::string_view text) {
+    TextStream stream(text);
+    return RateAllOf(engine::ReadSample(stream, ReadOptions()));
+}
+
+Rating rate_file(const std::string& path, Scale scale) {
+    Rating rating = engine::RateReading(scale, ReadFile(path, OptionsFor(scale)));
+    NameTheFailure(rating, path);
+    return rating;
+}
+
+std::array<Rating, 3> rate_file_all(const std::string& path) {
+    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions()));
+    for (Rating& rating : ratings) {
+        NameTheFailure(rating, path);
+    }
+    return ratings;
+}
+
+} // namespace lexoma

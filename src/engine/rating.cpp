@@ -1,0 +1,182 @@
+#include "engine/rating.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/charts.h"
+#include "engine/cp437.h"
+#include "engine/display_text.h"
+#include "engine/file_messages.h"
+#include "engine/measures.h"
+#include "engine/remarks.h"
+
+namespace lexoma::engine {
+
+const char* const NotEnglishMessage =
+    "Not an English Text File or no Punctuation!   Cannot Evaluate.";
+const char* const TooFewWordsMessage = "File sampleless than 100 words!  Cannot Evaluate.";
+
+namespace {
+const std::array<std::string, 3> ScaleTitles = {
+    " Rudolf Flesh Reading Ease", " Rudolf Flesh Human Interest", " Approximate Negativity"};
+
+size_t IndexOf(Scale scale) {
+    size_t index = static_cast<size_t>(scale);
+    return index < ScaleTitles.size() ? index : 0;
+}
+
+// The counts a scale is measured by: the other scales' lists count nothing.
+Counts ScaleCounts(Scale scale, const SampleCounts& reading) {
+    Counts counts;
+    counts.word_total = reading.wordTotal;
+    counts.sentence_total = reading.sentenceTotal;
+    counts.syllable_total = reading.syllableTotal;
+    counts.raw_word_total = reading.rawWordTotal;
+    if (scale == Scale::HumanInterest) {
+        counts.personal_word_total = reading.personalWordTotal;
+        counts.personal_sentence_total = reading.personalSentenceTotal;
+    }
+    if (scale == Scale::Negativity) {
+        counts.negative_word_total = reading.negativeWordTotal;
+        counts.negative_sentence_total = reading.negativeSentenceTotal;
+    }
+    return counts;
+}
+
+void Measure(Counts& counts, Measures& measures, Scores& scores) {
+    MeasuredCounts measured;
+    measured.words = counts.word_total;
+    measured.sentences = counts.sentence_total;
+    measured.syllables = counts.syllable_total;
+    measured.personalWords = counts.personal_word_total;
+    measured.personalSentences = counts.personal_sentence_total;
+    measured.negativeWords = counts.negative_word_total;
+    measured.negativeSentences = counts.negative_sentence_total;
+    measures = MeasuresOf(measured);
+    scores = ScoresFor(measures);
+    counts.syllable_total = measures.syllables;
+    counts.words_per_sentence = measures.wordsPerSentence;
+    counts.personal_word_percent = measures.personalWordPercent;
+    counts.personal_sentence_percent = measures.personalSentencePercent;
+    counts.negative_word_percent = measures.negativeWordPercent;
+    counts.negative_sentence_percent = measures.negativeSentencePercent;
+    counts.reading_ease_score = scores.readingEase;
+    counts.human_interest_score = scores.humanInterest;
+    counts.positivity_score = scores.positivity;
+}
+
+void Remark(Rating& rating) {
+    const Counts& counts = rating.counts;
+    RemarkFigures figures;
+    figures.sentences = counts.sentence_total;
+    figures.syllables = counts.syllable_total;
+    figures.wordsPerSentence = counts.words_per_sentence;
+    if (rating.scale == Scale::HumanInterest) {
+        figures.listedWords = counts.personal_word_total;
+        figures.listedSentences = counts.personal_sentence_total;
+    } else if (rating.scale == Scale::Negativity) {
+        figures.listedWords = counts.negative_word_total;
+        figures.listedSentences = counts.negative_sentence_total;
+    }
+    figures.score = rating.score;
+    figures.category = rating.category;
+    figures.label = rating.label;
+    RemarkPieces pieces;
+    ComposePieces(rating.scale, figures, pieces);
+    RemarkLines lines;
+    int count = WrapPieces(pieces, RemarkWidth, lines);
+    rating.remarks.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        rating.remarks.push_back(std::move(lines[static_cast<size_t>(i)]));
+    }
+}
+
+std::string ScreenTextToUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char ch : text) {
+        out += EncodeUtf8(ch < 0x80 ? static_cast<char32_t>(ch) : Cp437ToUnicode[ch]);
+    }
+    return out;
+}
+} // namespace
+
+const std::string& ScaleTitle(Scale scale) {
+    return ScaleTitles[IndexOf(scale)];
+}
+
+Outcome JudgeSample(const SampleCounts& counts) {
+    if (counts.notEnglish) {
+        return Outcome::NotEnglish;
+    }
+    if (counts.wordTotal >= SampleWords) {
+        return counts.letterSeen ? Outcome::Report : Outcome::NotEnglish;
+    }
+    return Outcome::TooFewWords;
+}
+
+Rating RateReading(Scale scale, const SampleCounts& reading, bool remarks) {
+    Rating rating;
+    rating.scale = scale;
+    rating.title = ScaleTitle(scale);
+    rating.counts = ScaleCounts(scale, reading);
+    if (reading.error != 0) {
+        rating.outcome = Outcome::Error;
+        rating.error_code = reading.error;
+        rating.counts = Counts();
+        return rating;
+    }
+    rating.outcome = JudgeSample(reading);
+    if (rating.outcome != Outcome::Report) {
+        rating.message =
+            rating.outcome == Outcome::NotEnglish ? NotEnglishMessage : TooFewWordsMessage;
+        return rating;
+    }
+    Measures measures;
+    Scores scores;
+    Measure(rating.counts, measures, scores);
+    rating.score = ScoreOf(scale, scores);
+    rating.category = CategoryOf(scale, rating.score);
+    rating.label = LevelOf(scale, rating.score);
+    rating.bar = BarLength(rating.score);
+    if (remarks) {
+        Remark(rating);
+    }
+    return rating;
+}
+
+int OpenRegularFile(const std::string& path, int& err) {
+    // O_NONBLOCK keeps a named pipe from holding up the open; it is refused
+    // below like every file that is not a regular one. On a regular file it
+    // changes nothing, so it is left set.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno != 0 ? errno : EIO;
+        return -1;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0) {
+        err = errno != 0 ? errno : EIO;
+        close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        err = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+        close(fd);
+        return -1;
+    }
+    err = 0;
+    return fd;
+}
+
+std::string FileErrorMessage(int err, const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    IoMessageNames names;
+    names.document = slash == std::string::npos ? path : path.substr(slash + 1);
+    return ScreenTextToUtf8(IoMessageFor(IoCodeFromErrno(err), names));
+}
+
+} // namespace lexoma::engine

@@ -1,0 +1,188 @@
+#include "engine/text_stream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "engine/utf8_ascii_table.h"
+
+namespace lexoma::engine {
+namespace {
+// The length a UTF-8 lead byte announces; 0 for a byte that cannot start a
+// shortest-form sequence above ASCII.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+// The code point of a sequence of the announced length, or -1 when it is not
+// a valid shortest form.
+long DecodeSequence(const unsigned char* bytes, size_t length) {
+    long value = bytes[0] & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (size_t i = 1; i < length; ++i) {
+        if ((bytes[i] & 0xC0) != 0x80) {
+            return -1;
+        }
+        value = (value << 6) | (bytes[i] & 0x3F);
+    }
+    bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+    bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    return overlong || surrogate || value > 0x10FFFF ? -1 : value;
+}
+
+// The ASCII text a character above ASCII is delivered as, or null when the
+// table does not list it (it is then delivered as nothing).
+const char* AsciiTextOf(char32_t codePoint) {
+    const Utf8AsciiEntry* end = Utf8AsciiTable + Utf8AsciiTableSize;
+    const Utf8AsciiEntry* found = std::lower_bound(
+        Utf8AsciiTable, end, codePoint,
+        [](const Utf8AsciiEntry& entry, char32_t cp) { return entry.codePoint < cp; });
+    return found != end && found->codePoint == codePoint ? found->text : nullptr;
+}
+} // namespace
+
+TextStream::TextStream(std::string_view bytes)
+    : pos_(reinterpret_cast<const unsigned char*>(bytes.data())), end_(pos_ + bytes.size()),
+      physicalEnd_(true) {}
+
+TextStream::TextStream(int fd, StopCheck stop, std::string_view buffered)
+    : pos_(buffer_), end_(buffer_), fd_(fd), stop_(stop) {
+    size_t length = std::min(buffered.size(), BufferSize);
+    std::memcpy(buffer_, buffered.data(), length);
+    end_ = buffer_ + length;
+}
+
+// A read interrupted by a signal is made again, unless the stop check, asked
+// after each interruption, ends the reading: a read that never answers must
+// not hold a program that a signal asked to end.
+ssize_t TextStream::ReadRetrying(unsigned char* into, size_t room) {
+    for (;;) {
+        ssize_t got = read(fd_, into, room);
+        if (got >= 0 || errno != EINTR) {
+            return got;
+        }
+        if (StopAsked(stop_)) {
+            stopped_ = true;
+            errno = 0;
+            return 0;
+        }
+    }
+}
+
+// Makes at least one byte available unless the text has ended.
+bool TextStream::Fill() {
+    if (pos_ < end_) {
+        return true;
+    }
+    if (physicalEnd_) {
+        return false;
+    }
+    if (StopAsked(stop_)) {
+        stopped_ = true;
+        physicalEnd_ = true;
+        return false;
+    }
+    ssize_t got = ReadRetrying(buffer_, BufferSize);
+    if (got <= 0) {
+        error_ = got < 0 ? (errno != 0 ? errno : EIO) : 0;
+        physicalEnd_ = true;
+        pos_ = end_ = buffer_;
+        return false;
+    }
+    pos_ = buffer_;
+    end_ = buffer_ + got;
+    return true;
+}
+
+// Makes up to wanted bytes from pos_ available, moving the rest of the buffer
+// to its start when a sequence runs over its end.
+size_t TextStream::LookAhead(size_t wanted) {
+    size_t have = static_cast<size_t>(end_ - pos_);
+    if (have >= wanted || physicalEnd_) {
+        return std::min(have, wanted);
+    }
+    std::memmove(buffer_, pos_, have);
+    pos_ = buffer_;
+    end_ = buffer_ + have;
+    while (static_cast<size_t>(end_ - buffer_) < wanted) {
+        ssize_t got = ReadRetrying(const_cast<unsigned char*>(end_),
+                                   BufferSize - static_cast<size_t>(end_ - buffer_));
+        if (got <= 0) {
+            error_ = got < 0 ? (errno != 0 ? errno : EIO) : 0;
+            physicalEnd_ = true;
+            break;
+        }
+        end_ += got;
+    }
+    return std::min(static_cast<size_t>(end_ - pos_), wanted);
+}
+
+// Replaces the UTF-8 sequence at pos_ by its text in the queue. False when
+// the bytes there do not form a valid sequence; nothing is consumed then.
+bool TextStream::Translate() {
+    size_t length = SequenceLength(*pos_);
+    if (length == 0 || LookAhead(length) != length) {
+        return false;
+    }
+    long codePoint = DecodeSequence(pos_, length);
+    if (codePoint < 0) {
+        return false;
+    }
+    pos_ += length;
+    const char* text = AsciiTextOf(static_cast<char32_t>(codePoint));
+    size_t textLength = text != nullptr ? std::min(std::strlen(text), sizeof queue_) : 0;
+    std::memcpy(queue_, text != nullptr ? text : "", textLength);
+    queuePos_ = 0;
+    queueLength_ = textLength;
+    return true;
+}
+
+// The next delivered byte without taking it, or -1 at the end. Characters
+// delivered as nothing are consumed on the way, so that the end test sees the
+// end right behind them.
+int TextStream::Peek() {
+    for (;;) {
+        if (queuePos_ < queueLength_) {
+            return queue_[queuePos_];
+        }
+        if (!Fill()) {
+            return -1;
+        }
+        unsigned char next = *pos_;
+        if (next < 0x80 || !Translate()) {
+            return next;
+        }
+    }
+}
+
+uint8_t TextStream::ReadSlowly() {
+    int next = Peek();
+    if (next < 0) {
+        return CtrlZ;
+    }
+    if (queuePos_ < queueLength_) {
+        // An empty queue is always 0 long: see PlainWaiting.
+        if (++queuePos_ == queueLength_) {
+            queuePos_ = queueLength_ = 0;
+        }
+    } else {
+        ++pos_;
+    }
+    return static_cast<uint8_t>(next);
+}
+
+bool TextStream::AtEndSlowly() {
+    int next = Peek();
+    return next < 0 || next == CtrlZ;
+}
+
+} // namespace lexoma::engine

@@ -1,0 +1,82 @@
+// The text of a document as the reader sees it, from memory or from a file.
+//
+// Bytes are delivered with the Ctrl-Z rules of the program's text files: at
+// the physical end a read yields 26 without moving on, and the end test is
+// true at the physical end and when the next byte is 26. ASCII passes as it
+// is; a valid UTF-8 character above ASCII is delivered as the ASCII text it
+// stands for (Utf8AsciiText), or as nothing when it has none; every byte that
+// is not part of a valid sequence is delivered unchanged.
+//
+// A failed read or a stop ends the text: reads then yield 26 and the end test
+// is true, and Error() or Stopped() tells why.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <sys/types.h>
+
+#include "engine/stop_check.h"
+
+namespace lexoma::engine {
+
+constexpr uint8_t CtrlZ = 26;
+
+class TextStream {
+  public:
+    // The bytes are read in place; they must outlive the stream.
+    explicit TextStream(std::string_view bytes);
+    // Reads the open descriptor in stretches of 4 KB; it is not closed here.
+    // stop, when set, is asked before each stretch and after a read that a
+    // signal interrupted. buffered holds bytes
+    // already read from it and not yet taken (at most 4 KB).
+    TextStream(int fd, StopCheck stop, std::string_view buffered = std::string_view());
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
+
+    // The reader asks for a byte and tests for the end before every byte, so
+    // a plain ASCII byte already buffered costs no call.
+    uint8_t Read() { return PlainWaiting() ? *pos_++ : ReadSlowly(); }
+    bool AtEnd() { return PlainWaiting() ? *pos_ == CtrlZ : AtEndSlowly(); }
+
+    // The bytes read from the descriptor and not yet taken, for a caller that
+    // goes on reading it.
+    std::string_view Unread() const {
+        return std::string_view(reinterpret_cast<const char*>(pos_), end_ - pos_);
+    }
+
+    // The errno of a failed read, or 0.
+    int Error() const { return error_; }
+    // True once the stop check asked for the reading to end.
+    bool Stopped() const { return stopped_; }
+    // A failure or a stop: the text ended before its end.
+    bool Broken() const { return error_ != 0 || stopped_; }
+
+  private:
+    bool PlainWaiting() const { return queueLength_ == 0 && pos_ < end_ && *pos_ < 0x80; }
+    uint8_t ReadSlowly();
+    bool AtEndSlowly();
+    ssize_t ReadRetrying(unsigned char* into, size_t room);
+    bool Fill();
+    size_t LookAhead(size_t wanted);
+    bool Translate();
+    int Peek();
+
+    static constexpr size_t BufferSize = 4096;
+
+    const unsigned char* pos_ = nullptr;
+    const unsigned char* end_ = nullptr;
+    int fd_ = -1;
+    StopCheck stop_;
+    bool physicalEnd_ = false;
+    bool stopped_ = false;
+    int error_ = 0;
+    // A translated character waiting to be read out; room for the longest
+    // text of the table.
+    unsigned char queue_[8];
+    size_t queuePos_ = 0;
+    size_t queueLength_ = 0;
+    unsigned char buffer_[BufferSize];
+};
+
+} // namespace lexoma::engine

@@ -1,0 +1,13 @@
+// The ASCII text that UTF-8 characters of a text file stand for.
+#pragma once
+
+#include <cstddef>
+
+struct Utf8AsciiEntry {
+    char32_t codePoint;
+    const char* text; // printable ASCII, at most 8 characters, may be empty
+};
+
+// Sorted by code point.
+extern const Utf8AsciiEntry Utf8AsciiTable[];
+extern const size_t Utf8AsciiTableSize;
