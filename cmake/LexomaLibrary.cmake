@@ -1,12 +1,48 @@
-# The rating engine as a library for other programs: the public headers in
-# include/lexoma and the target Lexoma::lexoma.
+# The rating engine as a library: liblexoma, static and shared, its public
+# headers in include/lexoma, a pkg-config file and a CMake package. Inside
+# the build the programs link the static one, Lexoma::lexoma.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
 
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
-add_library(lexoma_static STATIC ${LEXOMA_ENGINE_SOURCES})
-set_target_properties(lexoma_static PROPERTIES OUTPUT_NAME lexoma POSITION_INDEPENDENT_CODE ON)
-target_include_directories(lexoma_static PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
-                                         PRIVATE src)
+add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})
+set_target_properties(lexoma_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(lexoma_objects PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+                                          PRIVATE src)
+
+add_library(lexoma_static STATIC $<TARGET_OBJECTS:lexoma_objects>)
+add_library(lexoma_shared SHARED $<TARGET_OBJECTS:lexoma_objects>)
+foreach(library lexoma_static lexoma_shared)
+    target_include_directories(${library} PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+                                                 $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    target_compile_features(${library} INTERFACE cxx_std_17)
+endforeach()
+set_target_properties(lexoma_static PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME lexoma_static)
+set_target_properties(lexoma_shared PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME lexoma
+                                               VERSION ${PROJECT_VERSION}
+                                               SOVERSION ${PROJECT_VERSION_MAJOR})
 add_library(Lexoma::lexoma ALIAS lexoma_static)
+
+install(TARGETS lexoma_static lexoma_shared EXPORT LexomaTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES include/lexoma/lexoma.h include/lexoma/json.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma)
+set(LEXOMA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexoma)
+install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR})
+configure_package_config_file(cmake/LexomaConfig.cmake.in
+                              ${CMAKE_BINARY_DIR}/LexomaConfig.cmake
+                              INSTALL_DESTINATION ${LEXOMA_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/LexomaConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/LexomaConfig.cmake ${CMAKE_BINARY_DIR}/LexomaConfigVersion.cmake
+        DESTINATION ${LEXOMA_CMAKE_DIR})
+# The pkg-config file finds the prefix from where it lies, so that a copy
+# installed elsewhere (cmake --install --prefix) works as it is.
+file(RELATIVE_PATH LEXOMA_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(cmake/lexoma.pc.in ${CMAKE_BINARY_DIR}/lexoma.pc @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/lexoma.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 if(LEXOMA_TESTS)
     enable_testing()
@@ -20,4 +56,13 @@ if(LEXOMA_TESTS)
                                                       GTest::gtest GTest::gtest_main)
     target_compile_definitions(lexoma_engine_tests PRIVATE LEXOMA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(lexoma_engine_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+    # The README's example built against an installed copy; a sanitizer
+    # build's library would need the sanitizer in the example too.
+    if(NOT LEXOMA_SANITIZE)
+        add_test(NAME engine.installed_example
+                 COMMAND bash ${CMAKE_SOURCE_DIR}/tests/engine/test_installed_example.sh
+                         ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+        set_tests_properties(engine.installed_example PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+    endif()
 endif()
