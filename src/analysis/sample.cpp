@@ -72,7 +72,9 @@ void ReadSampleCounting(bool personal, bool negative) {
     // What the reading did not take stays buffered in the file, which is where
     // the next read of it starts.
     std::string_view unread = text.Unread();
-    std::memcpy(file.buffer, unread.data(), unread.size());
+    if (!unread.empty()) {
+        std::memmove(file.buffer, unread.data(), unread.size());
+    }
     file.bufferPos = 0;
     file.bufferLength = unread.size();
     FillRecords(found);

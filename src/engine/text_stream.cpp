@@ -57,7 +57,9 @@ TextStream::TextStream(std::string_view bytes)
 TextStream::TextStream(int fd, StopCheck stop, std::string_view buffered)
     : pos_(buffer_), end_(buffer_), fd_(fd), stop_(stop) {
     size_t length = std::min(buffered.size(), BufferSize);
-    std::memcpy(buffer_, buffered.data(), length);
+    if (length > 0) {
+        std::memcpy(buffer_, buffered.data(), length);
+    }
     end_ = buffer_ + length;
 }
 
