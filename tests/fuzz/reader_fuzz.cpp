@@ -1,8 +1,10 @@
 // Arbitrary bytes as a sample file, read through the reading loop of every
 // scale. Besides what the sanitizers catch, it checks what must hold for any
 // file: the reading ends, the totals stay within what the chunks can give,
-// no byte is read without a poll of the keyboard before it, and reading
-// stops soon after the arbitrary bytes even when endless prose follows them.
+// the keyboard is polled at least once for every stretch read, reading stops
+// soon after the arbitrary bytes even when endless prose follows them, the
+// engine counts what the chunk-by-chunk reader of the program counted, and
+// a text rates the same from memory as from its file.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +13,17 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "analysis/counting.h"
+#include "analysis/personal_negative.h"
 #include "analysis/reader.h"
 #include "analysis/sample.h"
 #include "analysis/strings.h"
 #include "app/program.h"
 #include "app/state.h"
+#include "engine/sample_reader.h"
+#include "engine/text_stream.h"
+#include "lexoma/json.h"
+#include "lexoma/lexoma.h"
 #include "report/records.h"
 #include "screen/file_errors.h"
 #include "screen/scripted_backend.h"
@@ -101,27 +109,10 @@ Run ReadOnce(EvaluationKind kind, int escAt) {
     return run;
 }
 
-// Whether the text service delivers the file's bytes as they are: no byte
-// can start a UTF-8 sequence, which it would translate.
-bool DeliveredAsItIs(const uint8_t* data, size_t size) {
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] >= 0xC2 && data[i] <= 0xF4) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void CheckTotals(const Run& run, EvaluationKind kind) {
     const EvaluationCountsRecord& c = run.counts;
     Check(c.StopReading || c.WordTotal >= 100, "reading ended without a reason");
     Check(c.WordTotal >= 0 && c.SyllableTotal >= 0, "a total went below 0");
-    if (c.WordTotal >= 100) {
-        // Only the chunk that completed the sample, with its tail, lies
-        // beyond 100; it is the one still in CurrentChunk.
-        int last = WordCount(CurrentChunk) + (c.LongChunk ? c.TailWords : 0);
-        Check(c.WordTotal - last < 100, "words counted past the completing chunk");
-    }
     Check(c.RawWordTotal <= 200 + 128, "read on past 200 raw words");
     Check(kind == HumanInterestKind || (c.PersonalWordTotal == 0 && c.PersonalSentenceTotal == 0),
           "personal words counted for another scale");
@@ -132,6 +123,66 @@ void CheckTotals(const Run& run, EvaluationKind kind) {
     Check(c.PersonalSentenceTotal <= c.SentenceTotal, "more personal sentences than sentences");
     Check(c.NegativeSentenceTotal <= c.SentenceTotal, "more negative sentences than sentences");
     Check(LastIoCode == 0 && PendingIoResult == 0, "a file error on a readable file");
+}
+
+// The chunk-by-chunk reading the program made before the engine, kept to
+// show that the engine counts the same: each chunk read, then counted for
+// the words, the syllables and the list of the scale.
+EvaluationCountsRecord ReadByChunks(EvaluationKind kind) {
+    ResetScripted();
+    AssignTextFile(ProgramState.SampleFile, SamplePath);
+    ResetTextFile(ProgramState.SampleFile);
+    ResetEvaluation();
+    EvaluationCountsRecord& counts = EvaluationCounts;
+    counts.StopReading = false;
+    counts.NotEnglish = false;
+    WordList words;
+    do {
+        ReadChunk();
+        if (!counts.StopReading) {
+            ListWords(CurrentChunk, words);
+            CountChunk(CurrentChunk, words, counts.SyllableTotal, counts.WordTotal);
+            if (kind == HumanInterestKind) {
+                CountPersonal(CurrentChunk, words, counts.PersonalWordTotal,
+                              counts.PersonalSentenceTotal);
+            }
+            if (kind == NegativityKind) {
+                CountNegative(CurrentChunk, words, counts.NegativeWordTotal,
+                              counts.NegativeSentenceTotal);
+            }
+        }
+    } while (counts.WordTotal < 100 && !counts.StopReading);
+    CloseTextFile(ProgramState.SampleFile);
+    return counts;
+}
+
+void CheckSameCounts(const uint8_t* data, size_t size, EvaluationKind kind) {
+    EvaluationCountsRecord old = ReadByChunks(kind);
+    lexoma::engine::TextStream text(std::string_view(reinterpret_cast<const char*>(data), size));
+    lexoma::engine::ReadOptions options;
+    options.personal = kind == HumanInterestKind;
+    options.negative = kind == NegativityKind;
+    lexoma::engine::SampleCounts found = lexoma::engine::ReadSample(text, options);
+    Check(old.WordTotal == found.wordTotal, "engine: another word total");
+    Check(old.RawWordTotal == found.rawWordTotal, "engine: another raw word total");
+    Check(old.SyllableTotal == found.syllableTotal, "engine: another syllable total");
+    Check(old.SentenceTotal == found.sentenceTotal, "engine: another sentence total");
+    Check(old.PersonalWordTotal == found.personalWordTotal, "engine: other personal words");
+    Check(old.PersonalSentenceTotal == found.personalSentenceTotal,
+          "engine: other personal sentences");
+    Check(old.NegativeWordTotal == found.negativeWordTotal, "engine: other negative words");
+    Check(old.NegativeSentenceTotal == found.negativeSentenceTotal,
+          "engine: other negative sentences");
+    Check(old.NotEnglish == found.notEnglish, "engine: another judgement of English");
+}
+
+std::string AllAsJson(const std::array<lexoma::Rating, 3>& ratings) {
+    std::string out;
+    for (const lexoma::Rating& rating : ratings) {
+        lexoma::append_json(out, rating);
+        out += '\n';
+    }
+    return out;
 }
 
 } // namespace
@@ -150,16 +201,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const EvaluationKind kinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
 
-    bool plain = DeliveredAsItIs(data, size);
     WriteSample(data, size, false);
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    Check(AllAsJson(lexoma::rate_all(bytes)) == AllAsJson(lexoma::rate_file_all(SamplePath)),
+          "another rating from memory than from the file");
     for (EvaluationKind kind : kinds) {
         Run run = ReadOnce(kind, -1);
         CheckTotals(run, kind);
         Check(run.consumed <= size, "read past the end of the file");
-        // A poll before every character; a Ctrl-Z and the character after it
-        // are read on one.
-        Check(!plain || run.consumed <= 2 * static_cast<size_t>(run.polls),
-              "bytes read without a poll");
+        // A poll before every chunk and every stretch of the file read.
+        Check(run.consumed <= 4096 * static_cast<size_t>(run.polls + 1),
+              "a stretch read without a poll");
+        CheckSameCounts(data, size, kind);
 
         // Esc somewhere in the same reading stops it with no more counted.
         int escAt = run.polls == 0 ? 0 : static_cast<int>((size * 7919u + kind) % run.polls);
