@@ -24,25 +24,28 @@ set_target_properties(lexoma_shared PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME le
                                                SOVERSION ${PROJECT_VERSION_MAJOR})
 add_library(Lexoma::lexoma ALIAS lexoma_static)
 
+# The development component: not part of the programs' package.
 install(TARGETS lexoma_static lexoma_shared EXPORT LexomaTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(FILES include/lexoma/lexoma.h include/lexoma/json.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma)
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma COMPONENT development)
 set(LEXOMA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexoma)
-install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR})
+install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR}
+        COMPONENT development)
 configure_package_config_file(cmake/LexomaConfig.cmake.in
                               ${CMAKE_BINARY_DIR}/LexomaConfig.cmake
                               INSTALL_DESTINATION ${LEXOMA_CMAKE_DIR})
 write_basic_package_version_file(${CMAKE_BINARY_DIR}/LexomaConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_BINARY_DIR}/LexomaConfig.cmake ${CMAKE_BINARY_DIR}/LexomaConfigVersion.cmake
-        DESTINATION ${LEXOMA_CMAKE_DIR})
+        DESTINATION ${LEXOMA_CMAKE_DIR} COMPONENT development)
 # The pkg-config file finds the prefix from where it lies, so that a copy
 # installed elsewhere (cmake --install --prefix) works as it is.
 file(RELATIVE_PATH LEXOMA_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(cmake/lexoma.pc.in ${CMAKE_BINARY_DIR}/lexoma.pc @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/lexoma.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${CMAKE_BINARY_DIR}/lexoma.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)
 
 if(LEXOMA_TESTS)
     enable_testing()
