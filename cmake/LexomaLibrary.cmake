@@ -53,7 +53,8 @@ if(LEXOMA_TESTS)
     find_package(nlohmann_json 3 REQUIRED)
     include(GoogleTest)
     file(GLOB LEXOMA_ENGINE_TEST_SOURCES CONFIGURE_DEPENDS tests/engine/*.cpp)
-    add_executable(lexoma_engine_tests ${LEXOMA_ENGINE_TEST_SOURCES} tests/support/temp_dir.cpp)
+    add_executable(lexoma_engine_tests ${LEXOMA_ENGINE_TEST_SOURCES} tests/support/temp_dir.cpp
+                                       tests/support/reader_cases.cpp)
     target_include_directories(lexoma_engine_tests PRIVATE tests)
     target_link_libraries(lexoma_engine_tests PRIVATE Lexoma::lexoma nlohmann_json::nlohmann_json
                                                       GTest::gtest GTest::gtest_main)

@@ -43,4 +43,42 @@ std::string to_json(const Rating& rating);
 void append_json(std::string& out, const Rating& rating,
                  std::optional<std::string_view> file = std::nullopt);
 
+// A sample of a document (rate_samples) on one scale: "file" when given,
+// "sample" (its number), "line" and "column" (where it starts), then the
+// members of the rating's object above. With evidence, a report goes on
+// after its counts with "raw_syllable_total" and "sentences", an array of
+//   {"line":3,"column":1,"words":18,"syllables":26,"tail_estimated":false,
+//    "tail_words":0}
+// that on the human-interest scale carry "personal" (true or false) and on
+// the negativity scale "negative"; and on those two scales the words found,
+// "personal_words" or "negative_words":
+//   [{"word":"never","line":4,"column":12,"sentence":2,"matches":2}]
+// Each object's figures add up to its own counts: human interest's to its
+// personal totals, negativity's to its negative totals.
+void append_json(std::string& out, const Sample& sample, Scale scale, bool evidence,
+                 std::optional<std::string_view> file = std::nullopt);
+std::string to_json(const Sample& sample, Scale scale, bool evidence);
+
+// A scale's figures over the samples of a document:
+//   {"file":"a.txt","scale":"reading-ease","document":{"samples":2,
+//    "refused":1,"score":85,"category":"Easy","label":"Pulp Magazine Level",
+//    "lowest":80,"highest":89}}
+// With no sample rated, "score" to "highest" are null.
+void append_json(std::string& out, const DocumentScore& score,
+                 std::optional<std::string_view> file = std::nullopt);
+std::string to_json(const DocumentScore& score);
+
+// The standard formulas of a document:
+//   {"file":"a.txt","outcome":"report","formulas":{"flesch_reading_ease":
+//    67.5,"flesch_kincaid_grade":8.1,"gunning_fog":10.2,"smog_grade":9.8,
+//    "coleman_liau_index":9.1,"automated_readability_index":7.9},
+//    "counts":{"words":412,"sentences":23,"syllables":571,"letters":1803,
+//    "polysyllables":41,"complex_words":35}}
+// The values are the shortest decimals that read back as the same doubles,
+// unrounded. A refusal or an error has "message" after "outcome", and
+// "formulas" is null.
+void append_json(std::string& out, const Formulas& formulas,
+                 std::optional<std::string_view> file = std::nullopt);
+std::string to_json(const Formulas& formulas);
+
 } // namespace lexoma

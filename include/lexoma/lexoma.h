@@ -62,12 +62,12 @@ struct Counts {
 struct Rating {
     Scale scale = Scale::ReadingEase;
     Outcome outcome = Outcome::Report;
-    std::string message;  // the refusal or error text; empty for a report
-    std::string title;    // with its leading space, e.g. " Approximate Negativity"
-    int score = 0;        // 0 to 100
-    std::string category; // e.g. "Fairly Difficult"
-    std::string label;    // e.g. "Literary Level"
-    int bar = 0;          // cells of the bar, 1 to 51
+    std::string message;              // the refusal or error text; empty for a report
+    std::string title;                // with its leading space, e.g. " Approximate Negativity"
+    int score = 0;                    // 0 to 100
+    std::string category;             // e.g. "Fairly Difficult"
+    std::string label;                // e.g. "Literary Level"
+    int bar = 0;                      // cells of the bar, 1 to 51
     std::vector<std::string> remarks; // the remark lines exactly as shown
     Counts counts;
     int error_code = 0; // with Outcome::Error: the errno of the failure
@@ -91,5 +91,168 @@ std::array<Rating, 3> rate_all(std::string_view text);
 // program shows.
 Rating rate_file(const std::string& path, Scale scale);
 std::array<Rating, 3> rate_file_all(const std::string& path);
+
+// ---------------------------------------------------------------------------
+// Beyond the first sample: every sample of a document, the evidence behind a
+// sample's counts, and the standard formulas over the whole text.
+
+// A place in a document: the 1-based line and column of a byte. Lines end at
+// each line feed; the column counts bytes from the start of the line, as
+// compilers count them, so that editors jump to it.
+struct Position {
+    int line = 1;
+    int column = 1;
+};
+
+inline bool operator==(const Position& a, const Position& b) {
+    return a.line == b.line && a.column == b.column;
+}
+inline bool operator!=(const Position& a, const Position& b) {
+    return !(a == b);
+}
+
+// A personal or negative word found in a sample.
+struct ListedWord {
+    std::string word; // as it matched: a last word without its one closing mark
+    Position at;      // its first character
+    int sentence = 0; // the 1-based number of its sentence in Evidence::sentences
+    // How many entries of the list it equals; every entry counts, so "never",
+    // which stands twice in the negative list, counts 2.
+    int matches = 1;
+};
+
+// One sentence (chunk) of a sample as it was counted.
+struct SentenceEvidence {
+    Position start; // its first word, or where its reading began when it has none
+    // The words it added to the word total: with the words of an overlong
+    // sentence's tail, less a spaced "--" at its end.
+    int words = 0;
+    // The syllables it added to the raw syllable total, with the estimate for
+    // an overlong sentence's tail. The sentence that completes the sample adds
+    // its words but no syllables.
+    int syllables = 0;
+    // The sentence ran past the chunk's limit: the syllables of the tail_words
+    // words beyond it were estimated from the sample's syllables so far.
+    bool tail_estimated = false;
+    int tail_words = 0;
+    // A personal sentence: a personal word, a double quote, a question or an
+    // exclamation mark in it. A negative sentence: a negative word in it.
+    bool personal = false;
+    bool negative = false;
+};
+
+// What produced a sample's counts. Its figures add up to them exactly: the
+// sentences' words to Counts::word_total, their number to sentence_total,
+// their syllables to raw_syllable_total (which Counts::syllable_total holds
+// with 3 % added and limited to 110..255), and the personal and negative
+// flags and the words' matches to the four totals of the human-interest and
+// the negativity rating. The sentence that completes the sample is not
+// looked at for listed words.
+struct Evidence {
+    std::vector<SentenceEvidence> sentences;
+    std::vector<ListedWord> personal_words;
+    std::vector<ListedWord> negative_words;
+    int raw_syllable_total = 0;
+};
+
+// One sample of a document, rated on all three scales from one reading.
+struct Sample {
+    int number = 1;                // 1-based
+    Position start;                // where the sample's reading began
+    std::array<Rating, 3> ratings; // in the order of Scale
+    // Filled when asked for, and only for a sample rated as a report.
+    Evidence evidence;
+};
+
+// A scale's figures over the rated samples of a document. The samples
+// refused (the last part with fewer than 100 words, a part that is not
+// English) are counted in refused and left out of the figures.
+struct DocumentScore {
+    Scale scale = Scale::ReadingEase;
+    int samples = 0; // rated samples; the figures below only when this is above 0
+    int refused = 0;
+    int score = 0;        // the mean of the samples' scores, a half rounded up
+    std::string category; // of the mean, from the scale's tables
+    std::string label;
+    int lowest = 0;
+    int highest = 0;
+};
+
+// The counts the standard formulas take, over every sentence of a whole
+// document: words and sentences by the engine's own rules (a sentence is a
+// chunk holding a word), syllables by its own rule, every sentence's
+// syllables counted, none estimated or left out.
+struct FormulaCounts {
+    long long words = 0;
+    long long sentences = 0;
+    long long syllables = 0;
+    long long letters = 0;       // ASCII letters of the words
+    long long polysyllables = 0; // words of three or more syllables
+    // Polysyllables that the fog index counts as hard: not names (a capital
+    // letter other than at the start of a sentence) and not made three
+    // syllables by an ending "-es", "-ed" or "-ing".
+    long long complex_words = 0;
+};
+
+// The values, unrounded; the reading ease is not held within 0..100.
+struct FormulaValues {
+    double flesch_reading_ease = 0;
+    double flesch_kincaid_grade = 0;
+    double gunning_fog = 0;
+    double smog_grade = 0;
+    double coleman_liau_index = 0;
+    double automated_readability_index = 0;
+};
+
+// The formulas of a document: Outcome::Report when it holds a sentence;
+// otherwise Outcome::NotEnglish when the reader refused its text as not
+// English prose, Outcome::TooFewWords when not, and Outcome::Error with the
+// message of a file that cannot be read. Text that the reader refuses to
+// deliver as sentences (a run of characters with no sentence end for over
+// 500 characters, say) is left out; every sentence it delivers is counted,
+// also those of a sample that was refused.
+struct Formulas {
+    Outcome outcome = Outcome::Report;
+    std::string message; // the refusal or error text; empty for a report
+    int error_code = 0;  // with Outcome::Error: the errno of the failure
+    FormulaCounts counts;
+    FormulaValues values; // with Outcome::Report
+};
+
+enum class Sampling {
+    First, // the first 100 words only, as the interactive program rates
+    All    // sample after sample until the document ends
+};
+
+struct SampleOptions {
+    Sampling sampling = Sampling::All;
+    bool evidence = false; // fill Sample::evidence
+    // Also compute the standard formulas over the whole text, in the same
+    // reading: DocumentRating::formulas.
+    bool formulas = false;
+};
+
+// A document as a series of samples. Each is read exactly as the interactive
+// program reads its one sample (chunk by chunk up to 100 words), starting at
+// the character where the previous sample's reading stopped, until the text
+// ends (at its end, or where the end test meets a Ctrl-Z). A part after the
+// first that holds no word (the line end after the last sentence) is no
+// sample. A file that cannot be read gives a
+// last sample whose ratings are Outcome::Error.
+struct DocumentRating {
+    std::vector<Sample> samples;
+    std::array<DocumentScore, 3> scores; // in the order of Scale
+    Formulas formulas;                   // with SampleOptions::formulas
+};
+
+DocumentRating rate_samples(std::string_view text, const SampleOptions& options = {});
+DocumentRating rate_file_samples(const std::string& path, const SampleOptions& options = {});
+
+// The evidence of the first sample alone; empty unless it is rated.
+Evidence explain(std::string_view text);
+
+// The formulas alone, from one reading of the whole document.
+Formulas formulas(std::string_view text);
+Formulas formulas_file(const std::string& path);
 
 } // namespace lexoma

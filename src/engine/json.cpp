@@ -1,6 +1,7 @@
 #include "lexoma/json.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 namespace lexoma {
@@ -174,6 +175,100 @@ void AppendReport(std::string& out, const Rating& rating) {
     out += ']';
     AppendCounts(out, rating.counts);
 }
+
+void AppendMember(std::string& out, std::string_view name, long long number) {
+    AppendName(out, name);
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+void AppendFlag(std::string& out, std::string_view name, bool value) {
+    AppendName(out, name);
+    out += value ? "true" : "false";
+}
+
+void AppendNull(std::string& out, std::string_view name) {
+    AppendName(out, name);
+    out += "null";
+}
+
+// The shortest decimal that reads back as the same double.
+void AppendDecimal(std::string& out, std::string_view name, double value) {
+    if (!std::isfinite(value)) {
+        AppendNull(out, name);
+        return;
+    }
+    AppendName(out, name);
+    char digits[32];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendPosition(std::string& out, const Position& at) {
+    AppendMember(out, "line", at.line);
+    AppendMember(out, "column", at.column);
+}
+
+void AppendSentences(std::string& out, const Evidence& evidence, Scale scale) {
+    AppendName(out, "sentences");
+    out += '[';
+    for (const SentenceEvidence& sentence : evidence.sentences) {
+        if (out.back() != '[') {
+            out += ',';
+        }
+        out += '{';
+        AppendPosition(out, sentence.start);
+        AppendMember(out, "words", sentence.words);
+        AppendMember(out, "syllables", sentence.syllables);
+        AppendFlag(out, "tail_estimated", sentence.tail_estimated);
+        AppendMember(out, "tail_words", sentence.tail_words);
+        if (scale == Scale::HumanInterest) {
+            AppendFlag(out, "personal", sentence.personal);
+        } else if (scale == Scale::Negativity) {
+            AppendFlag(out, "negative", sentence.negative);
+        }
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendListedWords(std::string& out, std::string_view name,
+                       const std::vector<ListedWord>& words) {
+    AppendName(out, name);
+    out += '[';
+    for (const ListedWord& word : words) {
+        if (out.back() != '[') {
+            out += ',';
+        }
+        out += '{';
+        AppendMember(out, "word", std::string_view(word.word));
+        AppendPosition(out, word.at);
+        AppendMember(out, "sentence", word.sentence);
+        AppendMember(out, "matches", word.matches);
+        out += '}';
+    }
+    out += ']';
+}
+
+// The evidence of a scale: the sentences, with the flags of its own list,
+// and the words found of that list.
+void AppendEvidence(std::string& out, const Evidence& evidence, Scale scale) {
+    AppendMember(out, "raw_syllable_total", evidence.raw_syllable_total);
+    AppendSentences(out, evidence, scale);
+    if (scale == Scale::HumanInterest) {
+        AppendListedWords(out, "personal_words", evidence.personal_words);
+    } else if (scale == Scale::Negativity) {
+        AppendListedWords(out, "negative_words", evidence.negative_words);
+    }
+}
+
+void OpenObject(std::string& out, std::optional<std::string_view> file) {
+    out += '{';
+    if (file) {
+        AppendMember(out, "file", *file);
+    }
+}
 } // namespace
 
 void append_json(std::string& out, const Rating& rating, std::optional<std::string_view> file) {
@@ -202,6 +297,95 @@ std::string to_json(const Rating& rating) {
     std::string out;
     out.reserve(1024);
     append_json(out, rating);
+    return out;
+}
+
+void append_json(std::string& out, const Sample& sample, Scale scale, bool evidence,
+                 std::optional<std::string_view> file) {
+    OpenObject(out, file);
+    AppendMember(out, "sample", sample.number);
+    AppendPosition(out, sample.start);
+    // The rating's own object goes on from here, without its opening brace.
+    size_t ratingStart = out.size();
+    const Rating& rating = sample.ratings[static_cast<size_t>(scale)];
+    append_json(out, rating);
+    out[ratingStart] = ',';
+    if (evidence && rating.outcome == Outcome::Report) {
+        out.pop_back();
+        AppendEvidence(out, sample.evidence, scale);
+        out += '}';
+    }
+}
+
+void append_json(std::string& out, const DocumentScore& score,
+                 std::optional<std::string_view> file) {
+    OpenObject(out, file);
+    AppendMember(out, "scale", scale_name(score.scale));
+    AppendName(out, "document");
+    out += '{';
+    AppendMember(out, "samples", score.samples);
+    AppendMember(out, "refused", score.refused);
+    if (score.samples > 0) {
+        AppendMember(out, "score", score.score);
+        AppendMember(out, "category", std::string_view(score.category));
+        AppendMember(out, "label", std::string_view(score.label));
+        AppendMember(out, "lowest", score.lowest);
+        AppendMember(out, "highest", score.highest);
+    } else {
+        for (const char* name : {"score", "category", "label", "lowest", "highest"}) {
+            AppendNull(out, name);
+        }
+    }
+    out += "}}";
+}
+
+void append_json(std::string& out, const Formulas& formulas, std::optional<std::string_view> file) {
+    OpenObject(out, file);
+    AppendMember(out, "outcome", outcome_name(formulas.outcome));
+    if (formulas.outcome != Outcome::Report) {
+        AppendMember(out, "message", std::string_view(formulas.message));
+    }
+    AppendName(out, "formulas");
+    if (formulas.outcome == Outcome::Report) {
+        const FormulaValues& values = formulas.values;
+        out += '{';
+        AppendDecimal(out, "flesch_reading_ease", values.flesch_reading_ease);
+        AppendDecimal(out, "flesch_kincaid_grade", values.flesch_kincaid_grade);
+        AppendDecimal(out, "gunning_fog", values.gunning_fog);
+        AppendDecimal(out, "smog_grade", values.smog_grade);
+        AppendDecimal(out, "coleman_liau_index", values.coleman_liau_index);
+        AppendDecimal(out, "automated_readability_index", values.automated_readability_index);
+        out += '}';
+    } else {
+        out += "null";
+    }
+    const FormulaCounts& counts = formulas.counts;
+    AppendName(out, "counts");
+    out += '{';
+    AppendMember(out, "words", counts.words);
+    AppendMember(out, "sentences", counts.sentences);
+    AppendMember(out, "syllables", counts.syllables);
+    AppendMember(out, "letters", counts.letters);
+    AppendMember(out, "polysyllables", counts.polysyllables);
+    AppendMember(out, "complex_words", counts.complex_words);
+    out += "}}";
+}
+
+std::string to_json(const Sample& sample, Scale scale, bool evidence) {
+    std::string out;
+    append_json(out, sample, scale, evidence);
+    return out;
+}
+
+std::string to_json(const DocumentScore& score) {
+    std::string out;
+    append_json(out, score);
+    return out;
+}
+
+std::string to_json(const Formulas& formulas) {
+    std::string out;
+    append_json(out, formulas);
     return out;
 }
 

@@ -66,29 +66,10 @@ bool IsChar(char c, CharClass kind) {
     return Is(static_cast<unsigned char>(c), kind);
 }
 
-// A word starts at every character other than a space that follows a space
-// or the start.
-int WordCount(std::string_view s) {
-    int count = 0;
-    bool afterSpace = true;
-    for (char ch : s) {
-        bool space = ch == ' ';
-        count += static_cast<int>(afterSpace && !space);
-        afterSpace = space;
-    }
-    return count;
-}
-
 // "well-" ends in a single hyphen; "--" does not, and neither does "-" alone.
 bool EndsInSingleHyphen(std::string_view s) {
     size_t length = s.size();
     return length >= 2 && s[length - 1] == '-' && s[length - 2] != '-';
-}
-
-// "it ended --": the spaced double dash is counted as a word but stands for
-// punctuation.
-bool EndsInSpacedDoubleDash(std::string_view chunk) {
-    return chunk.size() >= 3 && chunk.substr(chunk.size() - 3) == " --";
 }
 
 bool HoldsControlOrHighCharacter(std::string_view s) {
@@ -177,19 +158,31 @@ void CountChunk(std::string_view chunk, const ChunkWords& list, StopCheck stop,
     }
 }
 
+// Where each listed word is found goes into found, when given.
+struct ListedFinds {
+    std::vector<ListedTrace>* found = nullptr;
+    const ChunkReader* reader = nullptr;
+    int chunk = 0;
+};
+
 // The listed words of a chunk and whether it counts as a listed sentence.
 // Only the last word loses its closing mark: anything else attached to a
 // word keeps it from matching. marks tells whether quotes, questions and
 // exclamations also make the chunk count.
 void CountListed(std::string_view chunk, const ChunkWords& list, WordList which, bool marks,
-                 int& wordTotal, int& sentenceTotal) {
+                 int& wordTotal, int& sentenceTotal, const ListedFinds& finds) {
     int found = 0;
     for (size_t i = 0; i < list.count; ++i) {
         std::string_view word = list.words[i];
         if (i + 1 == list.count && !word.empty() && IsChar(word.back(), ClosingMark)) {
             word.remove_suffix(1);
         }
-        found += ListedTimes(which, word);
+        int times = ListedTimes(which, word);
+        found += times;
+        if (times > 0 && finds.found != nullptr) {
+            Position at = finds.reader->PositionOf(static_cast<size_t>(word.data() - chunk.data()));
+            finds.found->push_back({std::string(word), at, finds.chunk, times});
+        }
     }
     bool listed = found > 0;
     if (marks && !listed) {
@@ -203,7 +196,31 @@ void CountListed(std::string_view chunk, const ChunkWords& list, WordList which,
     wordTotal += found;
     sentenceTotal += static_cast<int>(listed);
 }
+
+// Where a chunk starts for a reader of the trace: at its first word.
+Position ChunkStart(const ChunkReader& reader) {
+    std::string_view chunk = reader.Chunk();
+    size_t first = chunk.find_first_not_of(' ');
+    return first == std::string_view::npos ? reader.Start() : reader.PositionOf(first);
+}
 } // namespace
+
+// A word starts at every character other than a space that follows a space
+// or the start.
+int WordCount(std::string_view s) {
+    int count = 0;
+    bool afterSpace = true;
+    for (char ch : s) {
+        bool space = ch == ' ';
+        count += static_cast<int>(afterSpace && !space);
+        afterSpace = space;
+    }
+    return count;
+}
+
+bool EndsInSpacedDoubleDash(std::string_view chunk) {
+    return chunk.size() >= 3 && chunk.substr(chunk.size() - 3) == " --";
+}
 
 int WordSyllables(std::string_view word) {
     size_t length = word.size();
@@ -248,6 +265,7 @@ ChunkReader::Step ChunkReader::MainLoop(uint8_t& c, uint8_t& n) {
             // what the physical end reads as.
             c = text_.Read() & 0x7F;
             if (c == CtrlZ) {
+                ctrlZPair_ = true;
                 return Step::Stopped;
             }
         }
@@ -268,8 +286,7 @@ ChunkReader::Step ChunkReader::MainLoop(uint8_t& c, uint8_t& n) {
 // away. n counts the tail's characters from 0 and c is left on its last one.
 ChunkReader::Step ChunkReader::ReadTail(uint8_t& c, uint8_t& n) {
     n = 0;
-    char tail[ChunkLimit];
-    size_t tailSize = 0;
+    tailSize_ = 0;
     for (;;) {
         ++n;
         // Here bit 7 stays and Ctrl-Z is a character like any other.
@@ -277,8 +294,8 @@ ChunkReader::Step ChunkReader::ReadTail(uint8_t& c, uint8_t& n) {
         if (Broken()) {
             return Step::Stopped;
         }
-        if (c != CarriageReturn && tailSize < ChunkLimit) {
-            tail[tailSize++] = c == LineFeed ? ' ' : static_cast<char>(c);
+        if (c != CarriageReturn && tailSize_ < ChunkLimit) {
+            tail_[tailSize_++] = c == LineFeed ? ' ' : static_cast<char>(c);
         }
         if (Is(c, Terminator) || n >= ChunkReadLimit) {
             break;
@@ -294,7 +311,7 @@ ChunkReader::Step ChunkReader::ReadTail(uint8_t& c, uint8_t& n) {
         StopAsNotEnglish();
         return Step::Stopped;
     }
-    counts_.tailWords = WordCount(std::string_view(tail, tailSize));
+    counts_.tailWords = WordCount(Tail());
     counts_.longChunk = true;
     return Step::Going;
 }
@@ -342,7 +359,11 @@ bool ChunkReader::ReadChunk() {
     uint8_t n = 0;
     uint8_t c = 0;
     size_ = 0;
+    tailSize_ = 0;
     counts.tailWords = 0;
+    if (positions_) {
+        start_ = text_.Here();
+    }
     // A chunk that goes on after a hyphen is measured again; its words
     // already in the raw total are not added twice.
     int wordsAdded = 0;
@@ -391,6 +412,7 @@ bool ChunkReader::ReadChunk() {
         for (size_t i = 0; i < size_; ++i) {
             unsigned char code = static_cast<unsigned char>(chunk_[i]);
             if (code >= 32 && code < 128) {
+                charPositions_[kept] = charPositions_[i];
                 chunk_[kept++] = chunk_[i];
             }
         }
@@ -402,37 +424,65 @@ bool ChunkReader::ReadChunk() {
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
     SampleCounts counts;
     ChunkReader reader(text, counts);
+    SampleTrace* trace = options.trace;
+    if (trace != nullptr) {
+        reader.KeepPositions();
+    }
     ChunkWords list;
     for (;;) {
         // A chunk is read even when asked to stop before it, and then not
         // counted: a first chunk that is no prose still marks the text.
         bool stopAfterChunk = StopAsked(options.stop);
+        int sentencesBefore = counts.sentenceTotal;
         if (!reader.ReadChunk()) {
             break;
+        }
+        std::string_view chunk = reader.Chunk();
+        if (options.watcher != nullptr) {
+            options.watcher->Chunk(chunk, reader.Tail());
         }
         if (stopAfterChunk) {
             counts.stopped = true;
             break;
         }
-        std::string_view chunk = reader.Chunk();
         ListWords(chunk, list);
         if (!counts.letterSeen) {
             counts.letterSeen = HoldsLetter(chunk);
         }
+        SampleCounts before = counts;
         CountChunk(chunk, list, options.stop, counts);
         if (counts.stopped) {
             break;
+        }
+        ListedFinds personal;
+        ListedFinds negative;
+        bool traced = trace != nullptr && counts.sentenceTotal > sentencesBefore;
+        if (traced) {
+            int index = static_cast<int>(trace->chunks.size());
+            personal = {&trace->personalWords, &reader, index};
+            negative = {&trace->negativeWords, &reader, index};
         }
         // The chunk that completes the sample is not examined for listed words.
         if (counts.wordTotal < SampleWords) {
             if (options.personal) {
                 CountListed(chunk, list, WordList::Personal, true, counts.personalWordTotal,
-                            counts.personalSentenceTotal);
+                            counts.personalSentenceTotal, personal);
             }
             if (options.negative) {
                 CountListed(chunk, list, WordList::Negative, false, counts.negativeWordTotal,
-                            counts.negativeSentenceTotal);
+                            counts.negativeSentenceTotal, negative);
             }
+        }
+        if (traced) {
+            ChunkTrace added;
+            added.start = ChunkStart(reader);
+            added.words = counts.wordTotal - before.wordTotal;
+            added.syllables = counts.syllableTotal - before.syllableTotal;
+            added.longChunk = counts.longChunk;
+            added.tailWords = counts.longChunk ? counts.tailWords : 0;
+            added.personal = counts.personalSentenceTotal > before.personalSentenceTotal;
+            added.negative = counts.negativeSentenceTotal > before.negativeSentenceTotal;
+            trace->chunks.push_back(added);
         }
         if (counts.wordTotal >= SampleWords || counts.notEnglish || text.AtEnd()) {
             break;
@@ -440,6 +490,7 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
     }
     counts.error = text.Error();
     counts.stopped = counts.stopped || text.Stopped();
+    counts.ctrlZPair = reader.AtCtrlZPair();
     return counts;
 }
 

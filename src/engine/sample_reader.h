@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/stop_check.h"
 #include "engine/text_stream.h"
@@ -34,8 +36,46 @@ struct SampleCounts {
     bool letterSeen = false;
     // The stop check ended the reading.
     bool stopped = false;
+    // The reading met a Ctrl-Z pair: the text ends there.
+    bool ctrlZPair = false;
     // The errno of a failed read, or 0.
     int error = 0;
+};
+
+// The chunk most recently read: at most 255 characters.
+constexpr size_t ChunkLimit = 255;
+
+// What one counted chunk added, and where it stands.
+struct ChunkTrace {
+    Position start;
+    int words = 0;
+    int syllables = 0;
+    int tailWords = 0; // with longChunk: the words whose syllables were estimated
+    bool longChunk = false;
+    bool personal = false;
+    bool negative = false;
+};
+
+struct ListedTrace {
+    std::string word;
+    Position at;
+    int chunk = 0; // 0-based, in SampleTrace::chunks
+    int matches = 0;
+};
+
+// The chunks a reading counted as sentences, and the listed words it found.
+struct SampleTrace {
+    std::vector<ChunkTrace> chunks;
+    std::vector<ListedTrace> personalWords;
+    std::vector<ListedTrace> negativeWords;
+};
+
+// Sees every chunk the reader delivers, counted or not: the chunk and, for a
+// long one, the tail that was read past its limit.
+class ChunkWatcher {
+  public:
+    virtual ~ChunkWatcher() = default;
+    virtual void Chunk(std::string_view chunk, std::string_view tail) = 0;
 };
 
 // Which word lists to count, and who may stop the reading.
@@ -43,10 +83,10 @@ struct ReadOptions {
     bool personal = true;
     bool negative = true;
     StopCheck stop = nullptr;
+    // When set, filled with the reading's chunks and listed words.
+    SampleTrace* trace = nullptr;
+    ChunkWatcher* watcher = nullptr;
 };
-
-// The chunk most recently read: at most 255 characters.
-constexpr size_t ChunkLimit = 255;
 
 class ChunkReader {
   public:
@@ -58,6 +98,16 @@ class ChunkReader {
     // than twice the sample's words read.
     bool ReadChunk();
     std::string_view Chunk() const { return std::string_view(chunk_, size_); }
+    // The tail of a long chunk, as read (line ends as spaces, CR left out).
+    std::string_view Tail() const { return std::string_view(tail_, tailSize_); }
+    // The reading stopped at a Ctrl-Z pair, where the text ends.
+    bool AtCtrlZPair() const { return ctrlZPair_; }
+
+    // Keeps where each character of a chunk came from; before the first read.
+    void KeepPositions() { positions_ = true; }
+    // Where the chunk's character at index came from; where its reading began.
+    Position PositionOf(size_t index) const { return charPositions_[index]; }
+    Position Start() const { return start_; }
 
   private:
     enum class Step { Going, Stopped };
@@ -69,6 +119,9 @@ class ChunkReader {
     bool Broken();
     void Append(char ch) {
         if (size_ < ChunkLimit) {
+            if (positions_) {
+                charPositions_[size_] = text_.Last();
+            }
             chunk_[size_++] = ch;
         }
     }
@@ -79,11 +132,24 @@ class ChunkReader {
     SampleCounts& counts_;
     char chunk_[ChunkLimit];
     size_t size_ = 0;
+    char tail_[ChunkLimit];
+    size_t tailSize_ = 0;
+    bool ctrlZPair_ = false;
+    bool positions_ = false;
+    Position start_;
+    Position charPositions_[ChunkLimit];
 };
 
-// Reads a sample from its start: chunk by chunk, counting each, until 100
-// words are counted or the reading stops.
+// Reads a sample from where the text stands: chunk by chunk, counting each,
+// until 100 words are counted or the reading stops. With a trace, positions
+// are kept.
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options);
+
+// The words of s: the runs of characters other than the space.
+int WordCount(std::string_view s);
+// "it ended --": the spaced double dash is counted as a word but stands for
+// punctuation.
+bool EndsInSpacedDoubleDash(std::string_view chunk);
 
 // The syllables of one word: the runs of vowels, less a lone final vowel
 // after a consonant when another run came before it.

@@ -52,10 +52,10 @@ const char* AsciiTextOf(char32_t codePoint) {
 
 TextStream::TextStream(std::string_view bytes)
     : pos_(reinterpret_cast<const unsigned char*>(bytes.data())), end_(pos_ + bytes.size()),
-      physicalEnd_(true) {}
+      physicalEnd_(true), base_(pos_) {}
 
 TextStream::TextStream(int fd, StopCheck stop, std::string_view buffered)
-    : pos_(buffer_), end_(buffer_), fd_(fd), stop_(stop) {
+    : pos_(buffer_), end_(buffer_), fd_(fd), stop_(stop), base_(buffer_) {
     size_t length = std::min(buffered.size(), BufferSize);
     if (length > 0) {
         std::memcpy(buffer_, buffered.data(), length);
@@ -93,6 +93,7 @@ bool TextStream::Fill() {
         physicalEnd_ = true;
         return false;
     }
+    Rebase(buffer_, end_);
     ssize_t got = ReadRetrying(buffer_, BufferSize);
     if (got <= 0) {
         error_ = got < 0 ? (errno != 0 ? errno : EIO) : 0;
@@ -112,6 +113,7 @@ size_t TextStream::LookAhead(size_t wanted) {
     if (have >= wanted || physicalEnd_) {
         return std::min(have, wanted);
     }
+    Rebase(buffer_, pos_);
     std::memmove(buffer_, pos_, have);
     pos_ = buffer_;
     end_ = buffer_ + have;
@@ -139,7 +141,9 @@ bool TextStream::Translate() {
     if (codePoint < 0) {
         return false;
     }
+    queueSource_ = OffsetOf(pos_);
     pos_ += length;
+    queueEnd_ = OffsetOf(pos_);
     const char* text = AsciiTextOf(static_cast<char32_t>(codePoint));
     size_t textLength = text != nullptr ? std::min(std::strlen(text), sizeof queue_) : 0;
     std::memcpy(queue_, text != nullptr ? text : "", textLength);
@@ -180,6 +184,55 @@ uint8_t TextStream::ReadSlowly() {
         ++pos_;
     }
     return static_cast<uint8_t>(next);
+}
+
+void TextStream::CountLinesTo(uint64_t offset) {
+    if (offset <= scanned_) {
+        return;
+    }
+    const unsigned char* from = base_ + (scanned_ - baseOffset_);
+    const unsigned char* to = base_ + (offset - baseOffset_);
+    while (from < to) {
+        const void* found = std::memchr(from, '\n', static_cast<size_t>(to - from));
+        if (found == nullptr) {
+            break;
+        }
+        from = static_cast<const unsigned char*>(found) + 1;
+        ++line_;
+        lineStart_ = OffsetOf(from);
+    }
+    scanned_ = offset;
+}
+
+Position TextStream::PositionAt(uint64_t offset) {
+    CountLinesTo(offset);
+    uint64_t column = offset >= lineStart_ ? offset - lineStart_ + 1 : 1;
+    return Position{line_, static_cast<int>(std::min<uint64_t>(column, INT32_MAX))};
+}
+
+// The line count goes up to the byte that is to lie at newBase, so that the
+// bytes before it may go.
+void TextStream::Rebase(const unsigned char* newBase, const unsigned char* oldByteThere) {
+    uint64_t offset = OffsetOf(oldByteThere);
+    CountLinesTo(offset);
+    base_ = newBase;
+    baseOffset_ = offset;
+}
+
+Position TextStream::Here() {
+    if (queueLength_ > 0) {
+        return PositionAt(queueSource_);
+    }
+    return PositionAt(OffsetOf(pos_));
+}
+
+Position TextStream::Last() {
+    uint64_t next = OffsetOf(pos_);
+    if (queueLength_ > 0) {
+        // Nothing of a translated character read ahead has been delivered yet.
+        return PositionAt(queuePos_ > 0 ? queueSource_ : queueSource_ - 1);
+    }
+    return PositionAt(next == queueEnd_ ? queueSource_ : next - 1);
 }
 
 bool TextStream::AtEndSlowly() {

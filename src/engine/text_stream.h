@@ -17,6 +17,7 @@
 #include <sys/types.h>
 
 #include "engine/stop_check.h"
+#include "lexoma/lexoma.h"
 
 namespace lexoma::engine {
 
@@ -45,6 +46,14 @@ class TextStream {
         return std::string_view(reinterpret_cast<const char*>(pos_), end_ - pos_);
     }
 
+    // Where the bytes come from, as lines (each ends at a line feed) and
+    // columns (counted in bytes): Here() of the next byte not yet taken,
+    // Last() of the byte that the last Read delivered (a translated character
+    // stands at its sequence's first byte). Asked in the order of the text,
+    // they look at each byte once.
+    Position Here();
+    Position Last();
+
     // The errno of a failed read, or 0.
     int Error() const { return error_; }
     // True once the stop check asked for the reading to end.
@@ -61,8 +70,15 @@ class TextStream {
     size_t LookAhead(size_t wanted);
     bool Translate();
     int Peek();
+    uint64_t OffsetOf(const unsigned char* p) const { return baseOffset_ + (p - base_); }
+    // Moves the line count up to the byte at offset (not counting it).
+    void CountLinesTo(uint64_t offset);
+    Position PositionAt(uint64_t offset);
+    // Before the bytes at base_ make room for others.
+    void Rebase(const unsigned char* newBase, const unsigned char* oldByteThere);
 
     static constexpr size_t BufferSize = 4096;
+    static constexpr uint64_t NoOffset = ~uint64_t(0);
 
     const unsigned char* pos_ = nullptr;
     const unsigned char* end_ = nullptr;
@@ -77,6 +93,17 @@ class TextStream {
     size_t queuePos_ = 0;
     size_t queueLength_ = 0;
     unsigned char buffer_[BufferSize];
+    // Offsets count the bytes of the text from its start; base_ is where the
+    // byte at baseOffset_ lies in memory.
+    const unsigned char* base_ = nullptr;
+    uint64_t baseOffset_ = 0;
+    // Lines are counted up to scanned_; the current line starts at lineStart_.
+    uint64_t scanned_ = 0;
+    int line_ = 1;
+    uint64_t lineStart_ = 0;
+    // The bytes of the last translated character.
+    uint64_t queueSource_ = NoOffset;
+    uint64_t queueEnd_ = NoOffset;
 };
 
 } // namespace lexoma::engine

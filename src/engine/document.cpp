@@ -1,0 +1,236 @@
+// A document as a series of samples, the evidence behind each sample and the
+// standard formulas, all from one reading of the text.
+#include <unistd.h>
+
+#include "engine/charts.h"
+#include "engine/formulas.h"
+#include "engine/rating.h"
+#include "engine/sample_reader.h"
+#include "engine/text_stream.h"
+#include "lexoma/lexoma.h"
+
+namespace lexoma::engine {
+namespace {
+const char* const NoSentenceMessage = "No sentence to measure.";
+
+constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
+                                            Scale::Negativity};
+
+// What a reading of the document is for.
+struct DocumentAsked {
+    Sampling sampling = Sampling::All;
+    bool evidence = false;
+    bool formulas = false;
+    bool ratings = true; // false: the formulas alone
+};
+
+Evidence EvidenceOf(const SampleTrace& trace, const SampleCounts& counts) {
+    Evidence evidence;
+    evidence.raw_syllable_total = counts.syllableTotal;
+    evidence.sentences.reserve(trace.chunks.size());
+    for (const ChunkTrace& chunk : trace.chunks) {
+        SentenceEvidence sentence;
+        sentence.start = chunk.start;
+        sentence.words = chunk.words;
+        sentence.syllables = chunk.syllables;
+        sentence.tail_estimated = chunk.longChunk && chunk.tailWords > 0;
+        sentence.tail_words = sentence.tail_estimated ? chunk.tailWords : 0;
+        sentence.personal = chunk.personal;
+        sentence.negative = chunk.negative;
+        evidence.sentences.push_back(sentence);
+    }
+    auto words = [](const std::vector<ListedTrace>& found) {
+        std::vector<ListedWord> listed;
+        listed.reserve(found.size());
+        for (const ListedTrace& word : found) {
+            listed.push_back({word.word, word.at, word.chunk + 1, word.matches});
+        }
+        return listed;
+    };
+    evidence.personal_words = words(trace.personalWords);
+    evidence.negative_words = words(trace.negativeWords);
+    return evidence;
+}
+
+Sample SampleOf(int number, Position start, const SampleCounts& counts, const SampleTrace* trace) {
+    Sample sample;
+    sample.number = number;
+    sample.start = start;
+    for (Scale scale : AllScales) {
+        sample.ratings[static_cast<size_t>(scale)] = RateReading(scale, counts);
+    }
+    if (trace != nullptr && sample.ratings[0].outcome == Outcome::Report) {
+        sample.evidence = EvidenceOf(*trace, counts);
+    }
+    return sample;
+}
+
+DocumentScore ScoreOver(Scale scale, const std::vector<Sample>& samples) {
+    DocumentScore score;
+    score.scale = scale;
+    long long sum = 0;
+    for (const Sample& sample : samples) {
+        const Rating& rating = sample.ratings[static_cast<size_t>(scale)];
+        if (rating.outcome == Outcome::Error) {
+            continue;
+        }
+        if (rating.outcome != Outcome::Report) {
+            ++score.refused;
+            continue;
+        }
+        if (score.samples == 0 || rating.score < score.lowest) {
+            score.lowest = rating.score;
+        }
+        if (score.samples == 0 || rating.score > score.highest) {
+            score.highest = rating.score;
+        }
+        ++score.samples;
+        sum += rating.score;
+    }
+    if (score.samples > 0) {
+        // The mean with a half rounded up, in whole numbers.
+        score.score = static_cast<int>((2 * sum + score.samples) / (2 * score.samples));
+        score.category = std::string(CategoryOf(scale, score.score));
+        score.label = std::string(LevelOf(scale, score.score));
+    }
+    return score;
+}
+
+Formulas FormulasOf(const FormulaCounter& counter, bool refusedAsNotEnglish) {
+    Formulas formulas;
+    formulas.counts = counter.Counts();
+    if (formulas.counts.sentences > 0) {
+        ComputeFormulas(formulas.counts, formulas.values);
+    } else if (refusedAsNotEnglish) {
+        formulas.outcome = Outcome::NotEnglish;
+        formulas.message = NotEnglishMessage;
+    } else {
+        formulas.outcome = Outcome::TooFewWords;
+        formulas.message = NoSentenceMessage;
+    }
+    return formulas;
+}
+
+// Sample after sample from where the text stands until it ends, or the first
+// alone. With the formulas, the reading goes on to the end of the text
+// whatever is rated.
+DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
+    DocumentRating document;
+    FormulaCounter counter;
+    ReadOptions options;
+    if (asked.formulas) {
+        options.watcher = &counter;
+    }
+    bool notEnglish = false;
+    int error = 0;
+    for (int number = 1;; ++number) {
+        bool rated = asked.ratings && (number == 1 || asked.sampling == Sampling::All);
+        SampleTrace trace;
+        options.trace = rated && asked.evidence ? &trace : nullptr;
+        Position start = text.Here();
+        SampleCounts counts = ReadSample(text, options);
+        notEnglish = notEnglish || counts.notEnglish;
+        error = counts.error;
+        // What follows the last sentence (a line end, say) is no sample.
+        bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && error == 0;
+        if (rated && (number == 1 || !wordless)) {
+            document.samples.push_back(SampleOf(number, start, counts, options.trace));
+        }
+        bool more = asked.formulas || asked.sampling == Sampling::All;
+        if (!more || error != 0 || counts.ctrlZPair || counts.stopped || text.AtEnd()) {
+            break;
+        }
+    }
+    for (Scale scale : AllScales) {
+        document.scores[static_cast<size_t>(scale)] = ScoreOver(scale, document.samples);
+    }
+    if (asked.formulas) {
+        document.formulas = FormulasOf(counter, notEnglish);
+        if (error != 0) {
+            document.formulas.outcome = Outcome::Error;
+            document.formulas.error_code = error;
+        }
+    }
+    return document;
+}
+
+// The ratings and formulas of a file whose reading failed carry the message
+// that names it.
+void NameTheFailure(DocumentRating& document, const std::string& path) {
+    for (Sample& sample : document.samples) {
+        for (Rating& rating : sample.ratings) {
+            if (rating.outcome == Outcome::Error) {
+                rating.message = FileErrorMessage(rating.error_code, path);
+            }
+        }
+    }
+    Formulas& formulas = document.formulas;
+    if (formulas.outcome == Outcome::Error) {
+        formulas.message = FileErrorMessage(formulas.error_code, path);
+    }
+}
+
+DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
+    int err = 0;
+    int fd = OpenRegularFile(path, err);
+    DocumentRating document;
+    if (fd < 0) {
+        if (asked.ratings) {
+            SampleCounts failed;
+            failed.error = err;
+            document.samples.push_back(SampleOf(1, Position{}, failed, nullptr));
+        }
+        document.formulas.outcome = Outcome::Error;
+        document.formulas.error_code = err;
+    } else {
+        TextStream text(fd, nullptr);
+        document = ReadDocument(text, asked);
+        close(fd);
+    }
+    NameTheFailure(document, path);
+    return document;
+}
+
+DocumentAsked AskedBy(const SampleOptions& options) {
+    DocumentAsked asked;
+    asked.sampling = options.sampling;
+    asked.evidence = options.evidence;
+    asked.formulas = options.formulas;
+    return asked;
+}
+
+DocumentAsked FormulasAlone() {
+    DocumentAsked asked;
+    asked.formulas = true;
+    asked.ratings = false;
+    return asked;
+}
+} // namespace
+} // namespace lexoma::engine
+
+namespace lexoma {
+
+DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
+    engine::TextStream stream(text);
+    return engine::ReadDocument(stream, engine::AskedBy(options));
+}
+
+DocumentRating rate_file_samples(const std::string& path, const SampleOptions& options) {
+    return engine::ReadFile(path, engine::AskedBy(options));
+}
+
+Evidence explain(std::string_view text) {
+    DocumentRating document = rate_samples(text, {Sampling::First, true, false});
+    return std::move(document.samples.front().evidence);
+}
+
+Formulas formulas(std::string_view text) {
+    engine::TextStream stream(text);
+    return engine::ReadDocument(stream, engine::FormulasAlone()).formulas;
+}
+
+Formulas formulas_file(const std::string& path) {
+    return engine::ReadFile(path, engine::FormulasAlone()).formulas;
+}
+
+} // namespace lexoma
