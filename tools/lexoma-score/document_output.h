@@ -1,0 +1,36 @@
+// The output of the whole-document options: every sample of a file, the
+// evidence behind a sample's counts and the standard formulas, as text in the
+// FILE:LINE:COLUMN: form of compilers and as JSON lines.
+#pragma once
+
+#include <lexoma/lexoma.h>
+#include <string>
+#include <vector>
+
+// What the whole-document options ask for.
+struct DocumentAsked {
+    lexoma::Sampling sampling = lexoma::Sampling::First;
+    bool explain = false;
+    bool formulas = false;
+
+    // Whether the file is read as a document rather than rated the plain way.
+    bool Any() const { return sampling == lexoma::Sampling::All || explain || formulas; }
+    lexoma::SampleOptions Options() const { return {sampling, explain, formulas}; }
+};
+
+// The scales of the ratings, in their order.
+std::vector<lexoma::Scale> ScalesOf(const std::vector<lexoma::Rating>& ratings);
+
+// A file's document on the chosen scales, in text: each sample's report
+// under a line "NAME:LINE:COLUMN: sample N" with the scale's title, its
+// evidence when asked, then with every sample the document's figures, then
+// the formulas. name is how the file is shown, already safe for a terminal.
+void AppendDocumentText(std::string& out, const std::string& name,
+                        const lexoma::DocumentRating& document,
+                        const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+
+// The same as JSON lines: one object per sample and scale, one "document"
+// object per scale, and the formulas' object; file is the path as given.
+void AppendDocumentJson(std::string& out, const std::string& file,
+                        const lexoma::DocumentRating& document,
+                        const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
