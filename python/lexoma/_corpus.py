@@ -6,7 +6,8 @@ lexoma."""
 from lexoma import _lexoma
 
 
-def rate_batch(paths, scales):
+def rate_batch(paths, names, scales):
     """(JSON Lines as bytes, [(index, errno) of unreadable files], exit
-    status) for a list of paths (bytes)."""
-    return _lexoma.rate_files_json(paths, scales)
+    status) for a list of paths (bytes), each called in the lines by its
+    name in names."""
+    return _lexoma.rate_files_json(paths, scales, names)

@@ -65,16 +65,26 @@ py::tuple TupleOf(const JsonBatch& batch) {
     return py::make_tuple(py::bytes(batch.lines), failures, static_cast<int>(batch.status));
 }
 
-py::tuple RateFilesJson(const py::iterable& paths, const py::object& scaleNames) {
-    std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
-    std::vector<std::string> files;
+std::vector<std::string> PathList(const py::iterable& paths) {
+    std::vector<std::string> list;
     for (py::handle path : paths) {
-        files.push_back(PathBytes(path));
+        list.push_back(PathBytes(path));
+    }
+    return list;
+}
+
+py::tuple RateFilesJson(const py::iterable& paths, const py::object& scaleNames,
+                        const py::object& names) {
+    std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    std::vector<std::string> files = PathList(paths);
+    std::vector<std::string> shown = names.is_none() ? files : PathList(names);
+    if (shown.size() != files.size()) {
+        throw py::value_error("names must be as many as paths");
     }
     JsonBatch batch;
     {
         py::gil_scoped_release unlocked;
-        batch = RateFilesAsJson(files, scales);
+        batch = RateFilesAsJson(files, shown, scales);
     }
     return TupleOf(batch);
 }
@@ -113,6 +123,10 @@ for an unknown scale.)";
 
 const char* const RateFilesJsonDoc = R"(Rate files as lexoma-score --json does.
 
+names, when given, are what the lines call the files, one for each path
+(a worker of a cluster opens an absolute path, but the line names the file
+as the command line gave it).
+
 Returns (lines, failures, status): the JSON Lines as bytes, a list of
 (index, errno) for the files that could not be read, and the exit status
 lexoma-score would give (0 all rated, 1 some refused, 2 some unreadable).)";
@@ -133,7 +147,7 @@ PYBIND11_MODULE(_lexoma, module) {
     module.def("rate_file", &RateFileDicts, py::arg("path"), py::arg("scales") = py::none(),
                RateFileDoc);
     module.def("rate_files_json", &RateFilesJson, py::arg("paths"), py::arg("scales") = py::none(),
-               RateFilesJsonDoc);
+               py::arg("names") = py::none(), RateFilesJsonDoc);
     module.def("rate_text_json", &RateTextJson, py::arg("text"), py::arg("name"),
                py::arg("scales") = py::none(), RateTextJsonDoc);
 }

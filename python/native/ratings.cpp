@@ -96,12 +96,13 @@ std::vector<lexoma::Rating> RateText(std::string_view text,
 }
 
 JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
+                          const std::vector<std::string>& names,
                           const std::vector<lexoma::Scale>& scales) {
     JsonBatch batch;
     // About a kilobyte a line.
     batch.lines.reserve(paths.size() * scales.size() * 1024);
     for (size_t i = 0; i < paths.size(); ++i) {
-        Append(batch, i, paths[i], RateFile(paths[i], scales));
+        Append(batch, i, names[i], RateFile(paths[i], scales));
     }
     return batch;
 }

@@ -46,7 +46,9 @@ struct JsonBatch {
     RunStatus status = RunStatus::AllRated;
 };
 
+// names[i] is what the lines call paths[i].
 JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
+                          const std::vector<std::string>& names,
                           const std::vector<lexoma::Scale>& scales);
 // The lines of one text rated from memory, under the given file name.
 JsonBatch RateTextAsJson(std::string_view text, const std::string& name,

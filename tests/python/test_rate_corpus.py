@@ -122,7 +122,23 @@ def run(command, cwd, stdin=b""):
     return out, process.returncode
 
 
+def first_difference(got, expected):
+    """Where two outputs part, told in a few lines (a diff of megabytes
+    would take longer than the run)."""
+    got_lines, expected_lines = got.splitlines(), expected.splitlines()
+    for number, (one, other) in enumerate(zip(got_lines, expected_lines), 1):
+        if one != other:
+            return f"line {number}:\n  got      {one[:300]!r}\n  expected {other[:300]!r}"
+    return f"{len(got_lines)} lines, expected {len(expected_lines)}"
+
+
 class AgainstLexomaScore(unittest.TestCase):
+    def assertSameRun(self, got, expected):
+        (got_out, got_status), (expected_out, expected_status) = got, expected
+        if got_out != expected_out:
+            self.fail("output differs from lexoma-score's at " + first_difference(got_out, expected_out))
+        self.assertEqual(got_status, expected_status)
+
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.TemporaryDirectory()
@@ -154,7 +170,7 @@ class AgainstLexomaScore(unittest.TestCase):
 
     def test_local_cluster_of_two_workers(self):
         # Small batches, so that many are in flight and come back out of order.
-        self.assertEqual(self.rate_corpus("--workers", "2", "--batch", "7"), self.expected)
+        self.assertSameRun(self.rate_corpus("--workers", "2", "--batch", "7"), self.expected)
 
     def test_running_scheduler(self):
         with distributed.LocalCluster(
@@ -162,13 +178,13 @@ class AgainstLexomaScore(unittest.TestCase):
             dashboard_address=None, local_directory=self.work, silence_logs=50,
         ) as cluster:
             got = self.rate_corpus("--scheduler", cluster.scheduler_address, "--batch", "100")
-        self.assertEqual(got, self.expected)
+        self.assertSameRun(got, self.expected)
 
     def test_one_scale(self):
         # A tree of its own, so that output of any size shows as a difference.
         expected = run([SCORE, "--json", "-r", "-s", "negativity", "samples", "tree/part1"], self.work)
         command = [sys.executable, RATE_CORPUS, "--workers", "2", "-s", "negativity", "samples", "tree/part1"]
-        self.assertEqual(run(command, self.work), expected)
+        self.assertSameRun(run(command, self.work), expected)
 
 
 if __name__ == "__main__":
