@@ -98,11 +98,14 @@ def settled_wait(browser):
 
 
 def shown_scores(browser):
-    scores = {}
-    for view in browser.find_elements(By.CSS_SELECTOR, "#scales article.scale"):
-        value = view.find_elements(By.CSS_SELECTOR, ".score-value")
-        scores[view.get_attribute("data-scale")] = int(value[0].text) if value else None
-    return scores
+    # Read in one script, so that a redraw cannot come between the reads.
+    return browser.execute_script("""
+        const scores = {};
+        document.querySelectorAll("#scales article.scale").forEach(function (view) {
+          const value = view.querySelector(".score-value");
+          scores[view.dataset.scale] = value ? Number(value.textContent) : null;
+        });
+        return scores;""")
 
 
 def expected_scores(text):
@@ -198,6 +201,9 @@ def main():
             check(errors == [], "no errors in the browser's console: %r" % errors)
             browser.execute_script("window.scrollTo(0, 0)")
             shot = os.path.join(ARTEFACTS, "lexoma-web.png")
+            check(browser.save_screenshot(shot), "screenshot saved as " + shot)
+            browser.execute_script("document.getElementById('evidence').scrollIntoView()")
+            shot = os.path.join(ARTEFACTS, "lexoma-web-evidence.png")
             check(browser.save_screenshot(shot), "screenshot saved as " + shot)
     finally:
         if browser is not None:

@@ -77,37 +77,74 @@ RateQuery ParseRateQuery(const QueryParameters& parameters) {
     return query;
 }
 
-std::string UnavailablePart(const RateQuery& query) {
-    if (query.Samples == SampleChoice::All) {
-        return "samples=all is not available: this engine rates the first sample only";
+namespace {
+// Objects of the "results" array, each after a comma but the first.
+class ResultList {
+  public:
+    explicit ResultList(std::string& out) : out_(out) { out_ += "{\"results\":["; }
+    std::string& Next() {
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        return out_;
     }
-    if (query.Evidence) {
-        return "evidence is not available from this engine";
+    void Close() { out_ += "]}"; }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void AppendFirstSample(ResultList& results, std::string_view text, const RateQuery& query) {
+    // All three scales come from one reading; a single one from its own.
+    if (query.Scales.size() == 1) {
+        lexoma::append_json(results.Next(), lexoma::rate(text, query.Scales.front()));
+        return;
     }
-    if (query.Formulas) {
-        return "formulas are not available from this engine";
+    std::array<lexoma::Rating, 3> all = lexoma::rate_all(text);
+    for (lexoma::Scale scale : query.Scales) {
+        lexoma::append_json(results.Next(), all[static_cast<size_t>(scale)]);
     }
-    return "";
 }
 
+// The objects lexoma-score prints for a document, in its order: each sample
+// on each scale, then each scale's figures over the samples, then the
+// formulas.
+void AppendDocument(ResultList& results, std::string_view text, const RateQuery& query) {
+    lexoma::Sampling sampling =
+        query.Samples == SampleChoice::All ? lexoma::Sampling::All : lexoma::Sampling::First;
+    lexoma::DocumentRating document =
+        lexoma::rate_samples(text, {sampling, query.Evidence, query.Formulas});
+    bool eachSample = sampling == lexoma::Sampling::All || query.Evidence;
+    for (const lexoma::Sample& sample : document.samples) {
+        for (lexoma::Scale scale : query.Scales) {
+            if (eachSample) {
+                lexoma::append_json(results.Next(), sample, scale, query.Evidence);
+            } else {
+                lexoma::append_json(results.Next(), sample.ratings[static_cast<size_t>(scale)]);
+            }
+        }
+    }
+    if (sampling == lexoma::Sampling::All) {
+        for (lexoma::Scale scale : query.Scales) {
+            lexoma::append_json(results.Next(), document.scores[static_cast<size_t>(scale)]);
+        }
+    }
+    if (query.Formulas) {
+        lexoma::append_json(results.Next(), document.formulas);
+    }
+}
+} // namespace
+
 std::string RateText(std::string_view text, const RateQuery& query) {
-    std::string out = "{\"results\":[";
-    // All three scales come from one reading; a single one from its own.
-    std::array<lexoma::Rating, 3> all;
-    if (query.Scales.size() > 1) {
-        all = lexoma::rate_all(text);
+    std::string out;
+    ResultList results(out);
+    if (query.Samples == SampleChoice::All || query.Evidence || query.Formulas) {
+        AppendDocument(results, text, query);
+    } else {
+        AppendFirstSample(results, text, query);
     }
-    bool first = true;
-    for (lexoma::Scale scale : query.Scales) {
-        if (!first) {
-            out += ',';
-        }
-        first = false;
-        if (query.Scales.size() > 1) {
-            lexoma::append_json(out, all[static_cast<size_t>(scale)]);
-        } else {
-            lexoma::append_json(out, lexoma::rate(text, scale));
-        }
-    }
-    return out + "]}";
+    results.Close();
+    return out;
 }

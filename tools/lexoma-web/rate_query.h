@@ -27,10 +27,8 @@ struct RateQuery {
 // value means yes). Unknown names and values are errors.
 RateQuery ParseRateQuery(const QueryParameters& parameters);
 
-// Why the engine cannot answer the query, or an empty string: the engine
-// rates the first sample only, without evidence or formulas.
-std::string UnavailablePart(const RateQuery& query);
-
 // One JSON object whose "results" array holds, in order, the objects that
-// lexoma-score --json prints for the same text and options.
+// lexoma-score --json prints for the same text and options (without their
+// "file" member): the first sample's rating on each scale; with all samples,
+// evidence or formulas, those of the document.
 std::string RateText(std::string_view text, const RateQuery& query);

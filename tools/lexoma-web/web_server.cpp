@@ -161,7 +161,7 @@ void ServePage(Response& res) {
 // The features tell the page which parts of a rating it may ask for.
 void ServeHealth(Response& res) {
     res.set_content(std::string("{\"status\":\"ok\",\"version\":\"") + LexomaVersion +
-                        "\",\"features\":[]}",
+                        "\",\"features\":[\"samples\",\"evidence\",\"formulas\"]}",
                     JsonType);
 }
 
@@ -192,10 +192,6 @@ void ServeRate(const Request& req, Response& res, const httplib::ContentReader& 
     RateQuery query = ParseRateQuery(req.params);
     if (!query.Error.empty()) {
         SendError(res, 400, query.Error);
-        return;
-    }
-    if (std::string missing = UnavailablePart(query); !missing.empty()) {
-        SendError(res, 400, missing);
         return;
     }
     res.set_content(RateText(text, query), JsonType);
