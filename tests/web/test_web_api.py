@@ -70,10 +70,23 @@ def raw_exchange(data):
             received += chunk
 
 
-def score_answer(text, scales=()):
+# Query parameters and the lexoma-score options that ask for the same.
+OPTION_SETS = [
+    ("", []),
+    ("scale=negativity", ["--scale=negativity"]),
+    ("scale=human-interest&scale=reading-ease", ["--scale=human-interest", "--scale=reading-ease"]),
+    ("samples=all", ["--samples=all"]),
+    ("samples=first&evidence=yes", ["--explain"]),
+    ("formulas=true", ["--formulas"]),
+    ("scale=negativity&samples=all&evidence&formulas=1",
+     ["--scale=negativity", "--samples=all", "--explain", "--formulas"]),
+]
+
+
+def score_answer(text, options=()):
     """The body lexoma-web must answer: lexoma-score's lines for standard
     input, without their file member, in one object."""
-    command = [SCORE, "--json"] + ["--scale=" + s for s in scales] + ["-"]
+    command = [SCORE, "--json", *options, "-"]
     out = subprocess.run(command, input=text, stdout=subprocess.PIPE, check=False).stdout
     lines = [line.replace(b'{"file":"-",', b"{", 1) for line in out.splitlines()]
     return b'{"results":[' + b",".join(lines) + b"]}"
@@ -93,20 +106,21 @@ def texts():
     found["Ctrl-Z inside"] = news[:200] + b"\x1a" + news[200:]
     found["NUL bytes"] = news.replace(b" ", b"\x00 ", 5)
     found["CR line ends"] = news.replace(b"\n", b"\r\n")
+    found["several samples"] = b"".join(found["samples/" + name] for name in (
+        "dialogue.txt", "news.txt", "negative.txt", "dense.txt", "easy.txt", "short.txt"))
     return found
 
 
 class Rating(unittest.TestCase):
     def test_answers_equal_lexoma_score(self):
-        for scales in ((), ("negativity",), ("human-interest", "reading-ease")):
-            query = "&".join("scale=" + s for s in scales)
+        for query, options in OPTION_SETS:
             for name, text in texts().items():
-                with self.subTest(text=name, scales=scales):
+                with self.subTest(text=name, query=query):
                     status, headers, body = request(
                         "POST", "/api/rate" + ("?" + query if query else ""), text)
                     self.assertEqual(status, 200, body)
                     self.assertEqual(headers["Content-Type"], "application/json")
-                    self.assertEqual(body, score_answer(text, scales))
+                    self.assertEqual(body, score_answer(text, options))
 
     def test_form_encoded_body_is_the_text_itself(self):
         # What curl -d sends: the body is still the text, not parameters.
@@ -151,7 +165,7 @@ class PageAndHealth(unittest.TestCase):
         self.assertEqual(status, 200)
         answer = json.loads(body)
         self.assertEqual(answer["status"], "ok")
-        self.assertIsInstance(answer["features"], list)
+        self.assertEqual(answer["features"], ["samples", "evidence", "formulas"])
 
     def test_page_is_the_installed_file_with_its_policy(self):
         status, headers, body = request("GET", "/")
