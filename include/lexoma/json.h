@@ -53,6 +53,9 @@ void append_json(std::string& out, const Rating& rating,
 // the negativity scale "negative"; and on those two scales the words found,
 // "personal_words" or "negative_words":
 //   [{"word":"never","line":4,"column":12,"sentence":2,"matches":2}]
+// and on the reading-ease scale the words of three or more syllables,
+// "long_words":
+//   [{"word":"library.","line":1,"column":32,"sentence":1,"syllables":3}]
 // Each object's figures add up to its own counts: human interest's to its
 // personal totals, negativity's to its negative totals.
 void append_json(std::string& out, const Sample& sample, Scale scale, bool evidence,

@@ -121,6 +121,15 @@ struct ListedWord {
     int matches = 1;
 };
 
+// A word of three or more syllables whose syllables a sample counted: the
+// words that push the reading-ease score down.
+struct LongWord {
+    std::string word; // as it was counted, marks attached to it included
+    Position at;      // its first character
+    int sentence = 0; // the 1-based number of its sentence in Evidence::sentences
+    int syllables = 0;
+};
+
 // One sentence (chunk) of a sample as it was counted.
 struct SentenceEvidence {
     Position start; // its first word, or where its reading began when it has none
@@ -152,6 +161,10 @@ struct Evidence {
     std::vector<SentenceEvidence> sentences;
     std::vector<ListedWord> personal_words;
     std::vector<ListedWord> negative_words;
+    // Every word of three or more syllables among those whose syllables were
+    // counted (not the estimated tail of an overlong sentence, not the
+    // sentence that completes the sample).
+    std::vector<LongWord> long_words;
     int raw_syllable_total = 0;
 };
 

@@ -49,6 +49,10 @@ Evidence EvidenceOf(const SampleTrace& trace, const SampleCounts& counts) {
     };
     evidence.personal_words = words(trace.personalWords);
     evidence.negative_words = words(trace.negativeWords);
+    evidence.long_words.reserve(trace.longWords.size());
+    for (const LongTrace& word : trace.longWords) {
+        evidence.long_words.push_back({word.word, word.at, word.chunk + 1, word.syllables});
+    }
     return evidence;
 }
 

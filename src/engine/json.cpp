@@ -251,12 +251,31 @@ void AppendListedWords(std::string& out, std::string_view name,
     out += ']';
 }
 
+void AppendLongWords(std::string& out, const std::vector<LongWord>& words) {
+    AppendName(out, "long_words");
+    out += '[';
+    for (const LongWord& word : words) {
+        if (out.back() != '[') {
+            out += ',';
+        }
+        out += '{';
+        AppendMember(out, "word", std::string_view(word.word));
+        AppendPosition(out, word.at);
+        AppendMember(out, "sentence", word.sentence);
+        AppendMember(out, "syllables", word.syllables);
+        out += '}';
+    }
+    out += ']';
+}
+
 // The evidence of a scale: the sentences, with the flags of its own list,
-// and the words found of that list.
+// and the words found of that list; for reading ease, the long words.
 void AppendEvidence(std::string& out, const Evidence& evidence, Scale scale) {
     AppendMember(out, "raw_syllable_total", evidence.raw_syllable_total);
     AppendSentences(out, evidence, scale);
-    if (scale == Scale::HumanInterest) {
+    if (scale == Scale::ReadingEase) {
+        AppendLongWords(out, evidence.long_words);
+    } else if (scale == Scale::HumanInterest) {
         AppendListedWords(out, "personal_words", evidence.personal_words);
     } else if (scale == Scale::Negativity) {
         AppendListedWords(out, "negative_words", evidence.negative_words);

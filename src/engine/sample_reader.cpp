@@ -158,6 +158,21 @@ void CountChunk(std::string_view chunk, const ChunkWords& list, StopCheck stop,
     }
 }
 
+// The words of three or more syllables in a chunk whose syllables were
+// counted, with where each stands.
+void TraceLongWords(std::string_view chunk, const ChunkWords& list, const ChunkReader& reader,
+                    int chunkIndex, std::vector<LongTrace>& found) {
+    constexpr int LongWordSyllables = 3;
+    for (size_t i = 0; i < list.count; ++i) {
+        std::string_view word = list.words[i];
+        int syllables = WordSyllables(word);
+        if (syllables >= LongWordSyllables) {
+            Position at = reader.PositionOf(static_cast<size_t>(word.data() - chunk.data()));
+            found.push_back({std::string(word), at, chunkIndex, syllables});
+        }
+    }
+}
+
 // Where each listed word is found goes into found, when given.
 struct ListedFinds {
     std::vector<ListedTrace>* found = nullptr;
@@ -457,13 +472,17 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
         ListedFinds personal;
         ListedFinds negative;
         bool traced = trace != nullptr && counts.sentenceTotal > sentencesBefore;
+        int index = traced ? static_cast<int>(trace->chunks.size()) : 0;
         if (traced) {
-            int index = static_cast<int>(trace->chunks.size());
             personal = {&trace->personalWords, &reader, index};
             negative = {&trace->negativeWords, &reader, index};
         }
-        // The chunk that completes the sample is not examined for listed words.
+        // The chunk that completes the sample is not examined for listed words,
+        // and its syllables are not counted.
         if (counts.wordTotal < SampleWords) {
+            if (traced) {
+                TraceLongWords(chunk, list, reader, index, trace->longWords);
+            }
             if (options.personal) {
                 CountListed(chunk, list, WordList::Personal, true, counts.personalWordTotal,
                             counts.personalSentenceTotal, personal);

@@ -63,11 +63,20 @@ struct ListedTrace {
     int matches = 0;
 };
 
-// The chunks a reading counted as sentences, and the listed words it found.
+struct LongTrace {
+    std::string word;
+    Position at;
+    int chunk = 0; // 0-based, in SampleTrace::chunks
+    int syllables = 0;
+};
+
+// The chunks a reading counted as sentences, and the listed and long words
+// it found.
 struct SampleTrace {
     std::vector<ChunkTrace> chunks;
     std::vector<ListedTrace> personalWords;
     std::vector<ListedTrace> negativeWords;
+    std::vector<LongTrace> longWords;
 };
 
 // Sees every chunk the reader delivers, counted or not: the chunk and, for a

@@ -14,6 +14,7 @@
 namespace {
 using lexoma::Evidence;
 using lexoma::ListedWord;
+using lexoma::LongWord;
 using lexoma::Outcome;
 using lexoma::Position;
 using lexoma::Sample;
@@ -83,6 +84,44 @@ void ExpectEvidenceAddsUp(const Sample& sample, const std::string& what) {
             last = word.at;
         }
     }
+    // Long words: in the order read, each of three or more syllables, their
+    // syllables part of their sentence's.
+    std::vector<int> longSyllables(evidence.sentences.size(), 0);
+    last = Position{0, 0};
+    for (const LongWord& word : evidence.long_words) {
+        ASSERT_GE(word.sentence, 1) << what;
+        ASSERT_LE(word.sentence, static_cast<int>(evidence.sentences.size())) << what;
+        EXPECT_GE(word.syllables, 3) << what;
+        longSyllables[word.sentence - 1] += word.syllables;
+        EXPECT_TRUE(word.at.line > last.line ||
+                    (word.at.line == last.line && word.at.column > last.column))
+            << what;
+        last = word.at;
+    }
+    for (size_t i = 0; i < evidence.sentences.size(); ++i) {
+        EXPECT_LE(longSyllables[i], evidence.sentences[i].syllables) << what << " sentence " << i;
+    }
+}
+
+// Everybody: E, e, y, o, y less the lone final y = 4; library.: i, a, y = 3
+// (the period is no vowel); unhappy: u, a, y less the final y = 2. The last
+// sentence completes the sample, so its syllables and long words are not
+// counted: "remembered" (4) and "anything" (3) are not listed.
+TEST(Evidence, LongWordsOfTheCountedSentences) {
+    std::string text = "Everybody was unhappy with the library. " +
+                       Repeat("The cat sat on the mat. ", 15) +
+                       "Nobody remembered anything important today.";
+    Evidence evidence = lexoma::explain(text);
+    ASSERT_EQ(evidence.sentences.size(), 17u);
+    ASSERT_EQ(evidence.long_words.size(), 2u);
+    EXPECT_EQ(evidence.long_words[0].word, "Everybody");
+    EXPECT_EQ(evidence.long_words[0].at, (Position{1, 1}));
+    EXPECT_EQ(evidence.long_words[0].syllables, 4);
+    EXPECT_EQ(evidence.long_words[0].sentence, 1);
+    EXPECT_EQ(evidence.long_words[1].word, "library.");
+    EXPECT_EQ(evidence.long_words[1].at, (Position{1, 32}));
+    EXPECT_EQ(evidence.long_words[1].syllables, 3);
+    EXPECT_EQ(evidence.long_words[1].sentence, 1);
 }
 
 // Every sample of every text that the engine's and the reader's tests read,

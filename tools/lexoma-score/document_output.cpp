@@ -45,6 +45,7 @@ void AppendEvidence(std::string& out, const std::string& name, const lexoma::Evi
         kind = "negative";
     }
     size_t next = 0;
+    size_t nextLong = 0;
     for (size_t i = 0; i < evidence.sentences.size(); ++i) {
         const lexoma::SentenceEvidence& sentence = evidence.sentences[i];
         out += Place(name, sentence.start) + "sentence " + std::to_string(i + 1) + ": " +
@@ -68,6 +69,12 @@ void AppendEvidence(std::string& out, const std::string& name, const lexoma::Evi
                 out += " (counts " + std::to_string(word.matches) + ")";
             }
             out += '\n';
+        }
+        while (scale == Scale::ReadingEase && nextLong < evidence.long_words.size() &&
+               evidence.long_words[nextLong].sentence == static_cast<int>(i) + 1) {
+            const lexoma::LongWord& word = evidence.long_words[nextLong++];
+            out += Place(name, word.at) + "long word \"" + word.word + "\" (" +
+                   Plural(word.syllables, "syllable", "syllables") + ")\n";
         }
     }
     out += name + ": raw syllables " + std::to_string(evidence.raw_syllable_total) + "\n";
