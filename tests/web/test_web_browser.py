@@ -197,6 +197,15 @@ def main():
 
             check_evidence(browser, features)
             check_keyboard(browser)
+
+            with open(os.path.join(SOURCE, "samples", "dense.txt"), "rb") as f:
+                dense = f.read().decode("utf-8")
+            paste(browser, area, dense)
+            wait_for_scores(browser, dense.encode(), "pasted dense.txt: scores equal lexoma-score's")
+            if "evidence" in features:
+                check(count(browser, "#marked .mark-long-word") > 0, "long words are marked")
+                check(count(browser, "#marked .mark-long-sentence") > 0,
+                      "long sentences are marked")
             errors = browser_errors(browser)
             check(errors == [], "no errors in the browser's console: %r" % errors)
             browser.execute_script("window.scrollTo(0, 0)")
