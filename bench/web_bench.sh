@@ -1,8 +1,9 @@
 #!/bin/bash
 # lexoma-web under load on loopback: 10,000 ratings of a 1,000-word text from
 # 32 clients at once, each on a kept-alive connection; requests per second
-# and the 99th-percentile latency. The server is started on a free port for
-# the run and stopped after it.
+# and the 99th-percentile latency; then the same with the query the page
+# sends on every pause in typing (every sample, the evidence, the formulas).
+# The server is started on a free port for the run and stopped after it.
 # Usage: web_bench.sh LEXOMA-WEB LEXOMA-WEB-LOAD [REQUESTS] [CLIENTS]
 set -eu
 
@@ -37,11 +38,14 @@ address=$(sed -n 's|.*serving http://\([^/]*\):\([0-9]*\)/.*|\1 \2|p' "$work/add
     echo "web_bench: lexoma-web did not start: $(cat "$work/stderr")" >&2
     exit 1
 }
-# shellcheck disable=SC2086
-figures=$("$load" $address "$work/text.txt" "$requests" "$clients")
-awk -v words="$(wc -w <"$work/text.txt")" '{
-    for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
-    printf "%-38s %8s requests/s; p50 %.2f ms, p99 %.2f ms, max %.2f ms (%s requests, %s clients, %d words)\n",
-        "web: POST /api/rate on loopback", f["per_second"], f["p50_ms"], f["p99_ms"], f["max_ms"],
-        f["requests"], f["clients"], words
-}' <<<"$figures"
+words=$(wc -w <"$work/text.txt")
+for case in "/api/rate|web: POST /api/rate on loopback" \
+    "/api/rate?samples=all&evidence=yes&formulas=yes|web: the same, as the page asks"; do
+    # shellcheck disable=SC2086
+    figures=$("$load" $address "$work/text.txt" "$requests" "$clients" "${case%%|*}")
+    awk -v words="$words" -v what="${case#*|}" '{
+        for (i = 1; i <= NF; i++) { split($i, kv, "="); f[kv[1]] = kv[2] }
+        printf "%-38s %8s requests/s; p50 %.2f ms, p99 %.2f ms, max %.2f ms (%s requests, %s clients, %d words)\n",
+            what, f["per_second"], f["p50_ms"], f["p99_ms"], f["max_ms"], f["requests"], f["clients"], words
+    }' <<<"$figures"
+done

@@ -4,7 +4,8 @@
 // percentiles as "name=value" words on one line; every answer must be a 200
 // equal to the first one, or the run fails.
 //
-// Usage: lexoma_web_load HOST PORT TEXT-FILE [REQUESTS] [CLIENTS]
+// Usage: lexoma_web_load HOST PORT TEXT-FILE [REQUESTS] [CLIENTS] [PATH]
+// PATH is /api/rate by default; a query may follow it.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -25,6 +26,7 @@ struct Load {
     std::string host;
     int port = 0;
     std::string text;
+    std::string path = "/api/rate";
     std::string expected;
     size_t requests = 10000;
     size_t clients = 32;
@@ -46,7 +48,7 @@ void RunClient(const Load& load, std::atomic<size_t>& next, Tally& tally) {
     std::string first_wrong;
     while (next.fetch_add(1) < load.requests) {
         auto start = Clock::now();
-        auto answer = client.Post("/api/rate", load.text, "text/plain; charset=utf-8");
+        auto answer = client.Post(load.path.c_str(), load.text, "text/plain; charset=utf-8");
         mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         if (!answer || answer->status != 200 || answer->body != load.expected) {
             if (wrong++ == 0) {
@@ -71,7 +73,8 @@ double Percentile(std::vector<double>& sorted, double fraction) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s HOST PORT TEXT-FILE [REQUESTS] [CLIENTS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s HOST PORT TEXT-FILE [REQUESTS] [CLIENTS] [PATH]\n",
+                     argv[0]);
         return 2;
     }
     Load load;
@@ -85,8 +88,11 @@ int main(int argc, char** argv) {
     if (argc > 5) {
         load.clients = std::strtoul(argv[5], nullptr, 10);
     }
+    if (argc > 6) {
+        load.path = argv[6];
+    }
     httplib::Client probe(load.host, load.port);
-    auto reference = probe.Post("/api/rate", load.text, "text/plain; charset=utf-8");
+    auto reference = probe.Post(load.path.c_str(), load.text, "text/plain; charset=utf-8");
     if (!reference || reference->status != 200 || load.requests == 0 || load.clients == 0) {
         std::fprintf(stderr, "%s: no answer from %s:%d to rate the text\n", argv[0],
                      load.host.c_str(), load.port);
