@@ -18,6 +18,17 @@ parallel. ``python3 -m lexoma FILE...`` prints what ``lexoma-score --json``
 prints.
 """
 
-from lexoma._lexoma import SCALES, __version__, rate, rate_file
+from lexoma._lexoma import (
+    SCALES,
+    __version__,
+    explain,
+    explain_file,
+    formulas,
+    formulas_file,
+    rate,
+    rate_file,
+    samples,
+    samples_file,
+)
 
-__all__ = ["SCALES", "rate", "rate_file"]
+__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "rate", "rate_file", "samples", "samples_file"]

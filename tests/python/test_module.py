@@ -118,6 +118,100 @@ class AgainstLexomaScore(unittest.TestCase):
                     self.assertEqual(lexoma.rate_file(path), score_lines([path]))
 
 
+def score_supports(option):
+    return option in run([SCORE, "--help"])[0].decode()
+
+
+PLACE = ("sample", "line", "column")
+EVIDENCE = ("raw_syllable_total", "sentences", "personal_words", "negative_words")
+
+
+def without(rating, keys):
+    return {key: value for key, value in rating.items() if key not in keys}
+
+
+class BeyondTheFirstSample(unittest.TestCase):
+    """samples, explain and formulas: their dicts agree with the plain
+    ratings and between text and file, and with lexoma-score where it
+    prints them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.paths = texts()
+        cls.data = {path: read(path) for path in cls.paths}
+
+    def test_first_sample_is_the_rating(self):
+        for path in self.paths:
+            document = lexoma.samples(self.data[path])
+            for scale in lexoma.SCALES:
+                with self.subTest(path=path, scale=scale):
+                    first = next(d for d in document if d.get("sample") == 1 and d["scale"] == scale)
+                    self.assertEqual(without(first, PLACE), lexoma.rate(self.data[path], scale))
+                    self.assertEqual((first["line"], first["column"]), (1, 1))
+                    scores = [d for d in document if "document" in d and d["scale"] == scale]
+                    self.assertEqual(len(scores), 1)
+
+    def test_samples_follow_one_another(self):
+        text = read(RATED) * 3
+        document = lexoma.samples(text, "reading-ease")
+        rated = [d for d in document if "sample" in d]
+        self.assertEqual([d["sample"] for d in rated], list(range(1, len(rated) + 1)))
+        self.assertGreaterEqual(len(rated), 3)
+        lines = [d["line"] for d in rated]
+        self.assertEqual(lines, sorted(set(lines)))
+        summary = document[-1]["document"]
+        scores = [d["score"] for d in rated if d["outcome"] == "report"]
+        self.assertEqual((summary["samples"], summary["lowest"], summary["highest"]),
+                         (len(scores), min(scores), max(scores)))
+
+    def test_explained_counts_add_up(self):
+        for path in self.paths:
+            for scale, words, total in (("human-interest", "personal_words", "PersonalWordTotal"),
+                                        ("negativity", "negative_words", "NegativeWordTotal")):
+                explained = lexoma.explain(self.data[path], scale)
+                with self.subTest(path=path, scale=scale):
+                    self.assertEqual(without(explained, PLACE + EVIDENCE), lexoma.rate(self.data[path], scale))
+                    if explained["outcome"] != "report":
+                        continue
+                    sentences = explained["sentences"]
+                    self.assertEqual(sum(s["words"] for s in sentences), explained["WordTotal"])
+                    self.assertEqual(len(sentences), explained["SentenceTotal"])
+                    self.assertEqual(sum(w["matches"] for w in explained[words]), explained[total])
+
+    def test_file_and_text_agree(self):
+        for path in self.paths:
+            with self.subTest(path=path):
+                data = self.data[path]
+                with_file = [{"file": path, **d} for d in lexoma.samples(data, None, True)]
+                self.assertEqual(lexoma.samples_file(path, None, True), with_file)
+                self.assertEqual(lexoma.explain_file(path, "negativity"),
+                                 {"file": path, **lexoma.explain(data, "negativity")})
+                self.assertEqual(lexoma.formulas_file(path), {"file": path, **lexoma.formulas(data)})
+
+    def test_equal_to_lexoma_score(self):
+        if not score_supports("--formulas"):
+            self.skipTest("this lexoma-score has no --samples, --explain and --formulas")
+        for path in self.paths:
+            with self.subTest(path=path):
+                expected = score_lines([path], "--samples=all", "--explain", "--formulas")
+                got = lexoma.samples_file(path, None, True) + [lexoma.formulas_file(path)]
+                self.assertEqual(got, expected)
+
+    def test_errors(self):
+        cases = [
+            (lambda: lexoma.samples("text", "bogus"), ValueError),
+            (lambda: lexoma.explain("text", "bogus"), ValueError),
+            (lambda: lexoma.formulas(42), TypeError),
+            (lambda: lexoma.samples_file(os.path.join(SOURCE, "missing.txt")), FileNotFoundError),
+            (lambda: lexoma.explain_file(SOURCE), IsADirectoryError),
+            (lambda: lexoma.formulas_file(os.path.join(SOURCE, "missing.txt")), FileNotFoundError),
+        ]
+        for call, exception in cases:
+            with self.subTest(exception=exception):
+                with self.assertRaises(exception):
+                    call()
+
+
 class ModuleCommand(unittest.TestCase):
     """python3 -m lexoma prints what lexoma-score --json prints and ends with
     the same status."""
