@@ -55,7 +55,8 @@ if(LEXOMA_TESTS)
     file(GLOB LEXOMA_ENGINE_TEST_SOURCES CONFIGURE_DEPENDS tests/engine/*.cpp)
     add_executable(lexoma_engine_tests ${LEXOMA_ENGINE_TEST_SOURCES} tests/support/temp_dir.cpp
                                        tests/support/reader_cases.cpp)
-    target_include_directories(lexoma_engine_tests PRIVATE tests)
+    # The tests reach the engine's own headers too, below the public interface.
+    target_include_directories(lexoma_engine_tests PRIVATE tests src)
     target_link_libraries(lexoma_engine_tests PRIVATE Lexoma::lexoma nlohmann_json::nlohmann_json
                                                       GTest::gtest GTest::gtest_main)
     target_compile_definitions(lexoma_engine_tests PRIVATE LEXOMA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -11,6 +11,7 @@
 #include "app/state.h"
 #include "report/records.h"
 #include "screen/file_errors.h"
+#include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_files.h"
 
@@ -67,14 +68,4 @@ inline bool FrameShows(const std::vector<Cell>& frame, const std::string& text) 
         }
     }
     return false;
-}
-
-// n copies of text.
-inline std::string Repeat(const std::string& text, size_t n) {
-    std::string out;
-    out.reserve(text.size() * n);
-    for (size_t i = 0; i < n; ++i) {
-        out += text;
-    }
-    return out;
 }

@@ -9,6 +9,7 @@
 #include "analysis/key_poll.h"
 #include "analysis/reading_fixture.h"
 #include "screen/text_file.h"
+#include "support/counting_cases.h"
 
 namespace {
 
@@ -51,6 +52,16 @@ TEST_F(SampleTest, EachKindCountsOnlyItsOwnTotals) {
     EXPECT_EQ(EvaluationCounts.NegativeSentenceTotal, 12);
     EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 0);
     EXPECT_FALSE(EvaluationCounts.NotEnglish);
+}
+
+// The syllable table through the program's own reading of the document.
+TEST_F(SampleTest, SyllablesOfEveryKindOfWord) {
+    for (const counting_cases::SyllableCase& c : counting_cases::SyllableTable) {
+        for (EvaluationKind kind : AllKinds) {
+            Read(counting_cases::SentenceAround(c.word), kind);
+            EXPECT_EQ(EvaluationCounts.SyllableTotal, c.syllables) << c.word;
+        }
+    }
 }
 
 TEST_F(SampleTest, SameDocumentGivesTheSameCountsTwice) {

@@ -10,6 +10,7 @@
 #include "engine_texts.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
+#include "support/repeat.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -163,17 +164,6 @@ TEST(EngineApi, AppendJsonWritesLinesIntoOneBuffer) {
                    "{\"file\":\"a.txt\",\"scale\":\"reading-ease\",\"outcome\":\"not-english\","
                    "\"message\":\"no\"}\n"
                    "{\"scale\":\"reading-ease\",\"outcome\":\"not-english\",\"message\":\"no\"}");
-}
-
-} // namespace
-
-namespace {
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
 }
 
 // A sample of 100 "words" without a single letter is no English prose; a

@@ -14,6 +14,7 @@
 #include "app/state.h"
 #include "screen/scripted_backend.h"
 #include "support/program_session.h"
+#include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_files.h"
 
@@ -21,15 +22,6 @@ namespace {
 
 const std::string TooFew = "File sampleless than 100 words!  Cannot Evaluate.";
 const std::string NotEnglish = "Not an English Text File or no Punctuation!   Cannot Evaluate.";
-
-std::string Repeat(const std::string& text, size_t bytes) {
-    std::string all;
-    while (all.size() < bytes) {
-        all += text;
-    }
-    all.resize(bytes);
-    return all;
-}
 
 std::string HighBytes() {
     std::string bytes;
@@ -85,7 +77,7 @@ TEST(BadInputTest, EveryKindOfContentIsShownAndRatedOrRefused) {
         {"a 0-byte file", "empty.txt", "", "", "", TooFew},
         {"one word", "word.txt", "Hello\n", "Hello", "", NotEnglish},
         {"10 MB on one line, no punctuation", "huge.txt",
-         Repeat("lorem ipsum dolor sit amet ", 10 * 1024 * 1024),
+         RepeatToSize("lorem ipsum dolor sit amet ", 10 * 1024 * 1024),
          "lorem ipsum dolor sit amet lorem ipsum dolor sit amet lorem ipsum dolor sit",
          "amet lorem ipsum dolor sit amet lorem ipsum dolor sit amet lorem ipsum dolor",
          NotEnglish},
@@ -95,7 +87,7 @@ TEST(BadInputTest, EveryKindOfContentIsShownAndRatedOrRefused) {
         // Read with bit 7 cleared, they are the control characters and the
         // ASCII range; the viewer drops them all.
         {"bytes 128 to 255", "high.txt", HighBytes(), "", "", NotEnglish},
-        {"CR-only line ends", "mac.txt", Repeat("The cat sat on the mat.\r", 24 * 40),
+        {"CR-only line ends", "mac.txt", RepeatToSize("The cat sat on the mat.\r", 24 * 40),
          "The cat sat on the mat.", "The cat sat on the mat.", ""},
     };
     for (const ContentCase& c : cases) {
@@ -213,7 +205,7 @@ int OpenDescriptors() {
 // kept the old descriptor would leak one per command until opens fail.
 TEST(BadInputTest, RepeatedViewsAndEvaluationsKeepOneDescriptor) {
     ProgramSession session;
-    session.dir.WriteFile("essay.txt", Repeat("The cat sat on the mat. ", 1200));
+    session.dir.WriteFile("essay.txt", RepeatToSize("The cat sat on the mat. ", 1200));
     ASSERT_TRUE(session.ChooseFirst());
     const int afterChoice = OpenDescriptors();
     for (int round = 0; round < 5; ++round) {

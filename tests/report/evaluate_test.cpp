@@ -12,6 +12,7 @@
 #include "report/records.h"
 #include "screen/file_errors.h"
 #include "screen/text_file.h"
+#include "support/counting_cases.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -22,14 +23,6 @@ const std::string NotEnglish = "Not an English Text File or no Punctuation!   Ca
 
 // Ten words, ten syllables, one sentence.
 const std::string TenWords = "The cat sat on the mat and ate the fish. ";
-
-std::string Repeat(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) {
-        all += text;
-    }
-    return all;
-}
 
 // A box's message row holds the message centred; this finds it anywhere on
 // the row.
@@ -131,6 +124,8 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
          NegativityKind, NotEnglish},
         {"an empty file", "", ReadingEaseKind, TooFew},
         {"a word of 32 letters", std::string(32, 'x') + " is long.", ReadingEaseKind, NotEnglish},
+        {"exactly 100 words without a letter", counting_cases::HundredWordsWithoutALetter,
+         ReadingEaseKind, NotEnglish},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +144,22 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
         EXPECT_EQ(CountSounds(Sound::Bell), 1);
         EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
     }
+}
+
+// The last sentence read brings the count to exactly 100 words: its
+// syllables, personal and negative words do not count, and the sentence
+// after it is not read (4 sentences, 124 syllables adjusted to 128).
+TEST_F(EvaluateTest, ASampleCompletedAtExactlyHundredWords) {
+    Choose(Write("exact.txt", counting_cases::HundredWords));
+    Evaluate(ReadingEaseKind, {27});
+    Evaluate(HumanInterestKind, {27});
+    Evaluate(NegativityKind, {27});
+    ASSERT_EQ(Scripted.frames.size(), 3u);
+    EXPECT_EQ(FrameText(Scripted.frames[0], 7, 29, 61), "Fairly Easy...Time Magazine Level");
+    EXPECT_EQ(FrameText(Scripted.frames[0], 14, 7, 70),
+              "   The 100 word sample contained 4 sentences and 128 syllables, ");
+    EXPECT_EQ(FrameText(Scripted.frames[1], 7, 29, 51), "Dull...Scientific Level");
+    EXPECT_EQ(FrameText(Scripted.frames[2], 7, 29, 52), "Affirmative...Optimistic");
 }
 
 TEST_F(EvaluateTest, NothingChosenReadsNothing) {
