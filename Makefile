@@ -5,11 +5,12 @@ PREFIX ?= /usr/local
 INSTALL_PREFIX = $(patsubst ~%,$(HOME)%,$(PREFIX))
 BUILD  ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all bootstrap bootstrap-run bootstrap-web bootstrap-package bootstrap-test compile build run run-web \
-	test test-unit test-asan test-fuzz bench fuzz install package clean
+	test test-unit test-asan test-tsan test-fuzz bench fuzz install package clean
 
 all: build
 
@@ -59,10 +60,19 @@ test-asan: bootstrap-test
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure --no-tests=error -j $(JOBS)
 
+$(TSAN_BUILD)/build.ninja:
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXOMA_TSAN=ON -DLEXOMA_E2E=OFF
+
+# The engine's tests alone under ThreadSanitizer: many ratings at once.
+test-tsan: bootstrap-test
+	@$(MAKE) --no-print-directory $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target lexoma_engine_tests
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ./lexoma_engine_tests
+
 test-fuzz: bootstrap-test
 	@if [ -f scripts/fuzz ]; then sh scripts/fuzz short; else echo "fuzz: no fuzz targets yet"; fi
 
-test: test-unit test-asan test-fuzz
+test: test-unit test-asan test-tsan test-fuzz
 
 bench: bootstrap-test
 	@$(MAKE) --no-print-directory compile
@@ -81,4 +91,4 @@ package: bootstrap-package
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz

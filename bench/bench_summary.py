@@ -13,8 +13,6 @@ import sys
 
 # Benchmark name: (what the line says, what the limit is, unit).
 FIGURES = {
-    "EngineThreeScalesVsBareRead/manual_time": (
-        "engine: 3 scales of a 100-word sample", "the bare open-and-read", "us"),
     "FinderVsBareReaddir/mostly_excluded:0/manual_time": (
         "finder: 100,000 files, all candidates", "the bare readdir loop", "ms"),
     "FinderVsBareReaddir/mostly_excluded:1/manual_time": (

@@ -70,7 +70,9 @@ struct Rating {
     int bar = 0;                      // cells of the bar, 1 to 51
     std::vector<std::string> remarks; // the remark lines exactly as shown
     Counts counts;
-    int error_code = 0; // with Outcome::Error: the errno of the failure
+    // With Outcome::Error: the errno of the failure. A file that is not a
+    // regular one gives EISDIR for a directory and EACCES for the rest.
+    int error_code = 0;
 };
 
 // The name of a scale on command lines and in JSON: "reading-ease",
@@ -88,7 +90,8 @@ std::array<Rating, 3> rate_all(std::string_view text);
 
 // Rates a regular file; anything else (a directory, a FIFO, a device) or a
 // failure to read gives Outcome::Error with the message the interactive
-// program shows.
+// program shows. The file is opened without blocking (O_NONBLOCK) and read
+// from its start; at most what the sample needs is read.
 Rating rate_file(const std::string& path, Scale scale);
 std::array<Rating, 3> rate_file_all(const std::string& path);
 

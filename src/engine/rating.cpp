@@ -84,14 +84,7 @@ void Remark(Rating& rating) {
     figures.score = rating.score;
     figures.category = rating.category;
     figures.label = rating.label;
-    RemarkPieces pieces;
-    ComposePieces(rating.scale, figures, pieces);
-    RemarkLines lines;
-    int count = WrapPieces(pieces, RemarkWidth, lines);
-    rating.remarks.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        rating.remarks.push_back(std::move(lines[static_cast<size_t>(i)]));
-    }
+    rating.remarks = RemarkLinesOf(rating.scale, figures);
 }
 
 std::string ScreenTextToUtf8(const std::string& text) {

@@ -16,64 +16,85 @@ const char* Plural(int count, const char* singular, const char* plural) {
     return count == 1 ? singular : plural;
 }
 
-void Put(std::string& piece, std::initializer_list<std::string_view> parts) {
-    for (std::string_view part : parts) {
-        piece.append(part);
+// Where the pieces go: into strings of their own, or one after another into
+// the paragraph, each cut to its limit as it is appended.
+struct PieceStrings {
+    RemarkPieces& pieces;
+    void Put(size_t index, std::initializer_list<std::string_view> parts) {
+        std::string& piece = pieces[index];
+        for (std::string_view part : parts) {
+            piece.append(part);
+        }
     }
-}
+};
 
-void ReadingEasePieces(const RemarkFigures& f, RemarkPieces& pieces) {
+struct Paragraph {
+    std::string& text;
+    // Where each piece ends in the text.
+    std::array<size_t, RemarkPieceCount> ends{};
+    void Put(size_t index, std::initializer_list<std::string_view> parts) {
+        size_t room = PieceLimit;
+        for (std::string_view part : parts) {
+            size_t taken = std::min(room, part.size());
+            text.append(part.data(), taken);
+            room -= taken;
+        }
+        ends[index] = text.size();
+    }
+};
+
+template <typename Out> void ReadingEasePieces(const RemarkFigures& f, Out& out) {
     // This paragraph keeps the plural forms whatever the counts.
-    Put(pieces[0], {"   The 100 word sample contained ", Number(f.sentences), " sentences and ",
-                    Number(f.syllables), " syllables, "});
-    Put(pieces[1], {"averaging ", Number(f.wordsPerSentence), " words per sentence.  It is rated ",
-                    f.category, " in an eight "});
-    Put(pieces[2], {"element range from Very Easy to Ultra Difficult.  It falls into the "});
-    Put(pieces[3], {"category of material written at the ", f.label, "."});
+    out.Put(0, {"   The 100 word sample contained ", Number(f.sentences), " sentences and ",
+                Number(f.syllables), " syllables, "});
+    out.Put(1, {"averaging ", Number(f.wordsPerSentence), " words per sentence.  It is rated ",
+                f.category, " in an eight "});
+    out.Put(2, {"element range from Very Easy to Ultra Difficult.  It falls into the "});
+    out.Put(3, {"category of material written at the ", f.label, "."});
     if (f.score >= 50) {
-        Put(pieces[4], {"  To target an audience of greater sophistication, compound "});
-        Put(pieces[5], {"sentences and use complex words with more syllables."});
+        out.Put(4, {"  To target an audience of greater sophistication, compound "});
+        out.Put(5, {"sentences and use complex words with more syllables."});
     } else {
-        Put(pieces[4], {"  To increase readablity, break sentences into fewer and simpler "});
-        Put(pieces[5], {"structures, and use simpler words with fewer syllables."});
+        out.Put(4, {"  To increase readablity, break sentences into fewer and simpler "});
+        out.Put(5, {"structures, and use simpler words with fewer syllables."});
     }
 }
 
-void HumanInterestPieces(const RemarkFigures& f, RemarkPieces& pieces) {
+template <typename Out> void HumanInterestPieces(const RemarkFigures& f, Out& out) {
     int words = f.listedWords;
     int sentences = f.listedSentences;
-    Put(pieces[0], {"  The 100 word sample contained ", Number(words), " personal ",
-                    Plural(words, "word", "words"), " and "});
-    Put(pieces[1], {Number(sentences), " personal ", Plural(sentences, "sentence", "sentences"),
-                    ".  It is rated ", f.category, " in a five "});
-    Put(pieces[2], {"element range from Dull to Dramatic.  It falls into the category of "});
-    Put(pieces[3], {"material written at the ", f.label, "."});
+    out.Put(0, {"  The 100 word sample contained ", Number(words), " personal ",
+                Plural(words, "word", "words"), " and "});
+    out.Put(1, {Number(sentences), " personal ", Plural(sentences, "sentence", "sentences"),
+                ".  It is rated ", f.category, " in a five "});
+    out.Put(2, {"element range from Dull to Dramatic.  It falls into the category of "});
+    out.Put(3, {"material written at the ", f.label, "."});
     if (f.score >= 50) {
-        Put(pieces[4], {"  To reduce dramatic slant, use fewer first, second, and third "});
-        Put(pieces[5], {"person pronouns, and fewer quotes, questions, and exclamations."});
+        out.Put(4, {"  To reduce dramatic slant, use fewer first, second, and third "});
+        out.Put(5, {"person pronouns, and fewer quotes, questions, and exclamations."});
     } else {
-        Put(pieces[4], {"  To increase reader interest, use more first, second, and "});
-        Put(pieces[5], {"third person pronouns, and more quotes, questions, and exclamations."});
+        out.Put(4, {"  To increase reader interest, use more first, second, and "});
+        out.Put(5, {"third person pronouns, and more quotes, questions, and exclamations."});
     }
 }
 
-void NegativityPieces(const RemarkFigures& f, RemarkPieces& pieces) {
+template <typename Out> void NegativityPieces(const RemarkFigures& f, Out& out) {
     int words = f.listedWords;
     int sentences = f.listedSentences;
-    Put(pieces[0], {"  The 100 word sample contained ", Number(words), " negative ",
-                    Plural(words, "word", "words"), " and ", Number(sentences)});
-    Put(pieces[1], {" negative ", Plural(sentences, "sentence", "sentences"), ".  ", "It is rated ",
-                    f.category, " in a five element "});
-    Put(pieces[2], {"range from Negative to Affirmative.  It would probably be "});
-    Put(pieces[3], {"viewed as ", f.label, " by an average audience.  "});
+    out.Put(0, {"  The 100 word sample contained ", Number(words), " negative ",
+                Plural(words, "word", "words"), " and ", Number(sentences)});
+    out.Put(1, {" negative ", Plural(sentences, "sentence", "sentences"), ".  ", "It is rated ",
+                f.category, " in a five element "});
+    out.Put(2, {"range from Negative to Affirmative.  It would probably be "});
+    out.Put(3, {"viewed as ", f.label, " by an average audience.  "});
     if (f.score >= 65) {
-        Put(pieces[4], {"This is at or above the "});
-        Put(pieces[5], {"65 % range of positivity, "});
-        Put(pieces[6], {"and is probably agreeable to the average reader."});
+        out.Put(4, {"This is at or above the "});
+        out.Put(5, {"65 % range of positivity, "});
+        out.Put(6, {"and is probably agreeable to the average reader."});
     } else {
-        Put(pieces[4], {"Reduce negativity by substituting words like 'disinterested' "});
-        Put(pieces[5], {"for phrases like 'not interested,' and substituting phrases "});
-        Put(pieces[6], {"like 'please stay' for those like 'don't go.'"});
+        out.Put(4, {"Reduce negativity by substituting words like 'disinterested' "});
+        out.Put(5, {"for phrases like 'not interested,' and substituting phrases "});
+        out.Put(6, {"like 'please stay' for those like 'don't go.'"});
     }
 }
 
@@ -96,19 +117,24 @@ size_t SplitLineLength(std::string_view s, size_t width) {
 void StoreLine(std::string& line, std::string_view text) {
     line.assign(text.substr(0, std::min(text.size(), PieceLimit)));
 }
+
+template <typename Out> void ComposeInto(Scale scale, const RemarkFigures& figures, Out& out) {
+    if (scale == Scale::HumanInterest) {
+        HumanInterestPieces(figures, out);
+    } else if (scale == Scale::Negativity) {
+        NegativityPieces(figures, out);
+    } else {
+        ReadingEasePieces(figures, out);
+    }
+}
 } // namespace
 
 void ComposePieces(Scale scale, const RemarkFigures& figures, RemarkPieces& pieces) {
     for (std::string& piece : pieces) {
         piece.clear();
     }
-    if (scale == Scale::HumanInterest) {
-        HumanInterestPieces(figures, pieces);
-    } else if (scale == Scale::Negativity) {
-        NegativityPieces(figures, pieces);
-    } else {
-        ReadingEasePieces(figures, pieces);
-    }
+    PieceStrings out{pieces};
+    ComposeInto(scale, figures, out);
     for (std::string& piece : pieces) {
         if (piece.size() > PieceLimit) {
             piece.resize(PieceLimit);
@@ -145,6 +171,41 @@ int WrapPieces(std::span<const std::string> pieces, int width, RemarkLines& line
         return line + 1;
     }
     return line;
+}
+
+std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures) {
+    std::string text;
+    text.reserve(RemarkPieceCount * PieceLimit);
+    Paragraph out{text};
+    ComposeInto(scale, figures, out);
+    // Cut as WrapPieces cuts, with its buffer as a window of the paragraph:
+    // a piece at a time is added at its end while it is shorter than a line,
+    // and lines are cut off its front while it is not.
+    std::vector<std::string> lines;
+    lines.reserve(MaxRemarkLines);
+    const size_t width = RemarkWidth;
+    size_t front = 0;
+    size_t back = 0;
+    size_t piece = 0;
+    while (piece < RemarkPieceCount) {
+        while (back - front < width && piece < RemarkPieceCount) {
+            back = std::max(back, out.ends[piece]);
+            ++piece;
+        }
+        while (back - front >= width) {
+            if (lines.size() >= MaxRemarkLines) {
+                return lines;
+            }
+            std::string_view buffer(text.data() + front, back - front);
+            size_t length = SplitLineLength(buffer, width);
+            lines.emplace_back(buffer.substr(0, std::min(length, PieceLimit)));
+            front += length;
+        }
+    }
+    if (back > front && lines.size() < MaxRemarkLines) {
+        lines.emplace_back(text.data() + front, std::min(back - front, PieceLimit));
+    }
+    return lines;
 }
 
 } // namespace lexoma::engine

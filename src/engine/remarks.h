@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lexoma/lexoma.h"
 
@@ -34,6 +35,10 @@ struct RemarkFigures {
 
 // Fills the pieces of a scale's paragraph, each cut to its limit.
 void ComposePieces(Scale scale, const RemarkFigures& figures, RemarkPieces& pieces);
+
+// The lines of a scale's paragraph, as WrapPieces cuts the pieces of
+// ComposePieces, made without a string for each piece.
+std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures);
 
 // Joins the pieces and cuts them into lines of at most width characters;
 // returns the number of lines.

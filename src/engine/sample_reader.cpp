@@ -1,6 +1,8 @@
 #include "engine/sample_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "engine/word_lists.h"
@@ -22,19 +24,33 @@ constexpr size_t LongestWord = 31;
 // A word longer than this is kept as its last characters.
 constexpr size_t LongestWordKept = 35;
 
-enum CharClass : uint8_t {
+enum CharClass : uint16_t {
     Plain = 0,
     Terminator = 1, // ! - . : ; ?
     DotOrDash = 2,  // . -
     Letter = 4,     // A-Z a-z
     Vowel = 8,      // AEIOUY aeiouy
     Space = 16,
-    ClosingMark = 32, // . ? ! : ; (what a listed word may end in)
-    PersonalMark = 64 // " ? ! (a quote, a question, an exclamation)
+    ClosingMark = 32,  // . ? ! : ; (what a listed word may end in)
+    PersonalMark = 64, // " ? ! (a quote, a question, an exclamation)
+    // What the reader's loop over buffered bytes leaves to the byte-by-byte
+    // reading: bytes above ASCII (UTF-8 is translated) and Ctrl-Z.
+    Special = 128,
+    LineEnd = 256, // CR and LF
+    Unclean = 512  // kept in the chunk, removed from it at its end
 };
 
-constexpr std::array<uint8_t, 256> CharClasses = [] {
-    std::array<uint8_t, 256> table{};
+constexpr std::array<uint16_t, 256> CharClasses = [] {
+    std::array<uint16_t, 256> table{};
+    for (int c = 0x80; c < 0x100; ++c) {
+        table[c] |= Special | Unclean;
+    }
+    for (int c = 0; c < 32; ++c) {
+        table[c] |= Unclean;
+    }
+    table[26] |= Special;
+    table['\r'] = LineEnd;
+    table['\n'] = LineEnd;
     for (unsigned char c : {'!', '-', '.', ':', ';', '?'}) {
         table[c] |= Terminator;
     }
@@ -58,11 +74,11 @@ constexpr std::array<uint8_t, 256> CharClasses = [] {
     return table;
 }();
 
-bool Is(uint8_t c, CharClass kind) {
+bool Is(uint8_t c, uint16_t kind) {
     return (CharClasses[c] & kind) != 0;
 }
 
-bool IsChar(char c, CharClass kind) {
+bool IsChar(char c, uint16_t kind) {
     return Is(static_cast<unsigned char>(c), kind);
 }
 
@@ -72,52 +88,59 @@ bool EndsInSingleHyphen(std::string_view s) {
     return length >= 2 && s[length - 1] == '-' && s[length - 2] != '-';
 }
 
-bool HoldsControlOrHighCharacter(std::string_view s) {
-    for (char ch : s) {
-        unsigned char code = static_cast<unsigned char>(ch);
-        if (code < 32 || code >= 128) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The words of a chunk, each cut to its last 35 characters.
+// Plain arrays left uninitialised: only the first count entries are set and
+// read.
 struct ChunkWords {
-    std::array<std::string_view, ChunkLimit / 2 + 1> words;
+    static constexpr size_t Room = ChunkLimit / 2 + 1;
+    std::string_view words[Room];
+    uint8_t syllables[Room];
     size_t count = 0;
+    bool letter = false;
 };
 
 void ListWords(std::string_view s, ChunkWords& list) {
     list.count = 0;
-    size_t pos = 0;
-    const size_t size = s.size();
+    const char* const begin = s.data();
+    const char* const end = begin + s.size();
+    const char* p = begin;
+    uint16_t seen = 0;
     for (;;) {
-        while (pos < size && s[pos] == ' ') {
-            ++pos;
+        while (p < end && *p == ' ') {
+            ++p;
         }
-        if (pos >= size) {
-            return;
+        if (p >= end) {
+            break;
         }
-        size_t start = pos;
-        while (pos < size && s[pos] != ' ') {
-            ++pos;
+        const char* start = p;
+        // The runs of vowels, less a lone final vowel after a consonant when
+        // another run came before it; a word of one character has one.
+        int runs = 0;
+        bool afterVowel = false;
+        bool beforeLastVowel = false;
+        while (p < end && *p != ' ') {
+            uint16_t kind = CharClasses[static_cast<unsigned char>(*p)];
+            seen |= kind;
+            bool vowel = (kind & Vowel) != 0;
+            runs += static_cast<int>(vowel && !afterVowel);
+            beforeLastVowel = afterVowel;
+            afterVowel = vowel;
+            ++p;
         }
-        std::string_view word = s.substr(start, pos - start);
+        size_t length = static_cast<size_t>(p - start);
+        int syllables = static_cast<int>(length);
+        if (length > 1) {
+            bool loneFinalVowel = afterVowel && !beforeLastVowel;
+            syllables = runs - static_cast<int>(loneFinalVowel && runs > 1);
+        }
+        std::string_view word(start, length);
         if (word.size() > LongestWordKept) {
             word.remove_prefix(word.size() - LongestWordKept);
         }
-        list.words[list.count++] = word;
+        list.words[list.count] = word;
+        list.syllables[list.count] = static_cast<uint8_t>(syllables);
+        ++list.count;
     }
-}
-
-bool HoldsLetter(std::string_view s) {
-    for (char ch : s) {
-        if (IsChar(ch, Letter)) {
-            return true;
-        }
-    }
-    return false;
+    list.letter = (seen & Letter) != 0;
 }
 
 // Adds the chunk's words (with the tail of a long chunk) and their
@@ -148,7 +171,7 @@ void CountChunk(std::string_view chunk, const ChunkWords& list, StopCheck stop,
             counts.notEnglish = true;
             return;
         }
-        syllables += WordSyllables(word);
+        syllables += list.syllables[i];
     }
     counts.syllableTotal += syllables;
     // The part of an overlong sentence that was not kept is taken to have as
@@ -178,38 +201,51 @@ struct ListedFinds {
     std::vector<ListedTrace>* found = nullptr;
     const ChunkReader* reader = nullptr;
     int chunk = 0;
+
+    void Note(std::string_view chunk, std::string_view word, int times) const {
+        if (times > 0 && found != nullptr) {
+            Position at = reader->PositionOf(static_cast<size_t>(word.data() - chunk.data()));
+            found->push_back({std::string(word), at, this->chunk, times});
+        }
+    }
 };
 
-// The listed words of a chunk and whether it counts as a listed sentence.
-// Only the last word loses its closing mark: anything else attached to a
-// word keeps it from matching. marks tells whether quotes, questions and
-// exclamations also make the chunk count.
-void CountListed(std::string_view chunk, const ChunkWords& list, WordList which, bool marks,
-                 int& wordTotal, int& sentenceTotal, const ListedFinds& finds) {
-    int found = 0;
+// The listed words of a chunk and whether it counts as a listed sentence,
+// for the lists asked for. Only the last word loses its closing mark:
+// anything else attached to a word keeps it from matching. A quote, a
+// question or an exclamation also makes a personal sentence.
+void CountListed(std::string_view chunk, const ChunkWords& list, const ReadOptions& options,
+                 SampleCounts& counts, const ListedFinds& personalFinds,
+                 const ListedFinds& negativeFinds) {
+    int personal = 0;
+    int negative = 0;
     for (size_t i = 0; i < list.count; ++i) {
         std::string_view word = list.words[i];
         if (i + 1 == list.count && !word.empty() && IsChar(word.back(), ClosingMark)) {
             word.remove_suffix(1);
         }
-        int times = ListedTimes(which, word);
-        found += times;
-        if (times > 0 && finds.found != nullptr) {
-            Position at = finds.reader->PositionOf(static_cast<size_t>(word.data() - chunk.data()));
-            finds.found->push_back({std::string(word), at, finds.chunk, times});
+        ListedTimes times = TimesListed(word);
+        if (options.personal) {
+            personal += times.personal;
+            personalFinds.Note(chunk, word, times.personal);
+        }
+        if (options.negative) {
+            negative += times.negative;
+            negativeFinds.Note(chunk, word, times.negative);
         }
     }
-    bool listed = found > 0;
-    if (marks && !listed) {
-        for (char ch : chunk) {
-            if (IsChar(ch, PersonalMark)) {
-                listed = true;
-                break;
-            }
+    if (options.personal) {
+        bool listed = personal > 0;
+        for (size_t i = 0; !listed && i < chunk.size(); ++i) {
+            listed = IsChar(chunk[i], PersonalMark);
         }
+        counts.personalWordTotal += personal;
+        counts.personalSentenceTotal += static_cast<int>(listed);
     }
-    wordTotal += found;
-    sentenceTotal += static_cast<int>(listed);
+    if (options.negative) {
+        counts.negativeWordTotal += negative;
+        counts.negativeSentenceTotal += static_cast<int>(negative > 0);
+    }
 }
 
 // Where a chunk starts for a reader of the trace: at its first word.
@@ -221,12 +257,33 @@ Position ChunkStart(const ChunkReader& reader) {
 } // namespace
 
 // A word starts at every character other than a space that follows a space
-// or the start.
+// or the start. Every chunk is counted at least once, so eight characters
+// are looked at in one step: bit 7 of each byte of a mask marks the spaces,
+// and a word starts where a space mark, moved on by one byte, meets a
+// character that is not a space.
 int WordCount(std::string_view s) {
+    static_assert(std::endian::native == std::endian::little, "bytes are read in memory order");
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr uint64_t Spaces = 0x2020202020202020ULL;
+    const char* text = s.data();
+    const size_t size = s.size();
     int count = 0;
-    bool afterSpace = true;
-    for (char ch : s) {
-        bool space = ch == ' ';
+    uint64_t spaceBefore = 0x80; // the start counts as a space
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, text + i, 8);
+        uint64_t diff = bytes ^ Spaces;
+        // Bit 7 set in the bytes that are spaces, and only there.
+        uint64_t space = ~(((diff & Low7) + Low7) | diff | Low7);
+        uint64_t starts = ~space & ((space << 8) | spaceBefore) & ~Low7;
+        // At most one bit per byte, bit 7: the bytes' sum is the count.
+        count += static_cast<int>(((starts >> 7) * 0x0101010101010101ULL) >> 56);
+        spaceBefore = space >> 56;
+    }
+    bool afterSpace = spaceBefore != 0;
+    for (; i < size; ++i) {
+        bool space = text[i] == ' ';
         count += static_cast<int>(afterSpace && !space);
         afterSpace = space;
     }
@@ -253,10 +310,6 @@ int WordSyllables(std::string_view word) {
     return runs - static_cast<int>(loneFinalVowel && runs > 1);
 }
 
-bool ChunkReader::Broken() {
-    return text_.Broken();
-}
-
 void ChunkReader::StopAsNotEnglish() {
     counts_.notEnglish = true;
 }
@@ -264,8 +317,77 @@ void ChunkReader::StopAsNotEnglish() {
 // CR adds nothing and LF stands for the space between the words of two lines.
 void ChunkReader::AppendCleaned(uint8_t c) {
     if (c != CarriageReturn) {
+        unclean_ = unclean_ || Is(c, Unclean);
         Append(c == LineFeed ? ' ' : static_cast<char>(c));
     }
+}
+
+// The main loop's work on the plain bytes already buffered, in a loop of its
+// own: each is taken, appended and looked up once in the class table, and
+// the end test needs no call while the next byte is plain too. True when
+// the chunk ended here (c is then its last character); false when the next
+// byte needs the byte-by-byte reading.
+bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
+    // Where each character comes from is asked byte by byte.
+    if (positions_) {
+        return false;
+    }
+    const unsigned char* const start = text_.Next();
+    const unsigned char* const end = text_.BufferEnd();
+    const unsigned char* p = start;
+    // Locals, so that the stores into the chunk need not reload them.
+    char* const chunk = chunk_;
+    size_t size = size_;
+    unsigned count = n;
+    bool unclean = false;
+    bool ended = false;
+    while (p < end && count < ChunkReadLimit) {
+        // The common bytes first, in a loop that only appends: no byte here
+        // can end the chunk or the text, or need a second look.
+        size_t run =
+            std::min({static_cast<size_t>(end - p), static_cast<size_t>(ChunkReadLimit - count),
+                      ChunkLimit - std::min(size, ChunkLimit)});
+        const unsigned char* runEnd = p + run;
+        const unsigned char* from = p;
+        while (p < runEnd && (CharClasses[*p] & (Special | Terminator | LineEnd | Unclean)) == 0) {
+            chunk[size++] = static_cast<char>(*p++);
+        }
+        count += static_cast<unsigned>(p - from);
+        if (p == end || count >= ChunkReadLimit) {
+            break;
+        }
+        unsigned b = *p;
+        uint16_t kind = CharClasses[b];
+        if ((kind & Special) != 0) {
+            break;
+        }
+        ++p;
+        ++count;
+        if ((kind & LineEnd) == 0) {
+            unclean |= (kind & Unclean) != 0;
+            if (size < ChunkLimit) {
+                chunk[size++] = static_cast<char>(b);
+            }
+        } else if (b == LineFeed && size < ChunkLimit) {
+            chunk[size++] = ' ';
+        }
+        if ((kind & Terminator) != 0) {
+            ended = true;
+            break;
+        }
+    }
+    bool tookAny = p != start;
+    if (tookAny) {
+        c = p[-1];
+    }
+    ended = ended || (tookAny && count >= ChunkReadLimit);
+    text_.Skip(p);
+    size_ = size;
+    n = static_cast<uint8_t>(count);
+    unclean_ = unclean_ || unclean;
+    // Unless the chunk ended here, the end test may need to read on or look
+    // at what comes.
+    return ended || (tookAny && text_.AtEnd());
 }
 
 // Reads characters into the chunk up to a terminator, the character limit
@@ -273,6 +395,9 @@ void ChunkReader::AppendCleaned(uint8_t c) {
 // stop or on a failed read.
 ChunkReader::Step ChunkReader::MainLoop(uint8_t& c, uint8_t& n) {
     for (;;) {
+        if (ScanPlainBytes(c, n)) {
+            return Broken() ? Step::Stopped : Step::Going;
+        }
         ++n;
         c = text_.Read() & 0x7F;
         if (c == CtrlZ) {
@@ -353,6 +478,8 @@ ChunkReader::DotRun ChunkReader::AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
         }
         if (EndsInSingleHyphen(Chunk())) {
             chunk_[size_ - 1] = ' ';
+            // Taken as it is, a line end too.
+            unclean_ = unclean_ || c < 32 || c >= 128;
             Append(static_cast<char>(c));
             return DotRun::Joined;
         }
@@ -374,6 +501,7 @@ bool ChunkReader::ReadChunk() {
     uint8_t n = 0;
     uint8_t c = 0;
     size_ = 0;
+    unclean_ = false;
     tailSize_ = 0;
     counts.tailWords = 0;
     if (positions_) {
@@ -422,7 +550,7 @@ bool ChunkReader::ReadChunk() {
     if (size_ > 0 || counts.tailWords > 0) {
         ++counts.sentenceTotal;
     }
-    if (HoldsControlOrHighCharacter(Chunk())) {
+    if (unclean_) {
         size_t kept = 0;
         for (size_t i = 0; i < size_; ++i) {
             unsigned char code = static_cast<unsigned char>(chunk_[i]);
@@ -461,9 +589,7 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
             break;
         }
         ListWords(chunk, list);
-        if (!counts.letterSeen) {
-            counts.letterSeen = HoldsLetter(chunk);
-        }
+        counts.letterSeen = counts.letterSeen || list.letter;
         SampleCounts before = counts;
         CountChunk(chunk, list, options.stop, counts);
         if (counts.stopped) {
@@ -483,13 +609,8 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
             if (traced) {
                 TraceLongWords(chunk, list, reader, index, trace->longWords);
             }
-            if (options.personal) {
-                CountListed(chunk, list, WordList::Personal, true, counts.personalWordTotal,
-                            counts.personalSentenceTotal, personal);
-            }
-            if (options.negative) {
-                CountListed(chunk, list, WordList::Negative, false, counts.negativeWordTotal,
-                            counts.negativeSentenceTotal, negative);
+            if (options.personal || options.negative) {
+                CountListed(chunk, list, options, counts, personal, negative);
             }
         }
         if (traced) {

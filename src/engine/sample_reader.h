@@ -123,9 +123,10 @@ class ChunkReader {
     enum class DotRun { Ended, Joined, Stopped };
 
     Step MainLoop(uint8_t& c, uint8_t& n);
+    bool ScanPlainBytes(uint8_t& c, uint8_t& n);
     Step ReadTail(uint8_t& c, uint8_t& n);
     DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n);
-    bool Broken();
+    bool Broken() { return text_.Broken(); }
     void Append(char ch) {
         if (size_ < ChunkLimit) {
             if (positions_) {
@@ -141,6 +142,8 @@ class ChunkReader {
     SampleCounts& counts_;
     char chunk_[ChunkLimit];
     size_t size_ = 0;
+    // The chunk may hold a control character or one above ASCII.
+    bool unclean_ = false;
     char tail_[ChunkLimit];
     size_t tailSize_ = 0;
     bool ctrlZPair_ = false;

@@ -40,6 +40,13 @@ class TextStream {
     uint8_t Read() { return PlainWaiting() ? *pos_++ : ReadSlowly(); }
     bool AtEnd() { return PlainWaiting() ? *pos_ == CtrlZ : AtEndSlowly(); }
 
+    // The buffered bytes from the next one on, for a loop that takes plain
+    // ones itself: every byte below 0x80 other than 26 from Next() up to
+    // BufferEnd() is delivered as it is, and Skip(to) takes them.
+    const unsigned char* Next() const { return pos_; }
+    const unsigned char* BufferEnd() const { return queueLength_ == 0 ? end_ : pos_; }
+    void Skip(const unsigned char* to) { pos_ = to; }
+
     // The bytes read from the descriptor and not yet taken, for a caller that
     // goes on reading it.
     std::string_view Unread() const {

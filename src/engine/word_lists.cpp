@@ -19,94 +19,105 @@ constexpr std::array<std::string_view, 20> NegativeWords = {
     "mustn't", "never",   "none",   "nor",   "doesn't", "won't",   "shouldn't",
     "never",   "nothing", "naught", "zilch", "didn't",  "couldn't"};
 
-// No entry is longer; a longer word is in neither list.
+// No entry is longer.
 constexpr size_t LongestEntry = 15;
 constexpr size_t Slots = 128;
 
-constexpr char Lower(char ch) {
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
+constexpr unsigned char Lower(unsigned char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch + 32) : ch;
 }
 
-// The word folded to lower case; its length is the word's.
+// A word folded to lower case, with its hash, made in one pass.
 struct Folded {
-    char text[LongestEntry];
+    char text[LongestEntry] = {};
     size_t size = 0;
-    constexpr std::string_view View() const { return std::string_view(text, size); }
-};
-
-constexpr Folded Fold(std::string_view word) {
-    Folded folded{};
-    folded.size = word.size();
-    for (size_t i = 0; i < word.size(); ++i) {
-        folded.text[i] = Lower(word[i]);
-    }
-    return folded;
-}
-
-constexpr size_t Hash(std::string_view folded) {
     uint32_t hash = 2166136261u;
-    for (char ch : folded) {
-        hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
-    }
-    return hash & (Slots - 1);
-}
 
-// An open-addressed set of folded entries, each with the number of times it
-// stands in the list.
-struct Slot {
+    constexpr explicit Folded(std::string_view word) : size(word.size()) {
+        for (size_t i = 0; i < word.size(); ++i) {
+            unsigned char ch = Lower(static_cast<unsigned char>(word[i]));
+            text[i] = static_cast<char>(ch);
+            hash = (hash ^ ch) * 16777619u;
+        }
+    }
+    constexpr Folded() = default;
+    constexpr std::string_view View() const { return std::string_view(text, size); }
+    constexpr size_t Slot() const { return hash & (Slots - 1); }
+};
+
+struct Entry {
     Folded word;
-    int times = 0;
+    ListedTimes times;
+    bool used = false;
 };
 
-struct HashedList {
-    std::array<Slot, Slots> slots{};
+// Both lists in one open-addressed table, and what a word must have to be
+// looked up at all: a length some entry has and a first character some entry
+// starts with, in either case.
+struct WordTable {
+    std::array<Entry, Slots> entries{};
+    uint32_t lengths = 0;
+    std::array<bool, 256> firsts{};
 
-    constexpr int Times(std::string_view folded) const {
-        for (size_t at = Hash(folded);; at = (at + 1) & (Slots - 1)) {
-            const Slot& slot = slots[at];
-            if (slot.times == 0) {
-                return 0;
+    constexpr Entry& Place(const Folded& folded) {
+        for (size_t at = folded.Slot();; at = (at + 1) & (Slots - 1)) {
+            Entry& entry = entries[at];
+            if (!entry.used || entry.word.View() == folded.View()) {
+                entry.used = true;
+                entry.word = folded;
+                return entry;
             }
-            if (slot.word.View() == folded) {
-                return slot.times;
+        }
+    }
+
+    constexpr void Note(std::string_view word) {
+        lengths |= 1u << word.size();
+        unsigned char first = Lower(static_cast<unsigned char>(word[0]));
+        firsts[first] = true;
+        if (first >= 'a' && first <= 'z') {
+            firsts[first - 32] = true;
+        }
+    }
+
+    constexpr ListedTimes Times(std::string_view word) const {
+        if (word.empty() || word.size() > LongestEntry || (lengths >> word.size() & 1) == 0 ||
+            !firsts[static_cast<unsigned char>(word[0])]) {
+            return ListedTimes();
+        }
+        Folded folded(word);
+        for (size_t at = folded.Slot();; at = (at + 1) & (Slots - 1)) {
+            const Entry& entry = entries[at];
+            if (!entry.used) {
+                return ListedTimes();
+            }
+            if (entry.word.View() == folded.View()) {
+                return entry.times;
             }
         }
     }
 };
 
-template <size_t Size> constexpr HashedList Hashed(const std::array<std::string_view, Size>& list) {
-    HashedList hashed;
-    for (std::string_view entry : list) {
-        Folded folded = Fold(entry);
-        for (size_t at = Hash(folded.View());; at = (at + 1) & (Slots - 1)) {
-            Slot& slot = hashed.slots[at];
-            if (slot.times == 0) {
-                slot.word = folded;
-                slot.times = 1;
-                break;
-            }
-            if (slot.word.View() == folded.View()) {
-                ++slot.times;
-                break;
-            }
-        }
+constexpr WordTable MakeTable() {
+    WordTable table;
+    for (std::string_view word : PersonalWords) {
+        table.Note(word);
+        ++table.Place(Folded(word)).times.personal;
     }
-    return hashed;
+    for (std::string_view word : NegativeWords) {
+        table.Note(word);
+        ++table.Place(Folded(word)).times.negative;
+    }
+    return table;
 }
 
-constexpr HashedList PersonalSet = Hashed(PersonalWords);
-constexpr HashedList NegativeSet = Hashed(NegativeWords);
-static_assert(NegativeSet.Times("never") == 2);
-static_assert(PersonalSet.Times("i'm") == 1);
+constexpr WordTable Table = MakeTable();
+static_assert(Table.Times("Never").negative == 2);
+static_assert(Table.Times("i'M").personal == 1);
+static_assert(Table.Times("the").personal == 0);
 } // namespace
 
-int ListedTimes(WordList list, std::string_view word) {
-    if (word.empty() || word.size() > LongestEntry) {
-        return 0;
-    }
-    Folded folded = Fold(word);
-    const HashedList& set = list == WordList::Personal ? PersonalSet : NegativeSet;
-    return set.Times(folded.View());
+ListedTimes TimesListed(std::string_view word) {
+    return Table.Times(word);
 }
 
 } // namespace lexoma::engine

@@ -7,9 +7,13 @@
 
 namespace lexoma::engine {
 
-enum class WordList { Personal, Negative };
+// How many entries of each list equal a word.
+struct ListedTimes {
+    int personal = 0;
+    int negative = 0;
+};
 
-// How many entries of the list equal word.
-int ListedTimes(WordList list, std::string_view word);
+// One look at one table for both lists.
+ListedTimes TimesListed(std::string_view word);
 
 } // namespace lexoma::engine
