@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Lexoma's output through a real pseudo-terminal, with its real backend.
 
-Runs the program in an 80 x 25 pty (TERM=xterm-256color, LANG=C.UTF-8),
-sends keys one step at a time, waits for the output to go quiet and counts
-the bytes each step wrote, next to the cells the step changed on the screen
-(taken from the scripted platform, which records the screen at every key).
+Runs the program in an 80 x 25 pty (LANG=C.UTF-8) under each of the usual
+terminal types (xterm, xterm-256color, tmux-256color, screen), sends keys one
+step at a time, waits for the output to go quiet and counts the bytes each
+step wrote, next to the cells the step changed on the screen (taken from the
+scripted platform, which records the screen at every key).
 Then times start-up to the first complete frame and quitting to the shell,
 the way through a paste of keys without meaning (each one sounds the tone,
 on xterm-256color a visual bell with a delay in it) to the pull-down of
-the key after them, and reads the program's peak resident memory.
+the key after them, and reads the program's peak resident memory, under
+xterm-256color.
 
 Usage: terminal_bench.py LEXOMA SCREEN_STEPS
 """
@@ -50,6 +52,7 @@ KEYS = {
 SCRIPT = [
     ("right", "one Right on the menu bar", 64),
     ("enter", "opening a pull-down", 600),
+    ("down", "one Down inside the pull-down", 64),
     ("esc", "closing the pull-down", None),
     ("f1", "opening help", None),
     ("esc", "closing help", None),
@@ -64,6 +67,8 @@ SCRIPT = [
     ("y", None, None),
 ]
 FIRST_FRAME_GOAL = 8 * 1024
+TERMINALS = ["xterm", "xterm-256color", "tmux-256color", "screen"]
+TIMED_TERMINAL = "xterm-256color"
 START_GOAL_MS = 20.0
 MEMORY_GOAL_KB = 4 * 1024
 
@@ -71,14 +76,14 @@ MEMORY_GOAL_KB = 4 * 1024
 class Child:
     """The program on the slave side of a pty; the bytes it writes, timed."""
 
-    def __init__(self, program, directory):
+    def __init__(self, program, directory, term=TIMED_TERMINAL):
         self.started = time.monotonic()
         pid, fd = pty.fork()
         if pid == 0:
             os.chdir(directory)
             fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
             env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
-            env.update(TERM="xterm-256color", LANG="C.UTF-8")
+            env.update(TERM=term, LANG="C.UTF-8")
             env.pop("ESCDELAY", None)
             try:
                 os.execve(program, [program], env)
@@ -171,18 +176,24 @@ def main():
         keys = [key for key, _, _ in SCRIPT]
         cells = cells_changed(steps_program, work, keys)
 
-        child = Child(program, work)
-        first = child.read_until_quiet()
-        print(ratio_line("terminal: first full frame", first, "bytes", FIRST_FRAME_GOAL, cells[0]))
         peak = 0
-        for index, (key, label, goal) in enumerate(SCRIPT):
-            if key == "y":
-                peak = child.peak_memory_kb()
-            child.send(KEYS[key])
-            written = child.read_until_quiet()
-            if label:
-                print(ratio_line(f"terminal: {label}", written, "bytes", goal, cells[index + 1]))
-        child.finish()
+        for term in TERMINALS:
+            if subprocess.run(["infocmp", term], capture_output=True).returncode != 0:
+                print(f"terminal {term}: skipped (no terminfo entry)")
+                continue
+            child = Child(program, work, term)
+            first = child.read_until_quiet()
+            print(ratio_line(f"terminal {term}: first full frame", first, "bytes",
+                             FIRST_FRAME_GOAL, cells[0]))
+            for index, (key, label, goal) in enumerate(SCRIPT):
+                if key == "y" and term == TIMED_TERMINAL:
+                    peak = child.peak_memory_kb()
+                child.send(KEYS[key])
+                written = child.read_until_quiet()
+                if label:
+                    print(ratio_line(f"terminal {term}: {label}", written, "bytes", goal,
+                                     cells[index + 1]))
+            child.finish()
 
         starts, quits, peaks = [], [], []
         for _ in range(START_RUNS):
