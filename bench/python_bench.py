@@ -86,10 +86,14 @@ def python_rating(names_file, call):
 
 def python_threads(names_file, threads):
     program = (
-        "import lexoma, concurrent.futures as cf\n"
+        "import lexoma, threading\n"
         f"names = open({names_file!r}, 'rb').read().split(b'\\0')[:-1]\n"
-        f"with cf.ThreadPoolExecutor({threads}) as pool:\n"
-        "    for _ in pool.map(lexoma.rate_file, names, chunksize=64): pass\n"
+        "def rate(part):\n"
+        "    for name in part: lexoma.rate_file(name)\n"
+        f"parts = [names[i::{threads}] for i in range({threads})]\n"
+        "workers = [threading.Thread(target=rate, args=(part,)) for part in parts]\n"
+        "for worker in workers: worker.start()\n"
+        "for worker in workers: worker.join()\n"
     )
     return [sys.executable, "-c", program]
 

@@ -187,5 +187,13 @@ class AgainstLexomaScore(unittest.TestCase):
         self.assertSameRun(run(command, self.work), expected)
 
 
+class Failures(unittest.TestCase):
+    def test_a_scheduler_that_does_not_answer(self):
+        command = [sys.executable, RATE_CORPUS, "--scheduler", "tcp://127.0.0.1:1", "--timeout", "3", SOURCE]
+        process = subprocess.run(command, capture_output=True, timeout=LIMIT, start_new_session=True)
+        self.assertEqual((process.stdout, process.returncode), (b"", 2))
+        self.assertIn(b"rate-corpus: ", process.stderr)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
