@@ -228,6 +228,7 @@ class ModuleCommand(unittest.TestCase):
             ([RATED], 0),
             (texts(), 1),
             ([RATED, missing, RATED], 2),
+            ([os.path.join(SOURCE, "samples"), RATED], 2),
             (["-s", "negativity", "-s", "reading-ease", RATED], 0),
         ]
         for arguments, status in cases:
