@@ -1,6 +1,6 @@
 #!/bin/bash
 # Builds the Debian package and has lintian check it: no error and no
-# warning (informational tags are shown but allowed).
+# warning (informational tags are shown, and allowed).
 # Called as: test_lintian.sh <build-dir>
 set -u
 
@@ -14,7 +14,7 @@ source "$(dirname "$0")/package_lib.sh"
 build_package "$1"
 
 # Run as root, lintian says it would rather not; that is not about the package.
-lintian --info --fail-on none "$deb" 2>&1 | grep -v "running with root privileges" >"$work/tags"
+lintian --display-info --fail-on none "$deb" 2>&1 | grep -v "running with root privileges" >"$work/tags"
 cat "$work/tags"
 if grep -qE '^[EW]: ' "$work/tags"; then
     echo "FAIL: lintian reports errors or warnings" >&2
