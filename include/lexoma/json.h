@@ -14,13 +14,21 @@
 // A refusal or an error:
 //   {"file":"a.txt","scale":"reading-ease","outcome":"too-few-words",
 //    "message":"File sampleless than 100 words!  Cannot Evaluate."}
+//   {"file":"b.txt","scale":"reading-ease","outcome":"error",
+//    "message":"File b.txt Not Found!","reason":"No such file or directory"}
+// An error has "reason" (Rating::reason) when the rating gives one.
 //
 // The members come in this order always. The count members keep the
 // PascalCase names scripts already read (the same values as lexoma::Counts).
 // The objects are written without spaces and without a line end.
 //
 // Strings are escaped as JSON requires (quote, backslash, control
-// characters); bytes of a file name that are not UTF-8 become U+FFFD.
+// characters). A byte that is not part of valid UTF-8 (in a file name, say)
+// is written as \udcXX, the lone low surrogate U+DC00 + the byte, as
+// Python's "surrogateescape" error handler decodes it: two names that differ
+// only in such bytes stay different, and a reader can get the bytes back
+// (in Python: name.encode("utf-8", "surrogateescape")). Parsers that accept
+// lone surrogates (Python's, JavaScript's) read such lines as they are.
 #pragma once
 
 #include <optional>

@@ -73,6 +73,10 @@ struct Rating {
     // With Outcome::Error: the errno of the failure. A file that is not a
     // regular one gives EISDIR for a directory and EACCES for the rest.
     int error_code = 0;
+    // With Outcome::Error: the system's own text for the failure, as command
+    // line tools print it ("No such file or directory", "Is a directory",
+    // "Not a regular file").
+    std::string reason;
 };
 
 // The name of a scale on command lines and in JSON: "reading-ease",
@@ -94,6 +98,13 @@ std::array<Rating, 3> rate_all(std::string_view text);
 // from its start; at most what the sample needs is read.
 Rating rate_file(const std::string& path, Scale scale);
 std::array<Rating, 3> rate_file_all(const std::string& path);
+
+// The message the interactive program shows when the file it knows as name
+// cannot be read for the errno error_code, e.g. "File notes.txt Not Found!"
+// or "Access denied to File notes" (the name cut to fit the message box):
+// for a caller that found the failure itself, before asking for a rating.
+// A path is named by its last part, as the interactive program names files.
+std::string error_message(int error_code, std::string_view name);
 
 // ---------------------------------------------------------------------------
 // Beyond the first sample: every sample of a document, the evidence behind a

@@ -99,8 +99,14 @@ void AppendString(std::string& out, std::string_view text) {
                 out.append(text, pos, static_cast<size_t>(length));
                 pos += static_cast<size_t>(length);
             } else {
-                out += "\xEF\xBF\xBD";
-                pos += static_cast<size_t>(-length);
+                // Each byte that is not part of a character as the lone
+                // surrogate U+DC00 + byte, so that names which differ only in
+                // such bytes stay different.
+                static const char Hex[] = "0123456789abcdef";
+                out += "\\udc";
+                out += Hex[ch >> 4];
+                out += Hex[ch & 0x0F];
+                ++pos;
             }
             continue;
         }
@@ -301,6 +307,9 @@ void append_json(std::string& out, const Rating& rating, std::optional<std::stri
         AppendReport(out, rating);
     } else {
         AppendMember(out, "message", rating.message);
+        if (rating.outcome == Outcome::Error && !rating.reason.empty()) {
+            AppendMember(out, "reason", rating.reason);
+        }
     }
     out += '}';
 }

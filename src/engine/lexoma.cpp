@@ -2,6 +2,7 @@
 // own values, so calls on many threads at once share nothing.
 #include "lexoma/lexoma.h"
 
+#include <cstring>
 #include <unistd.h>
 
 #include "engine/rating.h"
@@ -46,9 +47,14 @@ SampleCounts ReadFile(const std::string& path, ReadOptions options) {
 void NameTheFailure(Rating& rating, const std::string& path) {
     if (rating.outcome == Outcome::Error) {
         rating.message = engine::FileErrorMessage(rating.error_code, path);
+        rating.reason = std::strerror(rating.error_code);
     }
 }
 } // namespace
+
+std::string error_message(int error_code, std::string_view name) {
+    return engine::FileErrorMessage(error_code, std::string(name));
+}
 
 Rating rate(std::string_view text, Scale scale) {
     TextStream stream(text);

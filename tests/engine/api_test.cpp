@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "engine_texts.h"
 #include "lexoma/json.h"
@@ -73,23 +75,48 @@ TEST(EngineApi, FileErrorsComeBackAsValues) {
         const char* name;
         int error;
         const char* message;
+        const char* reason;
     };
     const Case cases[] = {
-        {"gone.txt", ENOENT, "File gone.txt Not Found!"},
-        {"folder.txt", EISDIR, "Access denied to File folder.txt"},
-        {"pipe.txt", EACCES, "Access denied to File pipe.txt"},
+        {"gone.txt", ENOENT, "File gone.txt Not Found!", "No such file or directory"},
+        {"folder.txt", EISDIR, "Access denied to File folder.txt", "Is a directory"},
+        {"pipe.txt", EACCES, "Access denied to File pipe.txt", "Permission denied"},
     };
     for (const Case& c : cases) {
         for (const Rating& rating : lexoma::rate_file_all(dir.Join(c.name))) {
             EXPECT_EQ(rating.outcome, Outcome::Error) << c.name;
             EXPECT_EQ(rating.error_code, c.error) << c.name;
             EXPECT_EQ(rating.message, c.message);
+            EXPECT_EQ(rating.reason, c.reason);
             std::string json = lexoma::to_json(rating, c.name);
-            EXPECT_NE(json.find("\"outcome\":\"error\",\"message\":\"" + std::string(c.message)),
+            EXPECT_NE(json.find("\"outcome\":\"error\",\"message\":\"" + std::string(c.message) +
+                                "\",\"reason\":\"" + c.reason + "\"}"),
                       std::string::npos)
                 << json;
         }
     }
+}
+
+// What a caller that finds a failure itself shows: the interactive
+// program's message for the errno, naming the file it is given.
+TEST(EngineApi, ErrorMessagesOfTheInteractiveProgram) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {ENOENT, "notes.txt", "File notes.txt Not Found!"},
+        {EACCES, "(standard input)", "Access denied to File (standard input)"},
+        {EISDIR, "folder", "Access denied to File folder"},
+        {EBADF, "(standard input)", "(standard input) is an Invalid File Handle"},
+        {EIO, "a.txt", "Drive Disk Read Error!"},
+    };
+    for (const auto& [error, name, message] : cases) {
+        EXPECT_EQ(lexoma::error_message(error, name), message) << name;
+    }
+    // The name is cut to fit the message box, and an earlier rating's name
+    // never shows.
+    lexoma::rate_file_all("/nonexistent/earlier.txt");
+    std::string longName(60, 'n');
+    std::string message = lexoma::error_message(ENOENT, longName);
+    EXPECT_LE(message.size(), 50u);
+    EXPECT_EQ(message.find("earlier"), std::string::npos);
 }
 
 TEST(EngineApi, NamesOfScalesAndOutcomes) {
@@ -112,10 +139,48 @@ TEST(EngineApi, NamesOfScalesAndOutcomes) {
     EXPECT_EQ(lexoma::outcome_name(Outcome::Error), "error");
 }
 
-// File names are outside bytes: the JSON must stay valid whatever they hold,
-// written as the JSON library writes them (control characters escaped,
-// each broken UTF-8 sequence one U+FFFD).
-TEST(EngineApi, JsonFileNamesEscapedAsTheJsonLibraryDoes) {
+// Reads a JSON string back into bytes: escapes as JSON has them, and each
+// lone surrogate \\udcXX as the byte XX. Characters above U+FFFF never come
+// escaped from the writer, so surrogate pairs need no decoding here.
+bool DecodeJsonString(const std::string& json, std::string& bytes) {
+    if (json.size() < 2 || json.front() != '"' || json.back() != '"') {
+        return false;
+    }
+    bytes.clear();
+    for (size_t i = 1; i + 1 < json.size(); ++i) {
+        char ch = json[i];
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == '"') {
+            return false;
+        }
+        if (ch != '\\') {
+            bytes += ch;
+            continue;
+        }
+        char escape = json[++i];
+        const std::string simple = "\"\\/bfnrt", meaning = "\"\\/\b\f\n\r\t";
+        if (size_t at = simple.find(escape); at != std::string::npos) {
+            bytes += meaning[at];
+        } else if (escape == 'u' && i + 4 < json.size()) {
+            unsigned code = std::stoul(json.substr(i + 1, 4), nullptr, 16);
+            i += 4;
+            if (code >= 0xDC80 && code <= 0xDCFF) {
+                bytes += static_cast<char>(code - 0xDC00);
+            } else if (code < 0x80) {
+                bytes += static_cast<char>(code);
+            } else {
+                return false; // the writer escapes nothing else
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// File names are outside bytes: the JSON must stay well-formed whatever they
+// hold, valid UTF-8 must pass as it is, and every other byte must come back:
+// two names that differ only in stray bytes stay different.
+TEST(EngineApi, JsonFileNamesKeepEveryByte) {
     Rating refused;
     refused.outcome = Outcome::TooFewWords;
     refused.message = "short";
@@ -138,18 +203,31 @@ TEST(EngineApi, JsonFileNamesEscapedAsTheJsonLibraryDoes) {
                                   "\xff",
                                   "\xf0\x9f",
                                   "\t"};
+    const std::string head = "{\"file\":";
+    const std::string tail =
+        ",\"scale\":\"reading-ease\",\"outcome\":\"too-few-words\",\"message\":\"short\"}";
     for (int round = 0; round < 2000; ++round) {
         std::string name;
         int count = static_cast<int>(random() % 8);
         for (int i = 0; i < count; ++i) {
             name += pieces[random() % std::size(pieces)];
         }
-        std::string expected =
-            "{\"file\":" +
-            nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-            ",\"scale\":\"reading-ease\",\"outcome\":\"too-few-words\",\"message\":\"short\"}";
-        ASSERT_EQ(lexoma::to_json(refused, name), expected);
+        std::string json = lexoma::to_json(refused, name);
+        ASSERT_EQ(json.substr(0, head.size()), head);
+        ASSERT_GE(json.size(), head.size() + tail.size());
+        ASSERT_EQ(json.substr(json.size() - tail.size()), tail);
+        std::string quoted = json.substr(head.size(), json.size() - head.size() - tail.size());
+        std::string back;
+        ASSERT_TRUE(DecodeJsonString(quoted, back)) << quoted;
+        ASSERT_EQ(back, name) << quoted;
+        // A valid UTF-8 name gives JSON that any parser takes.
+        if (json.find("\\udc") == std::string::npos) {
+            ASSERT_TRUE(nlohmann::json::accept(json)) << json;
+            EXPECT_EQ(nlohmann::json::parse(json)["file"], name);
+        }
     }
+    EXPECT_EQ(lexoma::to_json(refused, "caf\xe9 \xc3\xa9"),
+              head + "\"caf\\udce9 \xc3\xa9\"" + tail);
 }
 
 TEST(EngineApi, AppendJsonWritesLinesIntoOneBuffer) {
