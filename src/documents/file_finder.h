@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "documents/excluded_extensions.h"
+
 // One found file. Only Name is read once the entry is made; the other
 // fields are filled where the search had to examine the file and are 0
 // otherwise.
@@ -16,7 +18,6 @@ struct FileEntry {
 };
 
 constexpr int MaxFiles = 512;
-constexpr int ExcludedExtensionCount = 51;
 
 extern FileEntry* FileList[MaxFiles];
 extern int16_t FileCount;
@@ -24,8 +25,6 @@ extern int16_t FileCount;
 // The order of the list: true when the first entry goes before the second.
 using ListOrderFunction = bool (*)(const FileEntry& a, const FileEntry& b);
 extern ListOrderFunction ListOrder;
-
-extern const char* const ExcludedExtensions[ExcludedExtensionCount];
 
 void PrepareSearch();
 // Lists the regular files of the directory part of FileSpec (a link counts
@@ -37,8 +36,6 @@ void FindFiles();
 void SortFiles();
 void SortRange(int16_t lo, int16_t hi);
 bool NameBefore(const FileEntry& a, const FileEntry& b);
-// True when the name's extension (from its first ".", cut to 4) is excluded.
-bool HasExcludedExtension(const std::string& name);
 // Writes entries 0 to 47 into the console window the chooser has set up.
 void ListFirstPage();
 void FreeFileList();
