@@ -1,16 +1,23 @@
 #include "score_options.h"
 
 #include <algorithm>
+#include <charconv>
 #include <getopt.h>
+#include <sched.h>
 
 #include "lexoma_version.h"
 
 namespace {
-const std::string ScaleNames[3] = {"reading-ease", "human-interest", "negativity"};
+// Long options without a short form get codes above any character.
+enum LongOnly { FormatOption = 256, SummaryOption };
 
 const option LongOptions[] = {
     {"scale", required_argument, nullptr, 's'},
     {"json", no_argument, nullptr, 'j'},
+    {"format", required_argument, nullptr, FormatOption},
+    {"recursive", no_argument, nullptr, 'r'},
+    {"jobs", required_argument, nullptr, 'P'},
+    {"summary", no_argument, nullptr, SummaryOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -18,10 +25,24 @@ const option LongOptions[] = {
 
 // The leading ':' lets a missing argument be told apart from an unknown
 // option, and keeps getopt from printing messages of its own.
-const char ShortOptions[] = ":s:jhV";
+const char ShortOptions[] = ":s:jrP:hV";
+
+const option* LongOptionOf(int code) {
+    for (const option* known = LongOptions; known->name != nullptr; ++known) {
+        if (known->val == code) {
+            return known;
+        }
+    }
+    return nullptr;
+}
+
+bool GivenInLongForm(int argc, char** argv) {
+    int index = optind - 1;
+    return index >= 0 && index < argc && std::string(argv[index]).rfind("--", 0) == 0;
+}
 
 // getopt leaves optopt at 0 for an unknown long option, at the option's
-// own letter for a long option given an argument it does not take, and at the
+// own code for a long option given an argument it does not take, and at the
 // offending letter for an unknown short one.
 std::string UnknownOption(int argc, char** argv) {
     int index = optind - 1;
@@ -29,48 +50,92 @@ std::string UnknownOption(int argc, char** argv) {
     if (optopt == 0) {
         return "unrecognized option '" + given + "'";
     }
-    for (const option* known = LongOptions; known->name != nullptr; ++known) {
-        if (known->val == optopt) {
-            return std::string("option '--") + known->name + "' doesn't allow an argument";
-        }
+    if (const option* known = LongOptionOf(optopt);
+        known != nullptr && GivenInLongForm(argc, argv)) {
+        return std::string("option '--") + known->name + "' doesn't allow an argument";
     }
     return std::string("invalid option -- '") + static_cast<char>(optopt) + "'";
 }
 
-// --scale is the only option that takes an argument.
 std::string MissingArgument(int argc, char** argv) {
-    int index = optind - 1;
-    bool longForm = index >= 0 && index < argc && std::string(argv[index]).rfind("--", 0) == 0;
-    return longForm ? "option '--scale' requires an argument"
-                    : "option requires an argument -- 's'";
+    const option* known = LongOptionOf(optopt);
+    if (GivenInLongForm(argc, argv) || optopt >= FormatOption) {
+        return std::string("option '--") + (known ? known->name : "?") + "' requires an argument";
+    }
+    return std::string("option requires an argument -- '") + static_cast<char>(optopt) + "'";
 }
 
 void AddScale(ScoreOptions& options, const char* name) {
-    EvaluationKind kind;
-    if (!ScaleFromName(name, kind)) {
+    lexoma::Scale scale;
+    if (!lexoma::scale_from_name(name, scale)) {
         options.Error = std::string("unknown scale '") + name +
                         "' (choose reading-ease, human-interest or negativity)";
         return;
     }
-    if (std::find(options.Kinds.begin(), options.Kinds.end(), kind) == options.Kinds.end()) {
-        options.Kinds.push_back(kind);
+    if (std::find(options.Scales.begin(), options.Scales.end(), scale) == options.Scales.end()) {
+        options.Scales.push_back(scale);
+    }
+}
+
+void SetFormat(ScoreOptions& options, const std::string& name) {
+    if (name == "text") {
+        options.Format = OutputFormat::Text;
+    } else if (name == "json") {
+        options.Format = OutputFormat::Json;
+    } else if (name == "tsv") {
+        options.Format = OutputFormat::Tsv;
+    } else {
+        options.Error = "unknown format '" + name + "' (choose text, json or tsv)";
+    }
+}
+
+void SetJobs(ScoreOptions& options, const std::string& given) {
+    int jobs = -1;
+    const char* end = given.data() + given.size();
+    auto [stop, failure] = std::from_chars(given.data(), end, jobs);
+    if (given.empty() || failure != std::errc() || stop != end || jobs < 0 || jobs > MaxJobs) {
+        options.Error = "invalid number of jobs '" + given + "' (give 0 to " +
+                        std::to_string(MaxJobs) + "; 0 means one per core)";
+        return;
+    }
+    options.Jobs = jobs;
+}
+
+void TakeOption(ScoreOptions& options, int option, int argc, char** argv) {
+    switch (option) {
+    case 's':
+        AddScale(options, optarg);
+        break;
+    case 'j':
+        options.Format = OutputFormat::Json;
+        break;
+    case FormatOption:
+        SetFormat(options, optarg);
+        break;
+    case 'r':
+        options.Recursive = true;
+        break;
+    case 'P':
+        SetJobs(options, optarg);
+        break;
+    case SummaryOption:
+        options.Summary = true;
+        break;
+    case 'h':
+        options.Help = true;
+        break;
+    case 'V':
+        options.Version = true;
+        break;
+    case ':':
+        options.Error = MissingArgument(argc, argv);
+        break;
+    default:
+        options.Error = UnknownOption(argc, argv);
+        break;
     }
 }
 } // namespace
-
-const std::string& ScaleName(EvaluationKind kind) {
-    return ScaleNames[kind <= NegativityKind ? kind : ReadingEaseKind];
-}
-
-bool ScaleFromName(const std::string& name, EvaluationKind& kind) {
-    for (EvaluationKind k = ReadingEaseKind; k <= NegativityKind; ++k) {
-        if (name == ScaleNames[k]) {
-            kind = k;
-            return true;
-        }
-    }
-    return false;
-}
 
 ScoreOptions ParseScoreOptions(int argc, char** argv) {
     ScoreOptions options;
@@ -81,26 +146,7 @@ ScoreOptions ParseScoreOptions(int argc, char** argv) {
     int option;
     while (options.Error.empty() &&
            (option = getopt_long(argc, argv, ShortOptions, LongOptions, nullptr)) != -1) {
-        switch (option) {
-        case 's':
-            AddScale(options, optarg);
-            break;
-        case 'j':
-            options.Json = true;
-            break;
-        case 'h':
-            options.Help = true;
-            break;
-        case 'V':
-            options.Version = true;
-            break;
-        case ':':
-            options.Error = MissingArgument(argc, argv);
-            break;
-        default:
-            options.Error = UnknownOption(argc, argv);
-            break;
-        }
+        TakeOption(options, option, argc, argv);
     }
     if (!options.Error.empty() || options.Help || options.Version) {
         return options;
@@ -109,30 +155,55 @@ ScoreOptions ParseScoreOptions(int argc, char** argv) {
         options.Files.emplace_back(argv[i]);
     }
     if (options.Files.empty()) {
-        options.Error = "no file given (use - for standard input)";
+        options.Files.emplace_back("-");
     }
-    if (options.Kinds.empty()) {
-        options.Kinds = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+    if (options.Scales.empty()) {
+        options.Scales = {lexoma::Scale::ReadingEase, lexoma::Scale::HumanInterest,
+                          lexoma::Scale::Negativity};
+    }
+    if (options.Jobs == 0) {
+        options.Jobs = UsableCores();
     }
     return options;
 }
 
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) {
+        return 1;
+    }
+    return std::clamp(CPU_COUNT(&cores), 1, MaxJobs);
+}
+
 std::string ScoreUsage(const std::string& program) {
     return "Usage: " + program +
-           " [OPTION]... FILE...\n"
+           " [OPTION]... [FILE]...\n"
            "Rate the readability of each FILE as Lexoma does: the first 100 words\n"
            "on the reading ease, human interest and negativity scales.\n"
-           "With FILE -, read standard input.\n"
+           "With no FILE, or when FILE is -, read standard input.\n"
            "\n"
            "  -s, --scale=SCALE  rate on SCALE only: reading-ease, human-interest or\n"
            "                     negativity; repeat for more than one (default: all)\n"
-           "  -j, --json         print one JSON object per file and scale (JSON Lines)\n"
+           "      --format=FORMAT  print text (the default), json (one JSON object\n"
+           "                     per file and scale, JSON Lines) or tsv (a header,\n"
+           "                     then one tab-separated line per file and scale)\n"
+           "  -j, --json         the same as --format=json\n"
+           "  -r, --recursive    rate the files in each directory and its\n"
+           "                     subdirectories, as the file chooser lists them\n"
+           "  -P, --jobs=N       rate on N threads (default: one per usable core;\n"
+           "                     0 means the same); the output does not change\n"
+           "      --summary      after all files, per scale: how many were rated,\n"
+           "                     refused and in error, and the lowest, median and\n"
+           "                     highest score\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"
            "Exit status: 0 when every file was rated, 1 when a file was refused as\n"
            "too short or not English, 2 for a usage error or a file that could not\n"
-           "be read.\n";
+           "be read.\n"
+           "\n"
+           "Report bugs as the section \"Reporting bugs\" of Lexoma's README says.\n";
 }
 
 std::string ScoreVersion(const std::string& program) {

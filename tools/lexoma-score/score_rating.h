@@ -1,25 +1,20 @@
-// What lexoma-score learns about one file on one scale.
+// What lexoma-score learns about one file: a rating on each chosen scale.
 #pragma once
 
+#include <lexoma/lexoma.h>
 #include <string>
 #include <vector>
 
-#include "report/records.h"
-#include "report/score_engine.h"
+struct FileRatings {
+    std::string file;      // the path as given or walked; "-" for standard input
+    std::string shownName; // how text and messages name it, safe for a terminal
+    // One per chosen scale, in the order chosen. A file that could not be
+    // read has Outcome::Error on every scale, with the interactive program's
+    // message and the system's reason.
+    std::vector<lexoma::Rating> ratings;
 
-enum class RatingOutcome { Report, TooFewWords, NotEnglish, Error };
-
-struct ScaleRating {
-    std::string File;      // the path as given on the command line
-    std::string ShownName; // how the text output names it
-    EvaluationKind Kind = ReadingEaseKind;
-    RatingOutcome Outcome = RatingOutcome::Report;
-    std::string Message; // refusal or file error, screen characters
-    ScaleFigures Figures;
-    std::vector<std::string> Remarks;
-    EvaluationCountsRecord Counts;
-    EvaluationResultRecord Result;
+    bool Failed() const {
+        return !ratings.empty() && ratings.front().outcome == lexoma::Outcome::Error;
+    }
+    const std::string& Reason() const { return ratings.front().reason; }
 };
-
-// The outcome's name in the JSON output.
-const char* OutcomeName(RatingOutcome outcome);

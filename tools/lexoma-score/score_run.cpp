@@ -2,119 +2,140 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
-#include "app/state.h"
-#include "score_file.h"
-#include "score_output.h"
-#include "screen/file_errors.h"
-#include "screen/text_screen.h"
-#include "stdin_copy.h"
+#include "ordered_pipeline.h"
+#include "score_document.h"
+#include "score_format.h"
+#include "score_summary.h"
+#include "score_walk.h"
 
 const char* const ScoreProgramName = "lexoma-score";
 
 namespace {
-const std::string StandardInputName = "-";
-const std::string StandardInputShown = "(standard input)";
+// Results that may wait for the one before them, per thread: enough that a
+// slow file does not idle the others, few enough that memory stays small.
+constexpr size_t WindowPerJob = 16;
+constexpr size_t OutputFlushSize = 64 * 1024;
 
-struct StandardInput {
-    bool copied = false;
-    std::string path;
-    int code = 0;
+// What a worker hands back for one item, ready to print.
+struct ScoredItem {
+    std::string out;
+    std::string err;
+    std::vector<ScaleOutcome> outcomes;
+    int status = ScoreAllRated;
 };
 
-StandardInput StdinCopy;
-
-// Standard input is read once; every "-" then rates the same copy.
-const StandardInput& CopiedStandardInput() {
-    if (!StdinCopy.copied) {
-        StdinCopy.copied = true;
-        StdinCopy.path = CopyStandardInput();
-        StdinCopy.code = StdinCopy.path.empty() ? IoCodeFromErrno(errno == 0 ? EIO : errno) : 0;
-    }
-    return StdinCopy;
-}
-
-ScaleRating FailedRating(const std::string& file, const std::string& shown, EvaluationKind kind,
-                         const std::string& message) {
-    ScaleRating rating;
-    rating.File = file;
-    rating.ShownName = shown;
-    rating.Kind = kind;
-    rating.Outcome = RatingOutcome::Error;
-    rating.Message = message;
-    rating.Figures.Title = ScaleTitle(kind);
-    return rating;
-}
-
-int StatusOf(RatingOutcome outcome) {
+int StatusOf(lexoma::Outcome outcome) {
     switch (outcome) {
-    case RatingOutcome::Report:
+    case lexoma::Outcome::Report:
         return ScoreAllRated;
-    case RatingOutcome::Error:
+    case lexoma::Outcome::Error:
         return ScoreTrouble;
     default:
         return ScoreSomeRefused;
     }
 }
 
-void Print(const ScaleRating& rating, bool json, FILE* out) {
-    if (json) {
-        std::fputs(FormatRatingJson(rating).c_str(), out);
-    } else if (rating.Outcome != RatingOutcome::Error) {
-        std::fputs(FormatRatingText(rating).c_str(), out);
+ScoredItem Score(const FileRatings& file, const ScoreFormat& format) {
+    ScoredItem scored;
+    format.File(file, scored.out);
+    for (const lexoma::Rating& rating : file.ratings) {
+        scored.outcomes.push_back({rating.outcome, rating.score});
+        scored.status = std::max(scored.status, StatusOf(rating.outcome));
     }
+    if (file.Failed()) {
+        scored.err =
+            std::string(ScoreProgramName) + ": " + file.shownName + ": " + file.Reason() + "\n";
+    }
+    return scored;
 }
 
-// Rates one file of the command line on every chosen scale, from one
-// reading. A file that cannot be read is reported once.
-int ScoreOneFile(const ScoreOptions& options, const std::string& file, FILE* out, FILE* err) {
-    bool fromStdin = file == StandardInputName;
-    std::string shown = fromStdin ? StandardInputShown : TerminalSafeText(file);
-    std::string name = fromStdin ? StandardInputName : FileNameOf(file);
-    std::string path = file;
-    std::string failure;
-    if (fromStdin) {
-        const StandardInput& copy = CopiedStandardInput();
-        path = copy.path;
-        if (copy.code != 0) {
-            ProgramState.FileMask = name;
-            failure = IoMessage(copy.code);
+// Standard output, buffered; standard error, written at once. Output waiting
+// in the buffer goes out before an error message, so that both keep the
+// order of the files where they meet (on a terminal).
+class Printer {
+  public:
+    Printer(int outFd, int errFd) : outFd_(outFd), errFd_(errFd) {}
+
+    void Out(const std::string& text) {
+        buffer_ += text;
+        if (buffer_.size() >= OutputFlushSize) {
+            Flush();
         }
     }
-    std::vector<ScaleRating> ratings;
-    if (failure.empty()) {
-        ratings = RateFileOnScales(path, name, shown, options.Kinds);
-    } else {
-        for (EvaluationKind kind : options.Kinds) {
-            ratings.push_back(FailedRating(file, shown, kind, failure));
-        }
+    void Err(const std::string& text) {
+        Flush();
+        // A failing standard error has nowhere to be reported.
+        WriteAll(errFd_, text);
     }
-    int status = ScoreAllRated;
-    for (ScaleRating& rating : ratings) {
-        rating.File = file;
-        if (rating.Outcome == RatingOutcome::Error && failure.empty()) {
-            failure = rating.Message;
-            std::fprintf(err, "%s: %s: %s\n", ScoreProgramName, shown.c_str(),
-                         ScreenTextToUtf8(failure).c_str());
+    bool Flush() {
+        if (!buffer_.empty() && error_ == 0 && !WriteAll(outFd_, buffer_)) {
+            error_ = errno != 0 ? errno : EIO;
         }
-        Print(rating, options.Json, out);
-        status = std::max(status, StatusOf(rating.Outcome));
+        buffer_.clear();
+        return error_ == 0;
     }
-    return status;
-}
+    int Error() const { return error_; }
+
+  private:
+    static bool WriteAll(int fd, const std::string& text) {
+        size_t done = 0;
+        while (done < text.size()) {
+            ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+            if (wrote < 0 && errno == EINTR) {
+                continue;
+            }
+            if (wrote <= 0) {
+                return false;
+            }
+            done += static_cast<size_t>(wrote);
+        }
+        return true;
+    }
+
+    int outFd_;
+    int errFd_;
+    std::string buffer_;
+    int error_ = 0;
+};
 } // namespace
 
-void StartHeadless() {
-    ResetProgramState();
-    InitScreen();
-    SelectMonoDisplay(TextScreen.DisplayType);
-    ChooseColorScheme();
-}
-
-int ScoreFiles(const ScoreOptions& options, FILE* out, FILE* err) {
+int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
+    std::unique_ptr<ScoreFormat> format = MakeScoreFormat(options.Format);
+    ArgumentWalk walk(options.Files, options.Recursive);
+    StandardInput input;
+    ScoreSummary summary(options.Scales);
+    Printer printer(outFd, errFd);
     int status = ScoreAllRated;
-    for (const std::string& file : options.Files) {
-        status = std::max(status, ScoreOneFile(options, file, out, err));
+
+    std::string begin;
+    format->Begin(begin);
+    printer.Out(begin);
+    RunOrdered<WorkItem, ScoredItem>(
+        options.Jobs, WindowPerJob * static_cast<size_t>(options.Jobs),
+        [&](WorkItem& item) { return walk.Next(item); },
+        [&](const WorkItem& item) { return Score(RateItem(item, options.Scales, input), *format); },
+        [&](ScoredItem&& scored) {
+            printer.Out(scored.out);
+            if (!scored.err.empty()) {
+                printer.Err(scored.err);
+            }
+            summary.Add(scored.outcomes);
+            status = std::max(status, scored.status);
+            return printer.Error() == 0;
+        },
+        [&] { printer.Flush(); });
+    if (options.Summary && printer.Error() == 0) {
+        std::string closing;
+        format->Summary(summary, closing);
+        printer.Out(closing);
+    }
+    if (!printer.Flush()) {
+        printer.Err(std::string(ScoreProgramName) +
+                    ": write error: " + std::strerror(printer.Error()) + "\n");
+        return ScoreTrouble;
     }
     return status;
 }

@@ -1,20 +1,13 @@
 // Rating every file of the command line and printing the results.
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "score_options.h"
 
-constexpr int ScoreAllRated = 0;
-constexpr int ScoreSomeRefused = 1;
-constexpr int ScoreTrouble = 2;
+enum ScoreStatus { ScoreAllRated = 0, ScoreSomeRefused = 1, ScoreTrouble = 2 };
 
 extern const char* const ScoreProgramName;
 
-// Sets up the program-wide state the engine reads, with nothing on screen.
-void StartHeadless();
-
-// Rates the files of options on their scales, prints to out and reports
-// file errors on err; returns the exit status.
-int ScoreFiles(const ScoreOptions& options, FILE* out, FILE* err);
+// Rates the files of options on their scales, on options.Jobs threads;
+// prints the results on outFd and file errors on errFd, in the order of the
+// command line. Returns the exit status.
+int ScoreFiles(const ScoreOptions& options, int outFd, int errFd);

@@ -1,0 +1,161 @@
+#include "score_document.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "score_escape.h"
+
+const char* const StandardInputShown = "(standard input)";
+
+namespace {
+// What a failure is called, as coreutils say it: the system's own text,
+// except for the special files, which the system has no word for.
+const char* const NotRegularReason = "Not a regular file";
+const char* const DirectoryReason = "Is a directory";
+
+// Special files are refused with the message of a file access denied, as
+// the interactive program refuses them.
+constexpr int NotRegularCode = EACCES;
+
+std::vector<lexoma::Rating> FailedRatings(const std::vector<lexoma::Scale>& scales, int error,
+                                          const std::string& name, const std::string& reason) {
+    std::vector<lexoma::Rating> ratings(scales.size());
+    std::string message = lexoma::error_message(error, name);
+    for (size_t i = 0; i < scales.size(); ++i) {
+        ratings[i].scale = scales[i];
+        ratings[i].outcome = lexoma::Outcome::Error;
+        ratings[i].message = message;
+        ratings[i].error_code = error;
+        ratings[i].reason = reason;
+    }
+    return ratings;
+}
+
+// The chosen scales out of a reading of all three.
+std::vector<lexoma::Rating> Chosen(std::array<lexoma::Rating, 3>&& all,
+                                   const std::vector<lexoma::Scale>& scales) {
+    std::vector<lexoma::Rating> ratings;
+    ratings.reserve(scales.size());
+    for (lexoma::Scale scale : scales) {
+        ratings.push_back(all[static_cast<size_t>(scale)]);
+    }
+    return ratings;
+}
+
+std::string NameInMessages(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The reason of a failure the engine met while opening or reading. It
+// refuses a file that stopped being a regular file after it was looked at
+// as an access denied; the file's type tells the real reason.
+std::string ReasonOfEngineError(const std::string& path, int error) {
+    struct stat info;
+    if (error == EACCES && stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? DirectoryReason : NotRegularReason;
+    }
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& scales,
+                     FileRatings&& file) {
+    // The type is looked at before anything opens the file: opening a named
+    // pipe releases a writer waiting on it, and opening some devices
+    // allocates or changes something.
+    struct stat info;
+    if (!item.listedRegular) {
+        int failure = 0;
+        std::string reason;
+        if (stat(item.path.c_str(), &info) != 0) {
+            failure = errno;
+            reason = std::strerror(failure);
+        } else if (S_ISDIR(info.st_mode)) {
+            failure = EISDIR;
+            reason = DirectoryReason;
+        } else if (!S_ISREG(info.st_mode)) {
+            failure = NotRegularCode;
+            reason = NotRegularReason;
+        }
+        if (failure != 0) {
+            file.ratings = FailedRatings(scales, failure, NameInMessages(item.path), reason);
+            return std::move(file);
+        }
+    }
+    if (scales.size() == 1) {
+        file.ratings.push_back(lexoma::rate_file(item.path, scales.front()));
+    } else {
+        file.ratings = Chosen(lexoma::rate_file_all(item.path), scales);
+    }
+    if (file.Failed()) {
+        std::string reason = ReasonOfEngineError(item.path, file.ratings.front().error_code);
+        for (lexoma::Rating& rating : file.ratings) {
+            rating.reason = reason;
+        }
+    }
+    return std::move(file);
+}
+
+FileRatings RateStandardInput(const std::vector<lexoma::Scale>& scales, StandardInput& input,
+                              FileRatings&& file) {
+    const StandardInput::Contents& contents = input.Get();
+    if (contents.error != 0) {
+        file.ratings = FailedRatings(scales, contents.error, StandardInputShown,
+                                     std::strerror(contents.error));
+        return std::move(file);
+    }
+    if (scales.size() == 1) {
+        file.ratings.push_back(lexoma::rate(contents.text, scales.front()));
+    } else {
+        file.ratings = Chosen(lexoma::rate_all(contents.text), scales);
+    }
+    return std::move(file);
+}
+} // namespace
+
+const StandardInput::Contents& StandardInput::Get() {
+    std::call_once(once_, [this] {
+        // A closed standard input was given /dev/null for writing only at
+        // start, so it fails here like the closed descriptor it stands for.
+        char chunk[65536];
+        while (contents_.text.size() < Limit) {
+            size_t wanted = std::min(sizeof chunk, Limit - contents_.text.size());
+            ssize_t got = read(STDIN_FILENO, chunk, wanted);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                contents_.error = errno;
+                contents_.text.clear();
+                return;
+            }
+            if (got == 0) {
+                return;
+            }
+            contents_.text.append(chunk, static_cast<size_t>(got));
+        }
+    });
+    return contents_;
+}
+
+FileRatings RateItem(const WorkItem& item, const std::vector<lexoma::Scale>& scales,
+                     StandardInput& input) {
+    FileRatings file;
+    file.file = item.path;
+    switch (item.kind) {
+    case WorkItem::Kind::StandardInput:
+        file.shownName = StandardInputShown;
+        return RateStandardInput(scales, input, std::move(file));
+    case WorkItem::Kind::UnreadableDirectory:
+        file.shownName = TerminalSafeText(item.path);
+        file.ratings =
+            FailedRatings(scales, item.error, NameInMessages(item.path), std::strerror(item.error));
+        return file;
+    default:
+        file.shownName = TerminalSafeText(item.path);
+        return RateFile(item, scales, std::move(file));
+    }
+}

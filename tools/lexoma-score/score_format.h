@@ -1,0 +1,32 @@
+// The forms lexoma-score prints in: one formatter per form, each turning a
+// file's ratings (and at the end the summary) into text. Formatters keep no
+// state, so the workers of a run format at once.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "score_options.h"
+#include "score_rating.h"
+#include "score_summary.h"
+
+class ScoreFormat {
+  public:
+    virtual ~ScoreFormat() = default;
+    // What comes before the first file.
+    virtual void Begin(std::string& out) const { (void)out; }
+    // A file on every chosen scale. Errors also go to standard error, which
+    // is not the formatter's business.
+    virtual void File(const FileRatings& file, std::string& out) const = 0;
+    virtual void Summary(const ScoreSummary& summary, std::string& out) const = 0;
+};
+
+std::unique_ptr<ScoreFormat> MakeScoreFormat(OutputFormat format);
+
+// The counters and measures of a report, by the names the JSON and tsv
+// output give them, in their order.
+struct NamedCount {
+    const char* name;
+    int lexoma::Counts::*member;
+};
+extern const NamedCount ReportCounts[16];
