@@ -1,85 +1,153 @@
 #!/bin/bash
-# Files per second of lexoma-score over many small texts, against the time to
-# merely open and read the same bytes, and beside a readability library for
-# Node.js scoring the same files. Each time of lexoma-score and of the bare
-# read is the median of three runs; the peer, far slower, runs once.
-# Usage: score_bench.sh [lexoma-score] [file-count]
+# lexoma-score over many small texts of real English prose:
+#  1. one thread, --format=json, 10,000 files, against a C program that
+#     only opens, reads 4 KB of and closes each of the same files (both run
+#     as processes, in alternating passes, median of five pairs);
+#  2. the speed-up of every usable core (the default of -P) over -P 1 on
+#     100,000 files;
+#  3. the most memory lexoma-score holds over 10,000 and over 1,000,000 files
+#     (hard links to a few texts, a thousand to a folder), which must be flat;
+#  4. beside a readability library for Node.js giving the reading ease of the
+#     same 10,000 files.
+# Usage: score_bench.sh [lexoma-score] [read-floor] [files] [scaling-files] [memory-files]
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 score=$(realpath "${1:-$here/../build/lexoma-score}")
-count=${2:-10000}
-runs=3
-goal=2
-[ -x "$score" ] || {
-    echo "score_bench: no lexoma-score at $score (build it first)" >&2
-    exit 1
-}
+floor=$(realpath "${2:-$here/../build/bench/lexoma_read_floor}")
+count=${3:-10000}
+scale_count=${4:-100000}
+memory_count=${5:-1000000}
+floor_goal=2.5
+scaling_goal=0.6
+memory_goal=1.25
+for program in "$score" "$floor"; do
+    [ -x "$program" ] || {
+        echo "score_bench: no $program (build the bench target first)" >&2
+        exit 1
+    }
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/texts"
+cores=$(nproc)
 
-# About 1 KB of plain prose per file, in sentences of 6 to 21 words, different
-# in every file but the same from run to run.
-awk -v count="$count" -v dir="$work/texts" 'BEGIN {
-    srand(20240101)
-    n = split("the a river town people walked slowly under grey sky while children " \
-              "played near old stone bridge and water ran past quiet fields of wheat " \
-              "farmers talked about rain market prices new roads their families " \
-              "winter came early that year nobody expected such cold mornings " \
-              "we you they said never remember beautiful unexpected generally", w, " ")
-    ends[1] = "."; ends[2] = "."; ends[3] = "?"; ends[4] = "!"
-    for (f = 1; f <= count; f++) {
-        path = sprintf("%s/text%05d.txt", dir, f)
-        text = ""
-        while (length(text) < 1000) {
-            words = 6 + int(rand() * 16)
-            s = ""
-            for (i = 1; i <= words; i++) {
-                word = w[1 + int(rand() * n)]
-                if (i == 1) word = toupper(substr(word, 1, 1)) substr(word, 2)
-                s = s (i > 1 ? " " : "") word
-            }
-            text = text s ends[1 + int(rand() * 4)] " "
-        }
-        print text > path
-        close(path)
-    }
-}'
+# Windows of about 120 words (110 to 130) out of the licence texts Debian
+# ships, each window starting elsewhere, so every file differs; the same from
+# run to run.
+make_texts() {
+    python3 - "$1" "$2" <<'EOF'
+import glob, os, sys
+folder, count = sys.argv[1], int(sys.argv[2])
+words = []
+for path in sorted(glob.glob("/usr/share/common-licenses/*")):
+    if os.path.isfile(path) and not os.path.islink(path):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            words += f.read().split()
+if len(words) < 1000:
+    sys.exit("score_bench: too little prose in /usr/share/common-licenses")
+os.makedirs(folder, exist_ok=True)
+span = len(words) - 140
+for i in range(count):
+    start = (i * 7919) % span
+    text = " ".join(words[start:start + 110 + i % 21])
+    with open(os.path.join(folder, "text%06d.txt" % i), "w") as f:
+        f.write(text + "\n")
+EOF
+}
 
 now() { date +%s.%N; }
-# The median of the seconds that RUNS runs of the command take.
-median_time() {
-    local runs=$1 times=()
-    shift
-    for _ in $(seq "$runs"); do
-        local start
-        start=$(now)
-        "$@" >/dev/null 2>&1 || [ $? -le 123 ]
-        times+=("$(awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }')")
-    done
-    printf '%s\n' "${times[@]}" | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+seconds_of() {
+    local start
+    start=$(now)
+    "$@" >/dev/null 2>&1 || [ $? -le 2 ]
+    awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }'
 }
-rate() { awk -v n="$count" -v t="$1" 'BEGIN { printf "%.0f", (t > 0 ? n / t : 0) }'; }
+median() { sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'; }
+rate() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.0f", (t > 0 ? n / t : 0) }'; }
 
+# --- 1. One thread against the floor ------------------------------------------
+make_texts "$work/texts" "$count"
 cd "$work/texts"
-printf '%s\0' text*.txt >"$work/names"
-# Warm the page cache so that every run reads from memory.
-xargs -0 cat <"$work/names" >/dev/null
-
-read_time=$(median_time "$runs" sh -c 'xargs -0 cat <"$1"' sh "$work/names")
-score_time=$(median_time "$runs" sh -c 'xargs -0 "$1" --json <"$2"' sh "$score" "$work/names")
-
-awk -v n="$count" -v a="$read_time" -v b="$score_time" -v goal="$goal" \
-    -v rs="$(rate "$score_time")" -v rr="$(rate "$read_time")" 'BEGIN {
+mapfile -t names < <(ls)
+# Warm the page cache so that every pass reads from memory.
+"$floor" "${names[@]}" >/dev/null
+floor_times=()
+score_times=()
+for _ in 1 2 3 4 5; do
+    floor_times+=("$(seconds_of "$floor" "${names[@]}")")
+    score_times+=("$(seconds_of "$score" -P 1 --format=json "${names[@]}")")
+done
+floor_time=$(printf '%s\n' "${floor_times[@]}" | median)
+score_time=$(printf '%s\n' "${score_times[@]}" | median)
+awk -v n="$count" -v a="$floor_time" -v b="$score_time" -v goal="$floor_goal" \
+    -v rs="$(rate "$count" "$score_time")" -v rf="$(rate "$count" "$floor_time")" 'BEGIN {
     ratio = b / a
-    printf "%-38s %8s files/s; %.2f x the bare open-and-read (%s files/s); goal <= %d x: %s\n",
-        "score: lexoma-score --json, 3 scales", rs, ratio, rr, goal, (ratio <= goal ? "ok" : "OVER THE GOAL")
+    printf "%-44s %8s files/s; %.2f x the C open+read+close floor (%s files/s); goal <= %.1f x: %s\n",
+        "score: lexoma-score -P 1 --format=json", rs, ratio, rf, goal, (ratio <= goal ? "ok" : "OVER THE GOAL")
 }'
 
-# The peer: the text-readability package from npm, installed for this run
-# only, giving three scores of every file in one Node.js process.
+# --- 2. Every core against one --------------------------------------------------
+make_texts "$work/many" "$scale_count"
+find "$work/many" -type f -print0 | xargs -0 cat >/dev/null
+one_times=()
+all_times=()
+for _ in 1 2 3; do
+    one_times+=("$(seconds_of "$score" -r -P 1 --format=json "$work/many")")
+    all_times+=("$(seconds_of "$score" -r --format=json "$work/many")")
+done
+one_time=$(printf '%s\n' "${one_times[@]}" | median)
+all_time=$(printf '%s\n' "${all_times[@]}" | median)
+awk -v n="$scale_count" -v a="$one_time" -v b="$all_time" -v cores="$cores" -v goal="$scaling_goal" \
+    -v r1="$(rate "$scale_count" "$one_time")" -v ra="$(rate "$scale_count" "$all_time")" 'BEGIN {
+    speedup = a / b
+    wanted = goal * (cores < 8 ? cores : 8)
+    printf "%-44s %8s files/s; %.2f x the %s files/s of -P 1 on %d cores; goal >= %.1f x: %s\n",
+        "score: lexoma-score -r, every core, " n " files", ra, speedup, r1, cores, wanted,
+        (speedup >= wanted ? "ok" : "UNDER THE GOAL")
+}'
+rm -rf "$work/many"
+
+# --- 3. Memory over a million files ---------------------------------------------
+# The most resident memory of a run, in KiB.
+max_rss() {
+    python3 -c '
+import os, subprocess, sys
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+_, _, usage = os.wait4(child.pid, 0)
+print(usage.ru_maxrss)' "$@"
+}
+make_links() {
+    python3 - "$work/texts" "$1" "$2" <<'EOF'
+import os, sys
+source, folder, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+texts = sorted(os.listdir(source))[:50]
+for i in range(count):
+    part = os.path.join(folder, "part%04d" % (i // 1000))
+    if i % 1000 == 0:
+        os.makedirs(part)
+    os.link(os.path.join(source, texts[i % len(texts)]), os.path.join(part, "t%07d.txt" % i))
+EOF
+}
+make_links "$work/small" "$count"
+make_links "$work/large" "$memory_count"
+small_rss=$(max_rss "$score" -r --format=json "$work/small")
+large_start=$(now)
+large_rss=$(max_rss "$score" -r --format=json "$work/large")
+large_time=$(awk -v a="$large_start" -v b="$(now)" 'BEGIN { print b - a }')
+awk -v s="$small_rss" -v l="$large_rss" -v n="$count" -v m="$memory_count" -v goal="$memory_goal" \
+    -v rl="$(rate "$memory_count" "$large_time")" 'BEGIN {
+    ratio = l / s
+    printf "%-44s %8s files/s; %d KiB at most over %d files, %d KiB over %d: %.2f x; goal <= %.2f x: %s\n",
+        "score: lexoma-score -r memory, " m " files", rl, l, m, s, n, ratio, goal,
+        (ratio <= goal ? "ok" : "OVER THE GOAL")
+}'
+rm -rf "$work/small" "$work/large"
+
+# --- 4. The peer ------------------------------------------------------------------
+# The text-readability package from npm, installed for this run only, giving
+# the reading ease of every file in one Node.js process, against lexoma-score
+# rating reading ease alone on one thread.
 peer=$work/peer
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
     echo "peer: skipped (node or npm is not installed)"
@@ -90,20 +158,20 @@ if ! npm install --prefix "$peer" text-readability --no-audit --no-fund --loglev
     echo "peer: skipped (npm could not install text-readability: $(tail -n 1 "$work/npm.log"))"
     exit 0
 fi
+printf '%s\0' "${names[@]}" >"$work/names"
 cat >"$peer/score.mjs" <<EOF
 import { readFileSync } from "node:fs";
 import readability from "$peer/node_modules/text-readability/main.js";
 let total = 0;
 for (const name of readFileSync("$work/names", "latin1").split("\\0")) {
     if (name === "") continue;
-    const text = readFileSync(name, "latin1");
-    total += readability.fleschReadingEase(text) + readability.fleschKincaidGrade(text) +
-             readability.gunningFog(text);
+    total += readability.fleschReadingEase(readFileSync(name, "latin1"));
 }
 console.log(total);
 EOF
-peer_time=$(median_time 1 node "$peer/score.mjs")
-awk -v a="$score_time" -v b="$peer_time" -v rp="$(rate "$peer_time")" 'BEGIN {
-    printf "%-38s %8s files/s; the peer takes %.1f x the time of lexoma-score\n",
+ease_time=$(seconds_of "$score" -P 1 --json -s reading-ease "${names[@]}")
+peer_time=$(seconds_of node "$peer/score.mjs")
+awk -v a="$ease_time" -v b="$peer_time" -v rp="$(rate "$count" "$peer_time")" 'BEGIN {
+    printf "%-44s %8s files/s; the peer takes %.1f x the time of lexoma-score -s reading-ease -P 1\n",
         "peer: text-readability on Node.js", rp, b / a
 }'

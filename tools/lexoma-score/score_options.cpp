@@ -203,7 +203,8 @@ std::string ScoreUsage(const std::string& program) {
            "too short or not English, 2 for a usage error or a file that could not\n"
            "be read.\n"
            "\n"
-           "Report bugs as the section \"Reporting bugs\" of Lexoma's README says.\n";
+           "Report bugs as the section \"Reporting bugs\" of Lexoma's README says\n"
+           "(installed as share/doc/lexoma/README.md).\n";
 }
 
 std::string ScoreVersion(const std::string& program) {

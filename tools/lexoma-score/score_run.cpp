@@ -57,11 +57,12 @@ ScoredItem Score(const FileRatings& file, const ScoreFormat& format) {
 // order of the files where they meet (on a terminal).
 class Printer {
   public:
-    Printer(int outFd, int errFd) : outFd_(outFd), errFd_(errFd) {}
+    Printer(int outFd, int errFd) : outFd_(outFd), errFd_(errFd), toTerminal_(isatty(outFd)) {}
 
     void Out(const std::string& text) {
         buffer_ += text;
-        if (buffer_.size() >= OutputFlushSize) {
+        // Someone watching a terminal sees each file as soon as it is rated.
+        if (toTerminal_ || buffer_.size() >= OutputFlushSize) {
             Flush();
         }
     }
@@ -97,6 +98,7 @@ class Printer {
 
     int outFd_;
     int errFd_;
+    bool toTerminal_;
     std::string buffer_;
     int error_ = 0;
 };
@@ -113,8 +115,10 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
     std::string begin;
     format->Begin(begin);
     printer.Out(begin);
+    // One file alone gains nothing from threads.
+    int jobs = options.Recursive || options.Files.size() > 1 ? options.Jobs : 1;
     RunOrdered<WorkItem, ScoredItem>(
-        options.Jobs, WindowPerJob * static_cast<size_t>(options.Jobs),
+        jobs, WindowPerJob * static_cast<size_t>(jobs),
         [&](WorkItem& item) { return walk.Next(item); },
         [&](const WorkItem& item) { return Score(RateItem(item, options.Scales, input), *format); },
         [&](ScoredItem&& scored) {
