@@ -63,7 +63,8 @@ include(CPack)
 if(LEXOMA_TESTS)
     enable_testing()
     add_test(NAME tools.completion
-             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_completion.sh ${CMAKE_SOURCE_DIR})
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_completion.sh ${CMAKE_SOURCE_DIR}
+                     $<TARGET_FILE:lexoma-score>)
 endif()
 
 # A package is made of an optimised build; one built with the sanitizers is

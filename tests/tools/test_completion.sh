@@ -3,7 +3,7 @@
 # line of the table is the words on the command line (the last one being
 # completed) and the words offered; "files" stands for nothing offered, so
 # that bash completes file names.
-# Called as: test_completion.sh <source-dir>
+# Called as: test_completion.sh <source-dir> [lexoma-score]
 set -u
 
 source "$1/completion/lexoma-score" || exit 1
@@ -31,9 +31,15 @@ check() {
 }
 
 scales="human-interest negativity reading-ease"
-check "--help --json --scale --version" --
+check "--format --help --jobs --json --recursive --scale --summary --version" --
 check "--scale" --sc
-check "--help --json --scale --version -V -h -j -s" -
+check "--format --help --jobs --json --recursive --scale --summary --version -P -V -h -j -r -s" -
+check "json" --format j
+check "--format=tsv" --format=ts
+check "text" --format = te
+check "1 16" -P 1
+check "0 1 16 2 4 8" --jobs ""
+check "--summary" --su
 check "$scales" --scale ""
 check "reading-ease" --scale r
 check "negativity" -s n
@@ -46,6 +52,16 @@ check files chapter
 check files --json ""
 check files -- -
 check files -- --scale ""
+
+# The options offered are the ones the program's --help lists.
+if [ -n "${2:-}" ]; then
+    listed=$("$2" --help | grep -oE '(^|[ ,])--?[A-Za-z][a-z-]*' | tr -d ' ,' | sort -u | tr '\n' ' ' | sed 's/ $//')
+    offered_options=$(offered - | tr ' ' '\n' | sort -u | tr '\n' ' ' | sed 's/ $//')
+    if [[ $listed != "$offered_options" ]]; then
+        echo "FAIL: --help lists '$listed' but the completion offers '$offered_options'" >&2
+        failures=$((failures + 1))
+    fi
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion: every case offered what it should"
