@@ -57,8 +57,12 @@ expect_in out "Usage: lexoma-score [OPTION]... [FILE]..." "--help"
 expect_in out "Report bugs" "--help"
 run --version
 expect_status 0 "--version"
+# The GNU form: name and version, copyright, licence, and no warranty.
 head -n 1 "$work/out" | grep -qE '^lexoma-score \(Lexoma\) [0-9]+\.[0-9]+' ||
     fail "--version: first line $(head -n 1 "$work/out")"
+sed -n 2p "$work/out" | grep -q "^Copyright (c) [0-9]* The Lexoma authors" || fail "--version: no copyright line"
+sed -n 3p "$work/out" | grep -q "^License MIT" || fail "--version: no licence line"
+expect_in out "There is NO WARRANTY, to the extent permitted by law." "--version"
 for bad in "--scale=bogus $fixtures/garden.txt" "--bogus $fixtures/garden.txt" \
     "--scale" "-x -" "--format=xml -" "-P many -" "--jobs=-2 -"; do
     # shellcheck disable=SC2086
