@@ -88,10 +88,26 @@ void AppendEscapedControl(std::string& out, unsigned char ch) {
     }
 }
 
+// Printable ASCII other than quote and backslash, which goes out as it is.
+bool Plain(unsigned char ch) {
+    return ch >= 0x20 && ch < 0x80 && ch != '"' && ch != '\\';
+}
+
 void AppendString(std::string& out, std::string_view text) {
     out += '"';
     size_t pos = 0;
     while (pos < text.size()) {
+        // A run of plain characters at once: remarks and most names are
+        // nothing else, and a character at a time cost more than the rating.
+        size_t run = pos;
+        while (run < text.size() && Plain(static_cast<unsigned char>(text[run]))) {
+            ++run;
+        }
+        out.append(text, pos, run - pos);
+        pos = run;
+        if (pos == text.size()) {
+            break;
+        }
         unsigned char ch = static_cast<unsigned char>(text[pos]);
         if (ch >= 0x80) {
             int length = MeasureSequence(text, pos);
