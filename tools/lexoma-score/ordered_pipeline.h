@@ -5,6 +5,7 @@
 // however many items pass.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -35,28 +36,49 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
         return;
     }
     window = std::max<size_t>(window, static_cast<size_t>(jobs));
+    // Items and results pass in batches and threads are woken only when one
+    // waits for them: a wake-up per item cost more than many items' work.
+    constexpr size_t MostPerBatch = 16;
 
     std::mutex lock;
-    std::condition_variable workWaiting; // an item was queued, or the run ends
-    std::condition_variable resultDone;  // a result is in its slot
+    std::condition_variable workWaiting; // items were queued, or the run ends
+    std::condition_variable resultDone;  // the result the sink waits for is in
     std::deque<std::pair<size_t, Item>> queue;
     std::vector<std::optional<Result>> slots(window);
+    int idleWorkers = 0;
+    bool sinkWaiting = false;
+    size_t awaited = 0;
     bool closing = false;
 
     auto worker = [&] {
+        std::vector<std::pair<size_t, Item>> batch;
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            workWaiting.wait(held, [&] { return closing || !queue.empty(); });
+            while (queue.empty() && !closing) {
+                ++idleWorkers;
+                workWaiting.wait(held);
+                --idleWorkers;
+            }
             if (queue.empty()) {
                 return;
             }
-            auto [sequence, item] = std::move(queue.front());
-            queue.pop_front();
-            held.unlock();
-            Result result = work(item);
-            held.lock();
-            slots[sequence % window].emplace(std::move(result));
-            resultDone.notify_one();
+            // A share of what waits, so that every worker gets some.
+            size_t take =
+                std::clamp<size_t>(queue.size() / static_cast<size_t>(jobs), 1, MostPerBatch);
+            batch.clear();
+            for (size_t i = 0; i < take; ++i) {
+                batch.push_back(std::move(queue.front()));
+                queue.pop_front();
+            }
+            for (auto& [sequence, item] : batch) {
+                held.unlock();
+                Result result = work(item);
+                held.lock();
+                slots[sequence % window].emplace(std::move(result));
+                if (sinkWaiting && sequence == awaited) {
+                    resultDone.notify_one();
+                }
+            }
         }
     };
     std::vector<std::thread> workers;
@@ -69,36 +91,54 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
     size_t taken = 0; // results handed to the sink
     bool sourceDone = false;
     bool stopped = false;
+    std::vector<Item> fresh;
+    std::vector<Result> ready;
     while (!stopped) {
         // Keep the window full; the source runs without the lock, since it
         // may block on the file system.
-        while (!sourceDone && given - taken < window) {
+        fresh.clear();
+        while (!sourceDone && given + fresh.size() - taken < window) {
             Item item;
             if (!source(item)) {
                 sourceDone = true;
                 break;
             }
-            std::lock_guard<std::mutex> held(lock);
+            fresh.push_back(std::move(item));
+        }
+        std::unique_lock<std::mutex> held(lock);
+        for (Item& item : fresh) {
             queue.emplace_back(given++, std::move(item));
-            workWaiting.notify_one();
+        }
+        if (!fresh.empty() && idleWorkers > 0) {
+            workWaiting.notify_all();
         }
         if (taken == given) {
             break;
         }
-        std::optional<Result> next;
-        {
-            std::unique_lock<std::mutex> held(lock);
-            std::optional<Result>& slot = slots[taken % window];
-            if (!slot) {
-                held.unlock();
-                idle();
-                held.lock();
-                resultDone.wait(held, [&] { return slot.has_value(); });
-            }
-            next.swap(slot);
+        if (!slots[taken % window]) {
+            held.unlock();
+            idle();
+            held.lock();
+            sinkWaiting = true;
+            awaited = taken;
+            resultDone.wait(held, [&] { return slots[taken % window].has_value(); });
+            sinkWaiting = false;
         }
-        ++taken;
-        stopped = !sink(std::move(*next));
+        // Every result that is in, in order, out of the lock.
+        ready.clear();
+        while (taken + ready.size() < given && slots[(taken + ready.size()) % window]) {
+            std::optional<Result>& slot = slots[(taken + ready.size()) % window];
+            ready.push_back(std::move(*slot));
+            slot.reset();
+        }
+        held.unlock();
+        for (Result& result : ready) {
+            ++taken;
+            if (!sink(std::move(result))) {
+                stopped = true;
+                break;
+            }
+        }
     }
 
     {

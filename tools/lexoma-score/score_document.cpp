@@ -40,7 +40,7 @@ std::vector<lexoma::Rating> Chosen(std::array<lexoma::Rating, 3>&& all,
     std::vector<lexoma::Rating> ratings;
     ratings.reserve(scales.size());
     for (lexoma::Scale scale : scales) {
-        ratings.push_back(all[static_cast<size_t>(scale)]);
+        ratings.push_back(std::move(all[static_cast<size_t>(scale)]));
     }
     return ratings;
 }
