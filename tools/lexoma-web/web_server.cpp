@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -287,13 +288,21 @@ int ServeUntilStopped(const WebOptions& options, const sigset_t& stopSignals, FI
     std::fflush(out);
 
     std::atomic<bool> signalled = false;
+    std::atomic<bool> listenEnded = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
         signalled = true;
+        // stop() does nothing to a server that is not running yet, so a
+        // signal that came right after the address was printed would be
+        // lost and the server would run on: wait until it listens.
+        while (!server.is_running() && !listenEnded) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         server.stop();
     });
     server.listen_after_bind();
+    listenEnded = true;
     if (!signalled) {
         pthread_kill(stopper.native_handle(), SIGTERM);
     }
