@@ -12,13 +12,10 @@ import signal
 import sys
 
 from lexoma import _lexoma
-from lexoma._documents import STANDARD_INPUT
+from lexoma._documents import STANDARD_INPUT, StandardInput
 from lexoma._messages import report
 
 PROGRAM = "lexoma"
-# As much of standard input as lexoma-score keeps; the sample lies far
-# inside it.
-STANDARD_INPUT_LIMIT = 8 << 20
 
 
 def parse(argv):
@@ -41,18 +38,16 @@ def parse(argv):
 
 def rate(files, scales, out):
     status = 0
-    standard_input = None
+    standard_input = StandardInput()
     for name in files:
         path = os.fsencode(name)
         if path == STANDARD_INPUT:
-            if standard_input is None:
-                standard_input = sys.stdin.buffer.read(STANDARD_INPUT_LIMIT)
-            lines, failures, rated = _lexoma.rate_text_json(standard_input, path, scales)
+            lines, failures, rated = standard_input.rate(scales)
         else:
             lines, failures, rated = _lexoma.rate_files_json([path], scales)
         out.write(lines)
-        for _, error_code in failures:
-            report(PROGRAM, path, error_code)
+        for _, reason in failures:
+            report(PROGRAM, path, reason)
         status = max(status, rated)
     return status
 

@@ -7,6 +7,10 @@ is not UTF-8 is rated as any other.
 
 import errno
 import os
+import sys
+
+from lexoma import _lexoma
+from lexoma._messages import STANDARD_INPUT_SHOWN
 
 # The extensions the file chooser leaves out (programs, archives, fonts,
 # databases and other files that are not prose), compared as the chooser
@@ -19,6 +23,9 @@ EXCLUDED_EXTENSIONS = frozenset(
 )
 
 STANDARD_INPUT = b"-"
+# As much of standard input as lexoma-score keeps; the sample lies far
+# inside it.
+STANDARD_INPUT_LIMIT = 8 << 20
 
 
 def has_excluded_extension(name):
@@ -99,3 +106,25 @@ def documents(arguments):
             yield from walk(path)
         else:
             yield path
+
+
+class StandardInput:
+    """Standard input, read once for every "-", and rated as lexoma-score
+    rates it."""
+
+    def __init__(self):
+        self.text = None
+        self.error = None
+
+    def rate(self, scales):
+        if self.text is None and self.error is None:
+            try:
+                if sys.stdin is None:  # descriptor 0 was closed when Python started
+                    raise OSError(errno.EBADF, os.strerror(errno.EBADF))
+                self.text = sys.stdin.buffer.read(STANDARD_INPUT_LIMIT)
+            except OSError as error:
+                self.error = error.errno or errno.EIO
+        if self.error is not None:
+            reason = os.strerror(self.error)
+            return _lexoma.failed_json(STANDARD_INPUT, self.error, reason, STANDARD_INPUT_SHOWN, scales)
+        return _lexoma.rate_text_json(self.text, STANDARD_INPUT, scales)

@@ -1,7 +1,6 @@
 """Messages about files on standard error, in the form lexoma-score gives
 them: ``PROGRAM: FILE: reason``."""
 
-import os
 import sys
 
 STANDARD_INPUT_SHOWN = "(standard input)"
@@ -21,6 +20,6 @@ def shown_name(path):
     return "".join("?" if ord(ch) in _ACTING or 0xDC80 <= ord(ch) <= 0xDCFF else ch for ch in text)
 
 
-def report(program, path, error_code, stream=None):
+def report(program, path, reason, stream=None):
     stream = stream if stream is not None else sys.stderr
-    print(f"{program}: {shown_name(path)}: {os.strerror(error_code)}", file=stream, flush=True)
+    print(f"{program}: {shown_name(path)}: {reason}", file=stream, flush=True)

@@ -36,22 +36,14 @@ py::dict Rate(const py::object& text, const py::object& scaleName) {
 py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
     std::string bytes = PathBytes(path);
-    std::optional<FileProblem> problem;
     std::vector<lexoma::Rating> ratings;
     {
         py::gil_scoped_release unlocked;
-        problem = ProblemBeforeOpening(bytes);
-        if (!problem) {
-            ratings = RateFile(bytes, scales);
-            const lexoma::Rating& first = ratings.front();
-            if (first.outcome == lexoma::Outcome::Error) {
-                problem =
-                    FileProblem{first.error_code, ReasonOfEngineError(bytes, first.error_code)};
-            }
-        }
+        ratings = RateCheckedFile(bytes, scales);
     }
-    if (problem) {
-        RaiseFileError(*problem, path);
+    const lexoma::Rating& first = ratings.front();
+    if (first.outcome == lexoma::Outcome::Error) {
+        RaiseFileError({first.error_code, first.reason}, path);
     }
     py::list dicts(ratings.size());
     for (size_t i = 0; i < ratings.size(); ++i) {
@@ -63,7 +55,7 @@ py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
 py::tuple TupleOf(const JsonBatch& batch) {
     py::list failures;
     for (const FileFailure& failure : batch.failures) {
-        failures.append(py::make_tuple(failure.index, failure.error_code));
+        failures.append(py::make_tuple(failure.index, failure.reason));
     }
     return py::make_tuple(py::bytes(batch.lines), failures, static_cast<int>(batch.status));
 }
@@ -210,6 +202,12 @@ py::object FormulasFile(const py::object& path) {
     return ParsedJson(json);
 }
 
+py::tuple FailedJson(const py::object& file, int errorCode, const std::string& reason,
+                     const py::object& name, const py::object& scaleNames) {
+    return TupleOf(
+        FailureAsJson(PathBytes(file), errorCode, reason, PathBytes(name), ScalesOf(scaleNames)));
+}
+
 py::tuple ScaleNames() {
     return py::make_tuple(lexoma::scale_name(lexoma::Scale::ReadingEase),
                           lexoma::scale_name(lexoma::Scale::HumanInterest),
@@ -236,8 +234,14 @@ names, when given, are what the lines call the files, one for each path
 as the command line gave it).
 
 Returns (lines, failures, status): the JSON Lines as bytes, a list of
-(index, errno) for the files that could not be read, and the exit status
+(index, reason) for the files that could not be read, and the exit status
 lexoma-score would give (0 all rated, 1 some refused, 2 some unreadable).)";
+
+const char* const FailedJsonDoc = R"(The error lines lexoma-score prints for
+something that failed before it could be rated: a directory that could not
+be listed, standard input that could not be read. file is what the lines
+call it, name what their message calls it. Returns what rate_files_json
+returns.)";
 
 const char* const RateTextJsonDoc = R"(Rate a text as lexoma-score --json rates
 a file of that name. Returns what rate_files_json returns.)";
@@ -293,6 +297,8 @@ PYBIND11_MODULE(_lexoma, module) {
                ExplainFileDoc);
     module.def("formulas", &Formulas, py::arg("text"), FormulasDoc);
     module.def("formulas_file", &FormulasFile, py::arg("path"), FormulasFileDoc);
+    module.def("failed_json", &FailedJson, py::arg("file"), py::arg("error_code"),
+               py::arg("reason"), py::arg("name"), py::arg("scales") = py::none(), FailedJsonDoc);
     module.def("rate_text_json", &RateTextJson, py::arg("text"), py::arg("name"),
                py::arg("scales") = py::none(), RateTextJsonDoc);
 }

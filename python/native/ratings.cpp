@@ -53,9 +53,30 @@ void Append(JsonBatch& batch, size_t index, const std::string& name,
         batch.status = std::max(batch.status, StatusOf(rating.outcome));
     }
     if (!ratings.empty() && ratings.front().outcome == lexoma::Outcome::Error) {
-        batch.failures.push_back({index, ratings.front().error_code});
+        batch.failures.push_back({index, ratings.front().reason});
     }
 }
+
+// Files are named in messages by the last part of their path.
+std::string NameInMessages(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<lexoma::Rating> FailedRatings(const std::vector<lexoma::Scale>& scales, int error,
+                                          const std::string& name, const std::string& reason) {
+    std::vector<lexoma::Rating> ratings(scales.size());
+    std::string message = lexoma::error_message(error, name);
+    for (size_t i = 0; i < scales.size(); ++i) {
+        ratings[i].scale = scales[i];
+        ratings[i].outcome = lexoma::Outcome::Error;
+        ratings[i].message = message;
+        ratings[i].error_code = error;
+        ratings[i].reason = reason;
+    }
+    return ratings;
+}
+
 } // namespace
 
 std::optional<FileProblem> ProblemBeforeOpening(const std::string& path) {
@@ -95,6 +116,21 @@ std::vector<lexoma::Rating> RateText(std::string_view text,
         [&] { return lexoma::rate_all(text); });
 }
 
+std::vector<lexoma::Rating> RateCheckedFile(const std::string& path,
+                                            const std::vector<lexoma::Scale>& scales) {
+    if (std::optional<FileProblem> problem = ProblemBeforeOpening(path)) {
+        return FailedRatings(scales, problem->error_code, NameInMessages(path), problem->reason);
+    }
+    std::vector<lexoma::Rating> ratings = RateFile(path, scales);
+    if (ratings.front().outcome == lexoma::Outcome::Error) {
+        std::string reason = ReasonOfEngineError(path, ratings.front().error_code);
+        for (lexoma::Rating& rating : ratings) {
+            rating.reason = reason;
+        }
+    }
+    return ratings;
+}
+
 JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
                           const std::vector<std::string>& names,
                           const std::vector<lexoma::Scale>& scales) {
@@ -102,7 +138,7 @@ JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
     // About a kilobyte a line.
     batch.lines.reserve(paths.size() * scales.size() * 1024);
     for (size_t i = 0; i < paths.size(); ++i) {
-        Append(batch, i, names[i], RateFile(paths[i], scales));
+        Append(batch, i, names[i], RateCheckedFile(paths[i], scales));
     }
     return batch;
 }
@@ -111,6 +147,13 @@ JsonBatch RateTextAsJson(std::string_view text, const std::string& name,
                          const std::vector<lexoma::Scale>& scales) {
     JsonBatch batch;
     Append(batch, 0, name, RateText(text, scales));
+    return batch;
+}
+
+JsonBatch FailureAsJson(const std::string& file, int error_code, const std::string& reason,
+                        const std::string& name, const std::vector<lexoma::Scale>& scales) {
+    JsonBatch batch;
+    Append(batch, 0, file, FailedRatings(scales, error_code, name, reason));
     return batch;
 }
 

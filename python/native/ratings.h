@@ -30,13 +30,19 @@ std::vector<lexoma::Rating> RateFile(const std::string& path,
 std::vector<lexoma::Rating> RateText(std::string_view text,
                                      const std::vector<lexoma::Scale>& scales);
 
+// A file as lexoma-score rates one: looked at before it is opened, so that
+// a special file is refused untouched, and an error the engine meets given
+// the reason command line tools give it.
+std::vector<lexoma::Rating> RateCheckedFile(const std::string& path,
+                                            const std::vector<lexoma::Scale>& scales);
+
 // How lexoma-score's exit status sums up a run.
 enum class RunStatus { AllRated = 0, SomeRefused = 1, Trouble = 2 };
 
 // A file of a batch that could not be read.
 struct FileFailure {
     size_t index = 0;   // in the batch
-    int error_code = 0; // its errno
+    std::string reason; // for the message on standard error
 };
 
 // What lexoma-score --json prints for the files, and which of them failed.
@@ -53,5 +59,10 @@ JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
 // The lines of one text rated from memory, under the given file name.
 JsonBatch RateTextAsJson(std::string_view text, const std::string& name,
                          const std::vector<lexoma::Scale>& scales);
+// The error lines of something that failed before any rating (a directory
+// that could not be listed, standard input that could not be read): file is
+// what the lines call it, name what the message calls it.
+JsonBatch FailureAsJson(const std::string& file, int error_code, const std::string& reason,
+                        const std::string& name, const std::vector<lexoma::Scale>& scales);
 
 } // namespace lexoma_python

@@ -235,6 +235,17 @@ class ModuleCommand(unittest.TestCase):
             with self.subTest(arguments=arguments[-2:]):
                 self.assertEqual(self.compare(arguments)[1], status)
 
+    def test_special_files_are_refused_unopened(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            fifo = os.path.join(scratch, "fifo.txt")
+            os.mkfifo(fifo)
+            self.compare([fifo, "/dev/null", RATED])
+
+    def test_closed_standard_input(self):
+        closed = ["sh", "-c", 'exec "$@" <&-', "sh"]
+        module = run(closed + [sys.executable, "-m", "lexoma", RATED, "-"])
+        self.assertEqual(module, run(closed + [SCORE, "--json", RATED, "-"]))
+
     def test_standard_input(self):
         data = read(RATED)
         for arguments in (["-"], [RATED, "-", "-"]):

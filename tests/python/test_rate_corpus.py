@@ -10,6 +10,7 @@ PYTHONPATH. Skipped (status 77) where python3-distributed is missing.
 
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -149,8 +150,9 @@ class AgainstLexomaScore(unittest.TestCase):
         with open(os.path.join(SOURCE, "samples", "news.txt"), "rb") as file:
             cls.stdin = file.read()
         # Arguments as a user gives them: folders with and without a final
-        # slash, a file, standard input, a file that is missing.
-        cls.arguments = ["samples/", "tree", "single.txt", "-", "missing.txt", "tree/part3/"]
+        # slash, a file, standard input, a file that is missing, special files.
+        cls.arguments = ["samples/", "tree", "single.txt", "-", "missing.txt", "tree/part3/",
+                         "tree/fifo.txt", "/dev/null"]
         cls.expected = run([SCORE, "--json", "-r", *cls.arguments], cls.work, cls.stdin)
 
     @classmethod
@@ -188,6 +190,31 @@ class AgainstLexomaScore(unittest.TestCase):
 
 
 class Failures(unittest.TestCase):
+    def test_a_folder_that_cannot_be_listed(self):
+        # Root lists every folder: the run then takes the identity of nobody.
+        as_user = []
+        if os.geteuid() == 0:
+            if not shutil.which("setpriv"):
+                self.skipTest("running as root without setpriv to give up root")
+            as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        with tempfile.TemporaryDirectory() as work:
+            os.chmod(work, 0o755)
+            for folder in ("tree/locked", "tree/open"):
+                os.makedirs(os.path.join(work, folder))
+                write(os.path.join(work, folder, "text.txt"), prose(random.Random(5), 120))
+                os.chmod(os.path.join(work, folder), 0o755)
+            os.chmod(os.path.join(work, "tree"), 0o755)
+            os.chmod(os.path.join(work, "tree", "locked"), 0)
+            expected = run(as_user + [SCORE, "--json", "-r", "tree"], work)
+            if expected[1] not in (0, 1, 2):
+                self.skipTest("lexoma-score cannot run as nobody here")
+            self.assertIn(b'"file":"tree/locked","scale":"reading-ease","outcome":"error"', expected[0])
+            command = as_user + ["env", "PYTHONPATH=" + os.environ["PYTHONPATH"], sys.executable, RATE_CORPUS,
+                                 "--workers", "1", "tree"]
+            got = run(command, work)
+            os.chmod(os.path.join(work, "tree", "locked"), 0o755)
+            self.assertEqual(got, expected)
+
     def test_a_scheduler_that_does_not_answer(self):
         command = [sys.executable, RATE_CORPUS, "--scheduler", "tcp://127.0.0.1:1", "--timeout", "3", SOURCE]
         process = subprocess.run(command, capture_output=True, timeout=LIMIT, start_new_session=True)
