@@ -1,0 +1,165 @@
+#include "document_functions.h"
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arguments.h"
+#include "documents.h"
+#include "lexoma/json.h"
+#include "lexoma/lexoma.h"
+#include "rating_dict.h"
+#include "ratings.h"
+
+namespace lexoma_python {
+namespace {
+
+// A dict per line of JSON Lines.
+py::list DictsOfLines(const std::string& lines) {
+    py::list dicts;
+    size_t start = 0;
+    while (start < lines.size()) {
+        size_t end = lines.find('\n', start);
+        dicts.append(ParsedJson(lines.substr(start, end - start)));
+        start = end + 1;
+    }
+    return dicts;
+}
+
+// The problem of a file the engine could not read, found before or after.
+std::optional<FileProblem> EngineProblem(const std::string& path, int errorCode) {
+    if (errorCode == 0) {
+        return std::nullopt;
+    }
+    return FileProblem{errorCode, ReasonOfEngineError(path, errorCode)};
+}
+
+py::list DocumentOfText(const py::object& text, const std::vector<lexoma::Scale>& scales,
+                        const DocumentAsked& asked) {
+    std::string_view bytes = TextBytes(text);
+    std::string lines;
+    {
+        py::gil_scoped_release unlocked;
+        lexoma::DocumentRating document = lexoma::rate_samples(bytes, OptionsOf(asked));
+        lines = DocumentJson(document, std::nullopt, scales, asked);
+    }
+    return DictsOfLines(lines);
+}
+
+py::list DocumentOfFile(const py::object& path, const std::vector<lexoma::Scale>& scales,
+                        const DocumentAsked& asked) {
+    std::string bytes = PathBytes(path);
+    std::optional<FileProblem> problem;
+    std::string lines;
+    {
+        py::gil_scoped_release unlocked;
+        problem = ProblemBeforeOpening(bytes);
+        if (!problem) {
+            lexoma::DocumentRating document = lexoma::rate_file_samples(bytes, OptionsOf(asked));
+            problem = EngineProblem(bytes, DocumentError(document));
+            lines = DocumentJson(document, bytes, scales, asked);
+        }
+    }
+    if (problem) {
+        RaiseFileError(*problem, path);
+    }
+    return DictsOfLines(lines);
+}
+
+constexpr DocumentAsked EveryDocumentSample(bool explain) {
+    return {lexoma::Sampling::All, explain, false};
+}
+constexpr DocumentAsked FirstSampleExplained = {lexoma::Sampling::First, true, false};
+
+py::list Samples(const py::object& text, const py::object& scales, bool explain) {
+    return DocumentOfText(text, ScalesOf(scales), EveryDocumentSample(explain));
+}
+
+py::list SamplesFile(const py::object& path, const py::object& scales, bool explain) {
+    return DocumentOfFile(path, ScalesOf(scales), EveryDocumentSample(explain));
+}
+
+py::object Explain(const py::object& text, const py::object& scale) {
+    return DocumentOfText(text, {ScaleOf(scale)}, FirstSampleExplained)[0];
+}
+
+py::object ExplainFile(const py::object& path, const py::object& scale) {
+    return DocumentOfFile(path, {ScaleOf(scale)}, FirstSampleExplained)[0];
+}
+
+py::object Formulas(const py::object& text) {
+    std::string_view bytes = TextBytes(text);
+    std::string json;
+    {
+        py::gil_scoped_release unlocked;
+        json = lexoma::to_json(lexoma::formulas(bytes));
+    }
+    return ParsedJson(json);
+}
+
+py::object FormulasFile(const py::object& path) {
+    std::string bytes = PathBytes(path);
+    std::optional<FileProblem> problem;
+    std::string json;
+    {
+        py::gil_scoped_release unlocked;
+        problem = ProblemBeforeOpening(bytes);
+        if (!problem) {
+            lexoma::Formulas formulas = lexoma::formulas_file(bytes);
+            problem =
+                EngineProblem(bytes, formulas.outcome == lexoma::Outcome::Error
+                                         ? (formulas.error_code != 0 ? formulas.error_code : EIO)
+                                         : 0);
+            lexoma::append_json(json, formulas, bytes);
+        }
+    }
+    if (problem) {
+        RaiseFileError(*problem, path);
+    }
+    return ParsedJson(json);
+}
+
+const char* const SamplesDoc = R"(Rate a text sample after sample until it ends.
+
+Returns the lines of lexoma-score --samples=all --json (with --explain when
+explain is true) without "file": for each sample one dict per scale, with
+"sample", "line" and "column" where it starts; then per scale a dict with
+"document" holding the number of samples rated and refused and the mean,
+lowest and highest scores.)";
+
+const char* const SamplesFileDoc = R"(Rate a file sample after sample, as samples()
+rates a text; each dict has "file". OSError when the file cannot be read.)";
+
+const char* const ExplainDoc = R"(Rate the first sample of a text on one scale
+with the evidence behind its counts: every sentence as counted (where it
+starts, its words and syllables) and, on the human-interest and negativity
+scales, every personal or negative word found. The dict of lexoma-score
+--explain --json --scale=SCALE, without "file".)";
+
+const char* const ExplainFileDoc = R"(explain() of a file; the dict has "file".
+OSError when the file cannot be read.)";
+
+const char* const FormulasDoc = R"(The standard readability formulas over the
+whole text (Flesch reading ease, Flesch-Kincaid grade, Gunning fog, SMOG,
+Coleman-Liau, Automated Readability Index) with the counts they use: the
+dict of lexoma-score --formulas --json, without "file".)";
+
+const char* const FormulasFileDoc = R"(formulas() of a file; the dict has "file".
+OSError when the file cannot be read.)";
+
+} // namespace
+
+void AddDocumentFunctions(py::module_& module) {
+    module.def("samples", &Samples, py::arg("text"), py::arg("scales") = py::none(),
+               py::arg("explain") = false, SamplesDoc);
+    module.def("samples_file", &SamplesFile, py::arg("path"), py::arg("scales") = py::none(),
+               py::arg("explain") = false, SamplesFileDoc);
+    module.def("explain", &Explain, py::arg("text"), py::arg("scale") = "reading-ease", ExplainDoc);
+    module.def("explain_file", &ExplainFile, py::arg("path"), py::arg("scale") = "reading-ease",
+               ExplainFileDoc);
+    module.def("formulas", &Formulas, py::arg("text"), FormulasDoc);
+    module.def("formulas_file", &FormulasFile, py::arg("path"), FormulasFileDoc);
+}
+
+} // namespace lexoma_python
