@@ -98,11 +98,6 @@ def python_threads(names_file, threads):
     return [sys.executable, "-c", program]
 
 
-def supports(score, option):
-    help_text = subprocess.run([score, "--help"], capture_output=True, text=True).stdout
-    return option in help_text
-
-
 def line(what, figure, rest):
     print(f"{what:<38} {figure:>8} files/s; {rest}")
 
@@ -112,8 +107,7 @@ def rate(count, secs):
 
 
 def module_figures(score, names_file, count):
-    one_thread = ["-P", "1"] if supports(score, "--jobs") else []
-    score_command = ["xargs", "-0", score, "--json", *one_thread]
+    score_command = ["xargs", "-0", score, "--json", "-P", "1"]
     module_time, score_time, threads_time = medians([
         (python_rating(names_file, "lexoma.rate_file(name)"), None),
         (score_command, names_file),
@@ -122,7 +116,7 @@ def module_figures(score, names_file, count):
     ratio = module_time / score_time
     verdict = "ok" if ratio <= GOAL else "OVER THE GOAL"
     line("module: rate_file, 3 scales", rate(count, module_time),
-         f"{ratio:.2f} x the time of lexoma-score --json {' '.join(one_thread)} "
+         f"{ratio:.2f} x the time of lexoma-score --json -P 1 "
          f"({rate(count, score_time)} files/s); goal <= {GOAL:g} x: {verdict}")
     line("module: rate_file on 4 threads", rate(count, threads_time),
          f"{module_time / threads_time:.2f} x one thread")
@@ -164,9 +158,6 @@ def peer_figures(names_file, count, work):
 
 
 def corpus_figures(score, rate_corpus, folder, count):
-    if not supports(score, "--jobs") or not supports(score, "--recursive"):
-        print("rate-corpus: skipped (this lexoma-score has no -P and -r to compare with)")
-        return
     try:
         import distributed  # noqa: F401
     except ImportError:

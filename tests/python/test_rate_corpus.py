@@ -25,9 +25,6 @@ except ImportError:
 
 SCORE = os.environ["LEXOMA_SCORE"]
 SOURCE = os.environ["LEXOMA_SOURCE_DIR"]
-if "--recursive" not in subprocess.run([SCORE, "--help"], capture_output=True, text=True).stdout:
-    print("skipped: this lexoma-score cannot walk directories (no -r to compare with)")
-    sys.exit(77)
 RATE_CORPUS = os.path.join(SOURCE, "scripts", "rate-corpus")
 # Long enough for a loaded machine; a run that hangs is killed with its workers.
 LIMIT = 150
