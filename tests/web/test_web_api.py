@@ -147,7 +147,7 @@ class Rating(unittest.TestCase):
                     status, headers, body = request(
                         "POST", "/api/rate" + ("?" + query if query else ""), text)
                     self.assertEqual(status, 200, body)
-                    self.assertEqual(headers["Content-Type"], "application/json")
+                    self.assertEqual(headers["Content-Type"], "application/json; charset=utf-8")
                     if comparable:
                         self.assertEqual(body, score_answer(text, options))
                     elif text:
@@ -158,6 +158,15 @@ class Rating(unittest.TestCase):
         text = texts()["samples/dialogue.txt"]
         status, _, body = request("POST", "/api/rate", text,
                                   {"Content-Type": "application/x-www-form-urlencoded"})
+        self.assertEqual((status, body), (200, score_answer(text)))
+
+    def test_answers_are_not_compressed(self):
+        # A browser asks for brotli; compressing a large answer would cost far
+        # more than sending it over loopback.
+        text = texts()["samples/news.txt"]
+        status, headers, body = request("POST", "/api/rate", text,
+                                        {"Accept-Encoding": "gzip, deflate, br"})
+        self.assertNotIn("Content-Encoding", headers)
         self.assertEqual((status, body), (200, score_answer(text)))
 
     def test_largest_text_is_taken(self):

@@ -29,7 +29,10 @@ constexpr size_t KeepAliveRequests = 100;
 // A stop waits for connections kept alive to time out, so the wait is short.
 constexpr time_t KeepAliveSeconds = 2;
 
-const char* const JsonType = "application/json";
+// With the charset the library does not compress the answers: brotli, which
+// a browser asks for, took 18 s over the 15 MB of a 2 MiB text's evidence,
+// and on this machine there is no network to save.
+const char* const JsonType = "application/json; charset=utf-8";
 
 enum class Route { Page, Health, Rate, Unknown };
 
