@@ -12,7 +12,6 @@
 void StartUp() {
     ResetProgramState();
     InitScreen();
-    DetectVideo();
     SelectMonoDisplay(TextScreen.DisplayType);
     ChooseColorScheme();
     ProgramState.FileMask.clear();

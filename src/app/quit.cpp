@@ -1,10 +1,10 @@
 #include "app/quit.h"
 
-#include "analysis/key_poll.h"
 #include "app/main_screen.h"
 #include "app/state.h"
 #include "screen/boxes.h"
 #include "screen/console.h"
+#include "screen/keyboard.h"
 #include "screen/text_screen.h"
 
 // "Lexoma", the version line and the notice lines on rows 11, 12, 13 and 15.

@@ -1,6 +1,5 @@
 #include "documents/file_chooser.h"
 
-#include "analysis/scroll_window.h"
 #include "app/state.h"
 #include "documents/file_finder.h"
 #include "screen/directory.h"
@@ -8,6 +7,7 @@
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"
+#include "screen/scroll_window.h"
 #include "screen/text_file.h"
 #include "screen/text_screen.h"
 

@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "analysis/strings.h"
 #include "app/state.h"
 #include "screen/console.h"
 #include "screen/directory.h"

@@ -258,10 +258,6 @@ std::string RepeatChar(char ch, int count) {
     return count < 1 ? std::string() : std::string(static_cast<size_t>(std::min(count, 60)), ch);
 }
 
-void EditLine(std::string& text, int width, int x, int y) {
-    EditLine(text, width, x, y, width);
-}
-
 void EditLine(std::string& text, int width, int x, int y, int limit) {
     Field f{text, width, x, y, limit, limit > width ? width - 1 : width, {}, 0, 0};
     const uint16_t rememberedAttr = ConsoleAttr;

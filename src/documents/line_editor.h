@@ -14,8 +14,6 @@ constexpr uint8_t ShadeChar = 0xB0;
 // stands for the hidden start. A valid UTF-8 sequence is one cell; every
 // other byte is a cell of its own.
 void EditLine(std::string& text, int width, int x, int y, int limit);
-// The field's width is also the longest text.
-void EditLine(std::string& text, int width, int x, int y);
 
 // count copies of ch; empty for a count below 1, at most 60 characters.
 std::string RepeatChar(char ch, int count);

@@ -1,9 +1,8 @@
 #include "documents/view_file.h"
 
-#include "analysis/key_poll.h"
-#include "analysis/strings.h"
 #include "app/main_screen.h"
 #include "app/state.h"
+#include "engine/sample_reader.h"
 #include "screen/display_text.h"
 #include "screen/file_errors.h"
 #include "screen/frames.h"
@@ -15,7 +14,7 @@
 namespace {
 constexpr uint8_t KeyEsc = 27;
 constexpr uint8_t CarriageReturn = 13, LineFeed = 10;
-constexpr int LineLength = 76, ShownLines = 16, SampleWords = 100;
+constexpr int LineLength = 76, ShownLines = 16;
 const std::string TitleLabel = "Evaluation Sample of ";
 
 struct SampleReading {
@@ -54,9 +53,10 @@ std::string ReadScreenLine(SampleReading& reading) {
         bool endsLine =
             ch == CarriageReturn || (ch == LineFeed && reading.previous != CarriageReturn);
         reading.previous = ch;
-        buffer += static_cast<char>(ch);
-        RemoveCharRange(buffer, 0, 31);
-        RemoveCharRange(buffer, 128, 255);
+        // Control characters and bytes above ASCII are read but not shown.
+        if (ch >= 32 && ch < 128) {
+            buffer += static_cast<char>(ch);
+        }
         if (count >= LineLength || endsLine) {
             return buffer;
         }
@@ -77,10 +77,11 @@ bool ShowLines() {
         if (reading.stopped) {
             return false;
         }
-        reading.words += WordCount(buffer);
+        reading.words += lexoma::engine::WordCount(buffer);
         WriteAt(reading.line + 5, 3, ColorScheme.ValueAttr, buffer);
         // Nothing after the sixteenth line is shown, so nothing more is read.
-        done = reading.line >= ShownLines || reading.words >= SampleWords || AtEnd(reading);
+        done = reading.line >= ShownLines || reading.words >= lexoma::engine::SampleWords ||
+               AtEnd(reading);
     }
     return !reading.stopped;
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "analysis/sample.h"
 #include "app/state.h"
 #include "report/report_screen.h"
+#include "report/sample_reading.h"
 #include "report/score_engine.h"
 #include "screen/boxes.h"
 #include "screen/display_text.h"

@@ -1,11 +1,11 @@
 #include "report/score_engine.h"
 
-#include "analysis/sample.h"
 #include "engine/charts.h"
 #include "engine/rating.h"
 #include "report/measures.h"
 #include "report/rating.h"
 #include "report/remarks.h"
+#include "report/sample_reading.h"
 
 const std::string NotSelectedMessage = "File not selected!";
 const std::string NotEnglishMessage = lexoma::engine::NotEnglishMessage;

@@ -1,6 +1,5 @@
 #include "screen/boxes.h"
 
-#include "analysis/key_poll.h"
 #include "screen/backend.h"
 #include "screen/console.h"
 #include "screen/keyboard.h"

@@ -1,12 +1,10 @@
 #include "screen/file_errors.h"
 
-#include <cerrno>
-
-#include "analysis/key_poll.h"
 #include "app/state.h"
 #include "screen/boxes.h"
 #include "screen/display_text.h"
 #include "screen/frames.h"
+#include "screen/keyboard.h"
 
 int PendingIoResult = 0;
 int LastIoCode = 0;
@@ -17,10 +15,6 @@ void SetIoResult(int code) {
     if (code != 0) {
         PendingIoResult = code;
     }
-}
-
-void SetIoResultFromErrno(int err) {
-    SetIoResult(IoCodeFromErrno(err == 0 ? EIO : err));
 }
 
 std::string IoMessage(int code) {

@@ -17,8 +17,6 @@ extern std::string IoDocumentName;
 
 // Stores a failing operation's code; 0 leaves the slot as it is.
 void SetIoResult(int code);
-// Records the failure of a POSIX call that set errno.
-void SetIoResultFromErrno(int err);
 
 // The message for a code, in the screen's character set, at most 50 characters.
 std::string IoMessage(int code);

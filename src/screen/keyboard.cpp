@@ -48,7 +48,7 @@ uint8_t LookForWaitingKey() {
     return Deliver(key);
 }
 
-void DiscardWaitingKeys() {
+void FlushKeys() {
     scanPending = false;
     BackendFlushKeys();
 }

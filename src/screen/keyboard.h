@@ -1,5 +1,6 @@
-// The platform's read-key operation: a plain key gives its character code, an
-// extended key gives 0 and then, on the next read, its scan code.
+// The keyboard, read through the platform's read-key operation: a plain key
+// gives its character code, an extended key gives 0 and then, on the next
+// read, its scan code; and polled without waiting while work goes on.
 #pragma once
 
 #include <cstdint>
@@ -21,12 +22,14 @@ extern int PollsUntilLook;
 // Looks at the keyboard: a waiting key byte, or NoKey.
 uint8_t LookForWaitingKey();
 
-// Takes a waiting key byte without waiting; NoKey when none is waiting.
-inline uint8_t TakeWaitingKey() {
+// Takes a waiting key byte without waiting; NoKey when none is waiting. An
+// extended key arrives as two polls: 0, then its scan code.
+inline uint8_t PollKey() {
     if (PollsUntilLook > 0) {
         --PollsUntilLook;
         return NoKey;
     }
     return LookForWaitingKey();
 }
-void DiscardWaitingKeys();
+// Discards every waiting key; never waits.
+void FlushKeys();

@@ -38,9 +38,6 @@ int CountSounds(Sound sound) {
     }
     return count;
 }
-void ClearSounds() {
-    Scripted.sounds.clear();
-}
 
 void BackendInit() {}
 BackendDisplayInfo BackendDetectDisplay() {

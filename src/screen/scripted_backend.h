@@ -53,7 +53,6 @@ void QueueTypeAheadExtended(uint8_t scanCode);
 void QueueText(const std::string& text);
 size_t KeysLeft();
 int CountSounds(Sound sound);
-void ClearSounds();
 
 // Extended scan codes used by the tests.
 namespace Scan {

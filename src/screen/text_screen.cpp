@@ -42,13 +42,6 @@ void FillFrom(int start, int height, int width, int attr, uint8_t ch) {
     TextScreen.WritePos = index - TextScreen.Columns + width;
 }
 
-} // namespace
-
-void InitScreen() {
-    BackendInit();
-    DetectVideo();
-}
-
 void DetectVideo() {
     BackendDisplayInfo info = BackendDetectDisplay();
     TextScreen.Columns = ScreenColumns;
@@ -58,6 +51,13 @@ void DetectVideo() {
     TextScreen.StartupCursorShape = 0x0607;
     TextScreen.NormalCursorShape = 0x0607;
     TextScreen.WritePos = 0;
+}
+
+} // namespace
+
+void InitScreen() {
+    BackendInit();
+    DetectVideo();
 }
 
 void WriteAt(int row, int column, int attr, const std::string& text) {

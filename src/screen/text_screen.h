@@ -38,8 +38,8 @@ extern TextScreenRecord TextScreen;
 // A rectangle of cells copied out of the screen, row after row.
 using ScreenBuffer = std::vector<Cell>;
 
+// Starts the platform's screen and detects the display: colour or not.
 void InitScreen();
-void DetectVideo();
 
 void WriteAt(int row, int column, int attr, const std::string& text);
 void WriteCentered(int row, int left, int right, int attr, const std::string& text);

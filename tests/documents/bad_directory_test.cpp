@@ -245,8 +245,8 @@ TEST_F(HugeDirectoryTest, ListsTheNamesThatSortFirst) {
     ASSERT_FALSE(directory.empty()) << "cannot make the directory of 100,000 files";
     ProgramSession session(directory);
     // Down eleven lines, then to the last name of the window: it is the 48th.
-    std::vector<int> keys(11, ExtendedKey | Scan::Down);
-    keys.insert(keys.end(), 3, ExtendedKey | Scan::Right);
+    std::vector<int> keys(11, Ext | Scan::Down);
+    keys.insert(keys.end(), 3, Ext | Scan::Right);
     keys.push_back(KeyEnter);
     ASSERT_TRUE(session.FileCommand(1, keys));
     EXPECT_EQ(FileCount, 0) << "the list is released";

@@ -142,7 +142,7 @@ TEST_F(LineEditorTest, CtrlEndLeavesTheLastCellInTheOtherAttribute) {
     std::string text = "ABCD";
     QueueExtended(Scan::CtrlEnd);
     QueueKey(KeyEnter);
-    EditLine(text, 60, 11, 14);
+    EditLine(text, 60, 11, 14, 60);
     ASSERT_EQ(Scripted.frames.size(), 2u);
     const std::vector<Cell>& frame = Scripted.frames[1];
     EXPECT_EQ(FrameText(frame, 14, 11, 70), Shades(60));
@@ -158,7 +158,7 @@ TEST_F(LineEditorTest, EnterBlanksTheFieldAfterTheTextInTheConsoleAttribute) {
     ConsoleAttr = 0x1B;
     std::string text = "/tmp/";
     QueueKey(KeyEnter);
-    EditLine(text, 60, 11, 14);
+    EditLine(text, 60, 11, 14, 60);
     EXPECT_EQ(ProgramState.EditorKey, KeyEnter);
     EXPECT_EQ(FieldText(), "/tmp/" + std::string(55, ' '));
     EXPECT_EQ(AttrAt(14, 15), FieldAttr);
@@ -175,7 +175,7 @@ TEST_F(LineEditorTest, F1ShowsTheDirectoryHelpAndKeepsEditing) {
     QueueKey(KeyEsc); // closes the help page
     QueueKey('C');
     QueueKey(KeyEsc);
-    EditLine(text, 60, 11, 14);
+    EditLine(text, 60, 11, 14, 60);
     EXPECT_TRUE(SomeFrameShows("Current directory is automatically placed in"));
     EXPECT_EQ(text, "ABC");
     EXPECT_TRUE(CursorIsVisible());

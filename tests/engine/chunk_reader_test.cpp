@@ -2,7 +2,9 @@
 // delivers and what it finds is not prose, from memory and from a file alike.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -92,6 +94,112 @@ TEST(EngineChunkReader, ChunkGrowsNoLongerThan255Characters) {
         EXPECT_EQ(reading.chunks[0], words + std::string(57, '.'));
         EXPECT_EQ(reading.chunks[1], "x.");
     }
+}
+
+TEST(EngineChunkReader, TheChunkAfterALongSentenceStartsAfresh) {
+    std::string text = reader_cases::LongSentence() + " Next one.";
+    TextStream stream(text);
+    Reading reading = ChunksOf(stream);
+    ASSERT_EQ(reading.chunks.size(), 2u);
+    EXPECT_EQ(reading.chunks[1], "Next one.");
+    EXPECT_FALSE(reading.counts.longChunk);
+    EXPECT_EQ(reading.counts.tailWords, 0);
+}
+
+TEST(EngineChunkReader, EachNonEmptyChunkIsASentenceAndTerminatorsAreNoted) {
+    TextStream text("One. Two.\r\n");
+    Reading reading = ChunksOf(text);
+    ASSERT_EQ(reading.chunks.size(), 3u);
+    EXPECT_EQ(reading.counts.sentenceTotal, 3);
+    EXPECT_TRUE(reading.counts.punctuationSeen);
+    EXPECT_EQ(reading.counts.rawWordTotal, 2);
+}
+
+TEST(EngineChunkReader, LongChunkOfLineEndsIsStillASentenceForItsTail) {
+    const std::string bytes = std::string(252, '\r') + "two words.";
+    TextStream text(bytes);
+    Reading reading = ChunksOf(text, 1);
+    EXPECT_EQ(reading.chunks, Strings{""});
+    EXPECT_TRUE(reading.counts.longChunk);
+    EXPECT_EQ(reading.counts.tailWords, 2);
+    EXPECT_EQ(reading.counts.sentenceTotal, 1);
+}
+
+TEST(EngineChunkReader, EachWordOfAJoinedChunkCountsOnceAsRead) {
+    struct Case {
+        const char* text;
+        int rawWords;
+    };
+    const Case cases[] = {
+        {"a well-known fact.", 4},
+        {"one-two-three-four.", 4},
+        {"plain three words.", 3},
+        {"a - b.", 2},
+    };
+    for (const Case& c : cases) {
+        TextStream text(c.text);
+        Reading reading = ChunksOf(text, 1);
+        EXPECT_EQ(reading.chunks.size(), 1u) << c.text;
+        EXPECT_EQ(reading.counts.rawWordTotal, c.rawWords) << c.text;
+    }
+}
+
+TEST(EngineChunkReader, NothingMoreIsReadAfter200RawWords) {
+    TextStream text("More text.");
+    SampleCounts counts;
+    counts.rawWordTotal = 201;
+    ChunkReader reader(text, counts);
+    EXPECT_FALSE(reader.ReadChunk());
+    EXPECT_EQ(counts.sentenceTotal, 0);
+
+    counts.rawWordTotal = 200;
+    ASSERT_TRUE(reader.ReadChunk());
+    EXPECT_EQ(reader.Chunk(), "More text.");
+}
+
+// A descriptor whose reads fail (a directory's), behind bytes that were
+// already read from it: the reading takes those and then stops on the
+// failure, wherever in a chunk it falls.
+TEST(EngineChunkReader, AFailedReadStopsTheReadingWithItsError) {
+    struct Case {
+        const char* where;
+        std::string text;
+        size_t keep;
+    };
+    const Case cases[] = {
+        {"the end test", "Hello world.", 3},
+        {"the first character of a chunk", "One. Two.", 5},
+        {"the tail", reader_cases::LongSentence(), 252},
+        {"a run of dots", "Wait... what?", 6},
+    };
+    scratch::Directory dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        int fd = open(dir.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        TextStream text(fd, nullptr, std::string_view(c.text).substr(0, c.keep));
+        Reading reading = ChunksOf(text);
+        EXPECT_EQ(text.Error(), EISDIR);
+        EXPECT_FALSE(reading.counts.notEnglish);
+        close(fd);
+    }
+}
+
+// The stop check is asked before each stretch of a file is read: a stop
+// there ends the chunk, which is then no sentence.
+TEST(EngineChunkReader, AStopBeforeAStretchEndsTheChunk) {
+    scratch::Directory dir;
+    dir.WriteFile("sample.txt", "Go on.");
+    int fd = open(dir.Join("sample.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::function<bool()> stop = [] { return true; };
+    TextStream text(fd, &stop);
+    Reading reading = ChunksOf(text);
+    EXPECT_TRUE(reading.chunks.empty());
+    EXPECT_TRUE(text.Stopped());
+    EXPECT_EQ(reading.counts.sentenceTotal, 0);
+    EXPECT_FALSE(reading.counts.notEnglish);
+    close(fd);
 }
 
 } // namespace

@@ -287,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     ResetScripted();
-    DiscardWaitingKeys();
+    FlushKeys();
     StartUp();
     Field = Shapes[data[0] % 4];
     bool endWithEnter = (data[0] & 4) != 0;

@@ -360,7 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputSize = size;
     InputPos = 0;
     ResetScripted();
-    DiscardWaitingKeys();
+    FlushKeys();
     PendingIoResult = 0;
     LastIoCode = 0;
     SearchError = 0;

@@ -2,8 +2,7 @@
 // scale. Besides what the sanitizers catch, it checks what must hold for any
 // file: the reading ends, the totals stay within what the chunks can give,
 // the keyboard is polled at least once for every stretch read, reading stops
-// soon after the arbitrary bytes even when endless prose follows them, the
-// engine counts what the chunk-by-chunk reader of the program counted, and
+// soon after the arbitrary bytes even when endless prose follows them, and
 // a text rates the same from memory as from its file.
 #include <cstdint>
 #include <cstdio>
@@ -13,18 +12,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "analysis/counting.h"
-#include "analysis/personal_negative.h"
-#include "analysis/reader.h"
-#include "analysis/sample.h"
-#include "analysis/strings.h"
 #include "app/program.h"
 #include "app/state.h"
-#include "engine/sample_reader.h"
-#include "engine/text_stream.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
 #include "report/records.h"
+#include "report/sample_reading.h"
 #include "screen/file_errors.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_file.h"
@@ -125,57 +118,6 @@ void CheckTotals(const Run& run, EvaluationKind kind) {
     Check(LastIoCode == 0 && PendingIoResult == 0, "a file error on a readable file");
 }
 
-// The chunk-by-chunk reading the program made before the engine, kept to
-// show that the engine counts the same: each chunk read, then counted for
-// the words, the syllables and the list of the scale.
-EvaluationCountsRecord ReadByChunks(EvaluationKind kind) {
-    ResetScripted();
-    AssignTextFile(ProgramState.SampleFile, SamplePath);
-    ResetTextFile(ProgramState.SampleFile);
-    ResetEvaluation();
-    EvaluationCountsRecord& counts = EvaluationCounts;
-    counts.StopReading = false;
-    counts.NotEnglish = false;
-    WordList words;
-    do {
-        ReadChunk();
-        if (!counts.StopReading) {
-            ListWords(CurrentChunk, words);
-            CountChunk(CurrentChunk, words, counts.SyllableTotal, counts.WordTotal);
-            if (kind == HumanInterestKind) {
-                CountPersonal(CurrentChunk, words, counts.PersonalWordTotal,
-                              counts.PersonalSentenceTotal);
-            }
-            if (kind == NegativityKind) {
-                CountNegative(CurrentChunk, words, counts.NegativeWordTotal,
-                              counts.NegativeSentenceTotal);
-            }
-        }
-    } while (counts.WordTotal < 100 && !counts.StopReading);
-    CloseTextFile(ProgramState.SampleFile);
-    return counts;
-}
-
-void CheckSameCounts(const uint8_t* data, size_t size, EvaluationKind kind) {
-    EvaluationCountsRecord old = ReadByChunks(kind);
-    lexoma::engine::TextStream text(std::string_view(reinterpret_cast<const char*>(data), size));
-    lexoma::engine::ReadOptions options;
-    options.personal = kind == HumanInterestKind;
-    options.negative = kind == NegativityKind;
-    lexoma::engine::SampleCounts found = lexoma::engine::ReadSample(text, options);
-    Check(old.WordTotal == found.wordTotal, "engine: another word total");
-    Check(old.RawWordTotal == found.rawWordTotal, "engine: another raw word total");
-    Check(old.SyllableTotal == found.syllableTotal, "engine: another syllable total");
-    Check(old.SentenceTotal == found.sentenceTotal, "engine: another sentence total");
-    Check(old.PersonalWordTotal == found.personalWordTotal, "engine: other personal words");
-    Check(old.PersonalSentenceTotal == found.personalSentenceTotal,
-          "engine: other personal sentences");
-    Check(old.NegativeWordTotal == found.negativeWordTotal, "engine: other negative words");
-    Check(old.NegativeSentenceTotal == found.negativeSentenceTotal,
-          "engine: other negative sentences");
-    Check(old.NotEnglish == found.notEnglish, "engine: another judgement of English");
-}
-
 std::string AllAsJson(const std::array<lexoma::Rating, 3>& ratings) {
     std::string out;
     for (const lexoma::Rating& rating : ratings) {
@@ -212,7 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A poll before every chunk and every stretch of the file read.
         Check(run.consumed <= 4096 * static_cast<size_t>(run.polls + 1),
               "a stretch read without a poll");
-        CheckSameCounts(data, size, kind);
 
         // Esc somewhere in the same reading stops it with no more counted.
         int escAt = run.polls == 0 ? 0 : static_cast<int>((size * 7919u + kind) % run.polls);

@@ -4,22 +4,11 @@
 
 #include "app/menus.h"
 #include "app/state.h"
-#include "documents/document_steps.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_file.h"
 #include "support/screen_test.h"
 
 namespace {
-void QueueKeys(const std::vector<int>& keys) {
-    for (int key : keys) {
-        if (key & ExtendedKey) {
-            QueueExtended(static_cast<uint8_t>(key & 0xFF));
-        } else {
-            QueueKey(static_cast<uint8_t>(key));
-        }
-    }
-}
-
 // From wherever the bar stands to `menu`, open it and run item with keys;
 // commandStart becomes the number of keys before the command's own.
 bool RunCommand(int menu, int item, const std::vector<int>& keys, size_t& commandStart) {
@@ -91,7 +80,7 @@ size_t ProgramSession::Screens() const {
 }
 
 std::vector<int> TypedPath(const std::string& path) {
-    std::vector<int> keys = {ExtendedKey | Scan::CtrlEnd};
+    std::vector<int> keys = {Ext | Scan::CtrlEnd};
     for (unsigned char ch : path) {
         keys.push_back(ch);
     }

@@ -10,9 +10,6 @@
 #include "screen/text_screen.h"
 #include "support/temp_dir.h"
 
-// Marks an extended key (by scan code) in a key list.
-constexpr int ExtendedKey = 0x100;
-
 struct ProgramSession {
     scratch::WorkingDirectoryGuard guard;
     scratch::Directory dir;

@@ -42,3 +42,31 @@ std::string FrameText(const std::vector<Cell>& frame, int row, int left, int rig
 uint8_t FrameAttr(const std::vector<Cell>& frame, int row, int column) {
     return frame[static_cast<size_t>((row - 1) * 80 + column - 1)].attr;
 }
+
+bool FrameShows(const std::vector<Cell>& frame, const std::string& text) {
+    for (int row = 1; row <= ScreenRows; ++row) {
+        if (FrameText(frame, row, 1, ScreenColumns).find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SomeFrameShows(const std::string& text) {
+    for (const std::vector<Cell>& frame : Scripted.frames) {
+        if (FrameShows(frame, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void QueueKeys(const std::vector<int>& keys) {
+    for (int key : keys) {
+        if (key & Ext) {
+            QueueExtended(static_cast<uint8_t>(key & 0xFF));
+        } else {
+            QueueKey(static_cast<uint8_t>(key));
+        }
+    }
+}

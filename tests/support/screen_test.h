@@ -23,5 +23,16 @@ uint8_t AttrAt(int row, int column);
 std::string FrameText(const std::vector<Cell>& frame, int row, int left, int right);
 uint8_t FrameAttr(const std::vector<Cell>& frame, int row, int column);
 
+// Whether a recorded screen shows the text on one of its rows.
+bool FrameShows(const std::vector<Cell>& frame, const std::string& text);
+// Whether any screen recorded at a key read (Scripted.frames) shows the text
+// on one of its rows.
+bool SomeFrameShows(const std::string& text);
+
+// Marks an extended key (its scan code in the low byte) in a key list.
+constexpr int Ext = 0x100;
+// Queues plain keys and Ext-marked extended keys, in order.
+void QueueKeys(const std::vector<int>& keys);
+
 // Everything the screen holds, cells and attributes, to compare snapshots.
 std::vector<Cell> Snapshot();

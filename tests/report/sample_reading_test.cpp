@@ -1,4 +1,7 @@
-#include "analysis/sample.h"
+// The Evaluate command's reading of the chosen document: each scale counts its
+// own totals, Esc stops the reading, a failed read shows its message, and no
+// input keeps the reading going for long.
+#include "report/sample_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/key_poll.h"
-#include "analysis/reading_fixture.h"
+#include "app/state.h"
+#include "report/records.h"
+#include "screen/file_errors.h"
+#include "screen/keyboard.h"
 #include "screen/text_file.h"
 #include "support/counting_cases.h"
+#include "support/repeat.h"
+#include "support/screen_test.h"
+#include "support/temp_files.h"
 
 namespace {
 
@@ -25,13 +33,39 @@ std::string Fill(const std::string& text, size_t size) {
     return Repeat(text, (size + text.size() - 1) / text.size());
 }
 
-class SampleTest : public ReadingTest {
+class SampleTest : public ::testing::Test {
   protected:
+    void SetUp() override {
+        StartScripted();
+        PendingIoResult = 0;
+        LastIoCode = 0;
+        FreshRecords();
+    }
+
+    void TearDown() override { CloseTextFile(ProgramState.SampleFile); }
+
+    // The state an evaluation starts from, including the fields that
+    // ResetEvaluation leaves to the reader.
+    static void FreshRecords() {
+        ResetEvaluation();
+        EvaluationCounts.StopReading = false;
+        EvaluationCounts.NotEnglish = false;
+        EvaluationCounts.LongChunk = false;
+        EvaluationCounts.TailWords = 0;
+        ProgramState.LastKey = 0;
+    }
+
+    void Open(const std::string& bytes) { OpenSampleBytes(dir, bytes); }
+
+    size_t Consumed() const { return BytesConsumed(ProgramState.SampleFile); }
+
     void Read(const std::string& bytes, EvaluationKind kind) {
         FreshRecords();
         Open(bytes);
         ReadSample(kind);
     }
+
+    TempDir dir;
 };
 
 TEST_F(SampleTest, EachKindCountsOnlyItsOwnTotals) {
@@ -92,6 +126,14 @@ TEST_F(SampleTest, FileWithoutTerminatorsIsNotEnglish) {
     EXPECT_TRUE(EvaluationCounts.NotEnglish);
     Read(Repeat("many plain words ", 60), ReadingEaseKind);
     EXPECT_TRUE(EvaluationCounts.NotEnglish);
+}
+
+TEST_F(SampleTest, KeysOtherThanEscAreTakenAndDoNotStopTheReading) {
+    QueueTypeAhead('x');
+    QueueTypeAheadExtended(Scan::F1);
+    Read(Prose(20), ReadingEaseKind);
+    EXPECT_EQ(EvaluationCounts.WordTotal, 104);
+    EXPECT_EQ(KeysLeft(), 0u);
 }
 
 TEST_F(SampleTest, ChunkAfterEscIsReadButNotCounted) {

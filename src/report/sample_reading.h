@@ -1,5 +1,5 @@
 // Reading one sample of the chosen document into the records, with the
-// engine's reader: for the Evaluate command, the tests and lexoma-score.
+// engine's reader, for the Evaluate command.
 #pragma once
 
 #include "report/records.h"

@@ -1,4 +1,4 @@
-#include "analysis/scroll_window.h"
+#include "screen/scroll_window.h"
 
 #include "screen/text_screen.h"
 

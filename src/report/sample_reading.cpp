@@ -1,14 +1,14 @@
-#include "analysis/sample.h"
+#include "report/sample_reading.h"
 
 #include <cstring>
 #include <functional>
 
-#include "analysis/key_poll.h"
 #include "app/state.h"
 #include "engine/sample_reader.h"
 #include "engine/text_stream.h"
 #include "screen/backend.h"
 #include "screen/file_errors.h"
+#include "screen/keyboard.h"
 
 namespace {
 constexpr uint8_t KeyEscape = 27;
@@ -37,7 +37,7 @@ void FillRecords(const lexoma::engine::SampleCounts& found) {
 void ShowReadFailure(const TextFile& file, int err) {
     size_t slash = file.path.rfind('/');
     IoDocumentName = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
-    SetIoResultFromErrno(err);
+    SetIoResult(IoCodeFromErrno(err));
     CheckIo();
 }
 } // namespace

@@ -1,5 +1,0 @@
-#include "analysis/key_poll.h"
-
-void FlushKeys() {
-    DiscardWaitingKeys();
-}
