@@ -6,7 +6,8 @@ figure.
   for the same files (goal: at most 1.5 x its time; the module adds only
   Python's calls). Both are whole processes, start-up included, median of
   three runs each, taken in turns, page cache warm.
-- module threads: the same work on 4 Python threads, as a speed-up.
+- module threads: the same work on 4 Python threads, a file a call
+  (rate_file) and 100 files a call (rate_files), as speed-ups.
 - peer: a readability library for Node.js asked for reading ease alone,
   against the module asked for reading ease alone, on the same files.
 - rate-corpus: a cluster of 4 local workers over 100,000 files, in files
@@ -84,18 +85,22 @@ def python_rating(names_file, call):
     return [sys.executable, "-c", program]
 
 
-def python_threads(names_file, threads):
+def python_threads(names_file, threads, call):
     program = (
         "import lexoma, threading\n"
         f"names = open({names_file!r}, 'rb').read().split(b'\\0')[:-1]\n"
         "def rate(part):\n"
-        "    for name in part: lexoma.rate_file(name)\n"
+        f"    {call}\n"
         f"parts = [names[i::{threads}] for i in range({threads})]\n"
         "workers = [threading.Thread(target=rate, args=(part,)) for part in parts]\n"
         "for worker in workers: worker.start()\n"
         "for worker in workers: worker.join()\n"
     )
     return [sys.executable, "-c", program]
+
+
+ONE_A_CALL = "for name in part: lexoma.rate_file(name)"
+BATCHES = "for i in range(0, len(part), 100): lexoma.rate_files(part[i : i + 100])"
 
 
 def line(what, figure, rest):
@@ -108,10 +113,11 @@ def rate(count, secs):
 
 def module_figures(score, names_file, count):
     score_command = ["xargs", "-0", score, "--json", "-P", "1"]
-    module_time, score_time, threads_time = medians([
+    module_time, score_time, threads_time, batches_time = medians([
         (python_rating(names_file, "lexoma.rate_file(name)"), None),
         (score_command, names_file),
-        (python_threads(names_file, 4), None),
+        (python_threads(names_file, 4, ONE_A_CALL), None),
+        (python_threads(names_file, 4, BATCHES), None),
     ])
     ratio = module_time / score_time
     verdict = "ok" if ratio <= GOAL else "OVER THE GOAL"
@@ -120,6 +126,8 @@ def module_figures(score, names_file, count):
          f"({rate(count, score_time)} files/s); goal <= {GOAL:g} x: {verdict}")
     line("module: rate_file on 4 threads", rate(count, threads_time),
          f"{module_time / threads_time:.2f} x one thread")
+    line("module: rate_files of 100, 4 threads", rate(count, batches_time),
+         f"{module_time / batches_time:.2f} x rate_file on one thread")
     return module_time
 
 

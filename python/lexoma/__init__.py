@@ -27,8 +27,9 @@ from lexoma._lexoma import (
     formulas_file,
     rate,
     rate_file,
+    rate_files,
     samples,
     samples_file,
 )
 
-__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "rate", "rate_file", "samples", "samples_file"]
+__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "rate", "rate_file", "rate_files", "samples", "samples_file"]

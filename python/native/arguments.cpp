@@ -67,12 +67,15 @@ std::string PathBytes(const py::handle& path) {
     return std::string(PyBytes_AS_STRING(encoded), static_cast<size_t>(PyBytes_GET_SIZE(encoded)));
 }
 
-void RaiseFileError(const FileProblem& problem, const py::handle& path) {
+py::object FileError(const FileProblem& problem, const py::handle& path) {
     // OSError picks its subclass (FileNotFoundError, IsADirectoryError, ...)
     // from the errno, as open() would.
     int code = problem.error_code != 0 ? problem.error_code : EIO;
-    py::object error =
-        py::reinterpret_borrow<py::object>(PyExc_OSError)(code, problem.reason, path);
+    return py::reinterpret_borrow<py::object>(PyExc_OSError)(code, problem.reason, path);
+}
+
+void RaiseFileError(const FileProblem& problem, const py::handle& path) {
+    py::object error = FileError(problem, path);
     PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(error.ptr())), error.ptr());
     throw py::error_already_set();
 }

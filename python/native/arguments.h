@@ -32,6 +32,7 @@ std::string PathBytes(const py::handle& path);
 
 // OSError (or its subclass for the errno, as open() raises them) for a file
 // that could not be rated.
+py::object FileError(const FileProblem& problem, const py::handle& path);
 [[noreturn]] void RaiseFileError(const FileProblem& problem, const py::handle& path);
 
 } // namespace lexoma_python

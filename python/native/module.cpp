@@ -30,6 +30,21 @@ py::dict Rate(const py::object& text, const py::object& scaleName) {
     return DictOf(rating);
 }
 
+// rate_file's list of dicts, or the OSError of a file that could not be read.
+py::object DictsOrError(const std::vector<lexoma::Rating>& ratings, const std::string& bytes,
+                        const py::handle& path) {
+    const lexoma::Rating& first = ratings.front();
+    if (first.outcome == lexoma::Outcome::Error) {
+        return FileError({first.error_code, first.reason}, path);
+    }
+    py::object file = FileValue(first, bytes);
+    py::list dicts(ratings.size());
+    for (size_t i = 0; i < ratings.size(); ++i) {
+        dicts[i] = DictOf(ratings[i], file);
+    }
+    return dicts;
+}
+
 py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
     std::string bytes = PathBytes(path);
@@ -38,15 +53,37 @@ py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
         py::gil_scoped_release unlocked;
         ratings = RateCheckedFile(bytes, scales);
     }
-    const lexoma::Rating& first = ratings.front();
-    if (first.outcome == lexoma::Outcome::Error) {
-        RaiseFileError({first.error_code, first.reason}, path);
+    py::object result = DictsOrError(ratings, bytes, path);
+    if (!py::isinstance<py::list>(result)) {
+        PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(result.ptr())), result.ptr());
+        throw py::error_already_set();
     }
-    py::list dicts(ratings.size());
-    for (size_t i = 0; i < ratings.size(); ++i) {
-        dicts[i] = DictOf(ratings[i], bytes);
+    return result;
+}
+
+// Many files for one release of the interpreter's lock: threads that rate
+// one file a call hand the lock to one another twice a file, and past two
+// threads those hand-overs cost more than the building of the dicts.
+py::list RateFilesDicts(const py::iterable& paths, const py::object& scaleNames) {
+    std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    std::vector<py::object> given;
+    std::vector<std::string> files;
+    for (py::handle path : paths) {
+        given.push_back(py::reinterpret_borrow<py::object>(path));
+        files.push_back(PathBytes(path));
     }
-    return dicts;
+    std::vector<std::vector<lexoma::Rating>> ratings(files.size());
+    {
+        py::gil_scoped_release unlocked;
+        for (size_t i = 0; i < files.size(); ++i) {
+            ratings[i] = RateCheckedFile(files[i], scales);
+        }
+    }
+    py::list results(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        results[i] = DictsOrError(ratings[i], files[i], given[i]);
+    }
+    return results;
 }
 
 py::tuple TupleOf(const JsonBatch& batch) {
@@ -119,6 +156,13 @@ one dict per scale, each with the members of lexoma-score --json, "file"
 first. OSError (with errno set) when the file cannot be read, ValueError
 for an unknown scale.)";
 
+const char* const RateFilesDoc = R"(Rate many files as rate_file() does, for one
+release of the interpreter's lock: the way for threads to share a corpus.
+
+Returns a list with, for each path in order, rate_file's list of dicts, or
+the OSError rate_file would raise for it (returned, not raised, so that one
+unreadable file does not cost the rest).)";
+
 const char* const RateFilesJsonDoc = R"(Rate files as lexoma-score --json does.
 
 names, when given, are what the lines call the files, one for each path
@@ -150,6 +194,8 @@ PYBIND11_MODULE(_lexoma, module) {
     module.def("rate", &Rate, py::arg("text"), py::arg("scale") = "reading-ease", RateDoc);
     module.def("rate_file", &RateFileDicts, py::arg("path"), py::arg("scales") = py::none(),
                RateFileDoc);
+    module.def("rate_files", &RateFilesDicts, py::arg("paths"), py::arg("scales") = py::none(),
+               RateFilesDoc);
     module.def("rate_files_json", &RateFilesJson, py::arg("paths"), py::arg("scales") = py::none(),
                py::arg("names") = py::none(), RateFilesJsonDoc);
     AddDocumentFunctions(module);

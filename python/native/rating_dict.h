@@ -14,9 +14,12 @@ namespace py = pybind11;
 
 // The dict of a rating without "file", as for a text rated from memory.
 py::dict DictOf(const lexoma::Rating& rating);
-// The same with "file" first: the value json.loads gives for that member of
-// the JSON line of the file at path (the bytes of the path as given).
-py::dict DictOf(const lexoma::Rating& rating, std::string_view path);
+// The value of "file" for the file at path (the bytes of the path as given):
+// what json.loads gives for that member of its JSON line. The same for every
+// rating of the file.
+py::object FileValue(const lexoma::Rating& rating, std::string_view path);
+// The dict of a rating with "file" first.
+py::dict DictOf(const lexoma::Rating& rating, const py::object& file);
 
 // What the library's JSON writer prints, read back by the json module: for
 // results that are rare enough that building their dicts by hand would only

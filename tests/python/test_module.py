@@ -89,6 +89,14 @@ class AgainstLexomaScore(unittest.TestCase):
                         continue
                     self.assertEqual(lexoma.rate(text, line["scale"]), without_file(line))
 
+    def test_rate_files_gives_each_file_its_list_or_its_error(self):
+        missing = os.path.join(SOURCE, "missing.txt")
+        results = lexoma.rate_files(self.paths + [missing, RATED], "negativity")
+        self.assertEqual(results[: len(self.paths)], [lexoma.rate_file(p, "negativity") for p in self.paths])
+        self.assertIsInstance(results[-2], FileNotFoundError)
+        self.assertEqual((results[-2].errno, results[-2].filename), (errno.ENOENT, missing))
+        self.assertEqual(results[-1], lexoma.rate_file(RATED, "negativity"))
+
     def test_default_scale_is_reading_ease(self):
         self.assertEqual(lexoma.rate(read(RATED)), without_file(self.expected[RATED][0]))
 
@@ -278,6 +286,8 @@ class Threads(unittest.TestCase):
                     got = (lexoma.rate_file(path), lexoma.rate(data[path], "negativity"))
                     if got != expected[path]:
                         seen[path] = got
+                if lexoma.rate_files(order) != [expected[path][0] for path in order]:
+                    seen["rate_files"] = True
             results[index] = seen
 
         threads = [threading.Thread(target=rate_all, args=(i,)) for i in range(8)]
