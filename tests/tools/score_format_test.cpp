@@ -49,7 +49,7 @@ Rating Failure(Scale scale) {
 }
 
 FileRatings File(const std::string& name, std::vector<Rating> ratings) {
-    return FileRatings{name, TerminalSafeText(name), std::move(ratings)};
+    return FileRatings{name, TerminalSafeText(name), std::move(ratings), {}, std::nullopt};
 }
 
 std::string Format(OutputFormat form, const std::vector<FileRatings>& files) {

@@ -31,15 +31,17 @@ check() {
 }
 
 scales="human-interest negativity reading-ease"
-check "--format --help --jobs --json --recursive --scale --summary --version" --
+check "--explain --format --formulas --help --jobs --json --recursive --samples --scale --summary --version" --
 check "--scale" --sc
-check "--format --help --jobs --json --recursive --scale --summary --version -P -V -h -j -r -s" -
+check "--explain --format --formulas --help --jobs --json --recursive --samples --scale --summary --version -P -V -h -j -r -s" -
 check "json" --format j
 check "--format=tsv" --format=ts
 check "text" --format = te
 check "1 16" -P 1
 check "0 1 16 2 4 8" --jobs ""
 check "--summary" --su
+check "all" --samples a
+check "--samples=first" --samples=f
 check "$scales" --scale ""
 check "reading-ease" --scale r
 check "negativity" -s n

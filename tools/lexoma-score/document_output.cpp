@@ -34,7 +34,7 @@ void AppendReport(std::string& out, const lexoma::Rating& rating) {
 // The sentences with the flags of the scale's own list, each followed by the
 // listed words found in it.
 void AppendEvidence(std::string& out, const std::string& name, const lexoma::Evidence& evidence,
-                    Scale scale) {
+                    Scale scale, int adjustedSyllables) {
     const std::vector<lexoma::ListedWord>* words = nullptr;
     const char* kind = "";
     if (scale == Scale::HumanInterest) {
@@ -77,7 +77,9 @@ void AppendEvidence(std::string& out, const std::string& name, const lexoma::Evi
                    Plural(word.syllables, "syllable", "syllables") + ")\n";
         }
     }
-    out += name + ": raw syllables " + std::to_string(evidence.raw_syllable_total) + "\n";
+    out += name + ": " + Plural(evidence.raw_syllable_total, "syllable", "syllables") +
+           " in all; with 3 % added and held within 110 to 255, " +
+           std::to_string(adjustedSyllables) + "\n";
 }
 
 void AppendDocumentScore(std::string& out, const std::string& name,
@@ -162,7 +164,7 @@ void AppendDocumentText(std::string& out, const std::string& name, const Documen
             }
             AppendReport(out, rating);
             if (asked.explain && rating.outcome == Outcome::Report) {
-                AppendEvidence(out, name, sample.evidence, scale);
+                AppendEvidence(out, name, sample.evidence, scale, rating.counts.syllable_total);
             }
             out += '\n';
         }

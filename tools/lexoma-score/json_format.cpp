@@ -20,6 +20,10 @@ std::string NumberOrNull(const std::optional<int>& value) {
 class JsonFormat : public ScoreFormat {
   public:
     void File(const FileRatings& file, std::string& out) const override {
+        if (file.document && !file.Failed()) {
+            AppendDocumentJson(out, file.file, *file.document, ScalesOf(file.ratings), file.asked);
+            return;
+        }
         for (const lexoma::Rating& rating : file.ratings) {
             lexoma::append_json(out, rating, file.file);
             out += '\n';

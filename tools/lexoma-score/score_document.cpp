@@ -45,6 +45,29 @@ std::vector<lexoma::Rating> Chosen(std::array<lexoma::Rating, 3>&& all,
     return ratings;
 }
 
+// The ratings a document's file stands for: those of the sample where its
+// reading failed, if it did, or those of its first sample.
+std::vector<lexoma::Rating> RatingsOfDocument(const lexoma::DocumentRating& document,
+                                              const std::vector<lexoma::Scale>& scales) {
+    const lexoma::Sample* shown = &document.samples.front();
+    for (const lexoma::Sample& sample : document.samples) {
+        if (sample.ratings[0].outcome == lexoma::Outcome::Error) {
+            shown = &sample;
+        }
+    }
+    return Chosen(std::array<lexoma::Rating, 3>(shown->ratings), scales);
+}
+
+void GiveTheReason(lexoma::DocumentRating& document, const std::string& reason) {
+    for (lexoma::Sample& sample : document.samples) {
+        for (lexoma::Rating& rating : sample.ratings) {
+            if (rating.outcome == lexoma::Outcome::Error) {
+                rating.reason = reason;
+            }
+        }
+    }
+}
+
 std::string NameInMessages(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -85,7 +108,10 @@ FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& sca
             return std::move(file);
         }
     }
-    if (scales.size() == 1) {
+    if (file.asked.Any()) {
+        file.document = lexoma::rate_file_samples(item.path, file.asked.Options());
+        file.ratings = RatingsOfDocument(*file.document, scales);
+    } else if (scales.size() == 1) {
         file.ratings.push_back(lexoma::rate_file(item.path, scales.front()));
     } else {
         file.ratings = Chosen(lexoma::rate_file_all(item.path), scales);
@@ -94,6 +120,9 @@ FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& sca
         std::string reason = ReasonOfEngineError(item.path, file.ratings.front().error_code);
         for (lexoma::Rating& rating : file.ratings) {
             rating.reason = reason;
+        }
+        if (file.document) {
+            GiveTheReason(*file.document, reason);
         }
     }
     return std::move(file);
@@ -107,7 +136,10 @@ FileRatings RateStandardInput(const std::vector<lexoma::Scale>& scales, Standard
                                      std::strerror(contents.error));
         return std::move(file);
     }
-    if (scales.size() == 1) {
+    if (file.asked.Any()) {
+        file.document = lexoma::rate_samples(contents.text, file.asked.Options());
+        file.ratings = RatingsOfDocument(*file.document, scales);
+    } else if (scales.size() == 1) {
         file.ratings.push_back(lexoma::rate(contents.text, scales.front()));
     } else {
         file.ratings = Chosen(lexoma::rate_all(contents.text), scales);
@@ -142,8 +174,9 @@ const StandardInput::Contents& StandardInput::Get() {
 }
 
 FileRatings RateItem(const WorkItem& item, const std::vector<lexoma::Scale>& scales,
-                     StandardInput& input) {
+                     const DocumentAsked& asked, StandardInput& input) {
     FileRatings file;
+    file.asked = asked;
     file.file = item.path;
     switch (item.kind) {
     case WorkItem::Kind::StandardInput:

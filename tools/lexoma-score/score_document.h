@@ -33,5 +33,6 @@ class StandardInput {
 extern const char* const StandardInputShown;
 
 // The ratings of one item on each scale of scales, in that order.
+// With whole-document options asked, the item is read as a document.
 FileRatings RateItem(const WorkItem& item, const std::vector<lexoma::Scale>& scales,
-                     StandardInput& input);
+                     const DocumentAsked& asked, StandardInput& input);

@@ -9,7 +9,7 @@
 
 namespace {
 // Long options without a short form get codes above any character.
-enum LongOnly { FormatOption = 256, SummaryOption };
+enum LongOnly { FormatOption = 256, SummaryOption, SamplesOption, ExplainOption, FormulasOption };
 
 const option LongOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -18,6 +18,9 @@ const option LongOptions[] = {
     {"recursive", no_argument, nullptr, 'r'},
     {"jobs", required_argument, nullptr, 'P'},
     {"summary", no_argument, nullptr, SummaryOption},
+    {"samples", required_argument, nullptr, SamplesOption},
+    {"explain", no_argument, nullptr, ExplainOption},
+    {"formulas", no_argument, nullptr, FormulasOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -89,6 +92,16 @@ void SetFormat(ScoreOptions& options, const std::string& name) {
     }
 }
 
+void SetSampling(ScoreOptions& options, const std::string& name) {
+    if (name == "first") {
+        options.Document.sampling = lexoma::Sampling::First;
+    } else if (name == "all") {
+        options.Document.sampling = lexoma::Sampling::All;
+    } else {
+        options.Error = "unknown samples '" + name + "' (choose first or all)";
+    }
+}
+
 void SetJobs(ScoreOptions& options, const std::string& given) {
     int jobs = -1;
     const char* end = given.data() + given.size();
@@ -121,6 +134,15 @@ void TakeOption(ScoreOptions& options, int option, int argc, char** argv) {
     case SummaryOption:
         options.Summary = true;
         break;
+    case SamplesOption:
+        SetSampling(options, optarg);
+        break;
+    case ExplainOption:
+        options.Document.explain = true;
+        break;
+    case FormulasOption:
+        options.Document.formulas = true;
+        break;
     case 'h':
         options.Help = true;
         break;
@@ -149,6 +171,10 @@ ScoreOptions ParseScoreOptions(int argc, char** argv) {
         TakeOption(options, option, argc, argv);
     }
     if (!options.Error.empty() || options.Help || options.Version) {
+        return options;
+    }
+    if (options.Document.Any() && options.Format == OutputFormat::Tsv) {
+        options.Error = "--samples=all, --explain and --formulas print text or json, not tsv";
         return options;
     }
     for (int i = optind; i < argc; ++i) {
@@ -196,6 +222,14 @@ std::string ScoreUsage(const std::string& program) {
            "      --summary      after all files, per scale: how many were rated,\n"
            "                     refused and in error, and the lowest, median and\n"
            "                     highest score\n"
+           "      --samples=WHICH  rate the first 100 words (first, the default) or\n"
+           "                     the whole file, sample after sample (all), with the\n"
+           "                     mean, lowest and highest score of the samples\n"
+           "      --explain      add each sample's sentences, with their words and\n"
+           "                     syllables, and its personal and negative words, each\n"
+           "                     as FILE:LINE:COLUMN\n"
+           "      --formulas     add Flesch reading ease, Flesch-Kincaid grade, Gunning\n"
+           "                     fog, SMOG, Coleman-Liau and ARI over the whole file\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"

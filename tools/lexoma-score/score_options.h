@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "document_output.h"
+
 enum class OutputFormat { Text, Json, Tsv };
 
 // The most threads -P takes: far beyond any machine's cores, low enough that
@@ -17,6 +19,7 @@ struct ScoreOptions {
     bool Recursive = false;
     int Jobs = 0; // 0: one thread per core the process may use
     bool Summary = false;
+    DocumentAsked Document; // --samples, --explain, --formulas
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Files; // "-" stands for standard input

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <lexoma/lexoma.h>
+
+#include "document_output.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,10 @@ struct FileRatings {
     // read has Outcome::Error on every scale, with the interactive program's
     // message and the system's reason.
     std::vector<lexoma::Rating> ratings;
+    // With the whole-document options: what they asked for and the file read
+    // as a document (ratings then hold its first sample).
+    DocumentAsked asked;
+    std::optional<lexoma::DocumentRating> document;
 
     bool Failed() const {
         return !ratings.empty() && ratings.front().outcome == lexoma::Outcome::Error;

@@ -120,7 +120,9 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
     RunOrdered<WorkItem, ScoredItem>(
         jobs, WindowPerJob * static_cast<size_t>(jobs),
         [&](WorkItem& item) { return walk.Next(item); },
-        [&](const WorkItem& item) { return Score(RateItem(item, options.Scales, input), *format); },
+        [&](const WorkItem& item) {
+            return Score(RateItem(item, options.Scales, options.Document, input), *format);
+        },
         [&](ScoredItem&& scored) {
             printer.Out(scored.out);
             if (!scored.err.empty()) {

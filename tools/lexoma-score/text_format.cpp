@@ -14,6 +14,11 @@ class TextFormat : public ScoreFormat {
     // remark lines and a blank line; a refusal: the title line and the
     // message. A file that could not be read shows only on standard error.
     void File(const FileRatings& file, std::string& out) const override {
+        if (file.document && !file.Failed()) {
+            AppendDocumentText(out, file.shownName, *file.document, ScalesOf(file.ratings),
+                               file.asked);
+            return;
+        }
         for (const lexoma::Rating& rating : file.ratings) {
             if (rating.outcome == lexoma::Outcome::Error) {
                 continue;
