@@ -21,6 +21,10 @@ std::string BuildRuler() {
     return ruler;
 }
 
+// The Esc label (" ESC=QUIT " or " ESC=CONTINUE ") takes the place of the
+// bar's last item.
+constexpr int EscLabelColumn = 52;
+
 const std::string StatusPrefix = "Current File : ";
 // The status line runs from column 7 and must not pass column 79.
 constexpr size_t StatusRoom = 79 - 7 + 1;
@@ -38,12 +42,12 @@ void WriteBarItem(int item, int attr) {
 }
 
 void ShowEscContinueLabel() {
-    WriteAt(2, ProgramState.EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+    WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
 }
 
 void ShowEscQuitLabel() {
-    FillArea(2, ProgramState.EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
-    WriteAt(2, ProgramState.EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+    FillArea(2, EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
+    WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
 }
 
 void WriteStatusLine() {
@@ -62,7 +66,6 @@ void DrawMainScreen() {
     for (int i = 0; i < 4; ++i) {
         WriteAt(2, 7 + 15 * i, cs.PanelAttr, MenuBarLabels[i]);
     }
-    ProgramState.EscLabelColumn = 52;
     WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[0]);
     WriteAt(24, 7, cs.MenuAttr, StatusText());
     WriteAt(6, 15, cs.LabelAttr, "Evaluation  :");

@@ -22,8 +22,6 @@ uint8_t PullDownItem = 0;
 namespace {
 ScreenBuffer PullDownSaveBuffer;
 
-constexpr uint8_t ScanF1 = 59, ScanUp = 72, ScanLeft = 75, ScanRight = 77, ScanDown = 80;
-
 int PullDownColumn(int menu) {
     return menu == 0 ? 7 : 22;
 }
@@ -51,31 +49,25 @@ void MovePullDown(int menu, int step) {
 // question asked with Esc was confirmed.
 bool ChooseOnBar() {
     while (true) {
-        uint8_t key = ReadKey();
-        if (key != 0) {
-            if (key == 27) {
-                ConfirmQuit();
-                if (ProgramState.QuitRequested) {
-                    return false;
-                }
-            } else if (key == 13) {
-                return true;
-            } else {
-                Beep();
-            }
-            continue;
-        }
         switch (ReadKey()) {
-        case ScanF1:
+        case Key::Escape:
+            ConfirmQuit();
+            if (ProgramState.QuitRequested) {
+                return false;
+            }
+            break;
+        case Key::Enter:
+            return true;
+        case Key::F1:
             ShowHelp(MenuHelp);
             break;
-        case ScanRight:
+        case Key::Right:
             MoveBar(1);
             break;
-        case ScanLeft:
+        case Key::Left:
             MoveBar(-1);
             break;
-        case ScanDown:
+        case Key::Down:
             if (ProgramState.MenuBarPos <= 1) {
                 return true;
             }
@@ -91,29 +83,22 @@ bool ChooseOnBar() {
 // Reads keys in an open pull-down; false when Esc closed it.
 bool ChooseInPullDown(int menu) {
     while (true) {
-        uint8_t key = ReadKey();
-        if (key != 0) {
-            if (key == 27) {
-                return false;
-            }
-            if (key == 13) {
-                return true;
-            }
-            Beep();
-            continue;
-        }
         switch (ReadKey()) {
-        case ScanF1:
+        case Key::Escape:
+            return false;
+        case Key::Enter:
+            return true;
+        case Key::F1:
             ShowHelp(MenuHelp);
             break;
-        case ScanUp:
+        case Key::Up:
             MovePullDown(menu, -1);
             break;
-        case ScanDown:
+        case Key::Down:
             MovePullDown(menu, 1);
             break;
-        case ScanLeft:
-        case ScanRight:
+        case Key::Left:
+        case Key::Right:
             break;
         default:
             Beep();

@@ -15,7 +15,6 @@ void StartUp() {
     SelectMonoDisplay(TextScreen.DisplayType);
     ChooseColorScheme();
     ProgramState.FileMask.clear();
-    ProgramState.EditorKey = 0;
     RefreshDirectory();
     SetCursorVisibility(CursorHidden);
     ConsoleAttr = 15;

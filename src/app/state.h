@@ -9,9 +9,6 @@
 
 struct ProgramStateRecord {
     uint8_t MenuBarPos = 0;
-    uint8_t EscLabelColumn = 52;
-    uint8_t LastKey = 0;
-    uint8_t EditorKey = 0;
     bool IoFailed = false;
     bool QuitRequested = false;
     bool FileSelected = false;

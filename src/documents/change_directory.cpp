@@ -14,7 +14,6 @@
 namespace {
 // The longest path the field lets the user type; the field scrolls.
 constexpr int PathLimit = PATH_MAX - 1;
-constexpr uint8_t KeyEsc = 27;
 
 const std::string DirectoryPrompt =
     std::string("Enter directory path and press  ") + "\x11\xC4\xD9" + " ";
@@ -56,14 +55,14 @@ void ChangeDirectory() {
     const std::string saved = WithoutTrailingSlash(state.CurrentDir);
     // A directory deeper than the limit is still shown whole and can be
     // entered again.
-    EditLine(state.CurrentDir, 60, 11, 14,
-             std::max(PathLimit, static_cast<int>(state.CurrentDir.size())));
+    Key ending = EditLine(state.CurrentDir, 60, 11, 14,
+                          std::max(PathLimit, static_cast<int>(state.CurrentDir.size())));
     SetCursorVisibility(CursorHidden);
     RestoreArea(9, 7, 9, 68, state.MessageSaveBuffer);
     state.CurrentDir = WithoutTrailingSlash(state.CurrentDir);
     SetCurrentDirectory(state.CurrentDir);
     bool failed = CheckIoFailed();
-    if (state.EditorKey == KeyEsc) {
+    if (ending == Key::Escape) {
         if (failed) {
             state.CurrentDir += '/';
         } else {

@@ -15,8 +15,6 @@ const std::string MoreMarker = " \x19 [MORE] \x19 ";
 ChooserRecord Chooser;
 
 namespace {
-constexpr uint8_t ScanF1 = 59, ScanUp = 72, ScanLeft = 75, ScanRight = 77, ScanDown = 80;
-constexpr uint8_t KeyEnter = 13, KeyEsc = 27;
 constexpr int16_t LastLine = 12, LastSlotColumn = 46;
 
 int16_t Slot() {
@@ -143,21 +141,24 @@ void AfterKey() {
     WriteName(ch.Current, ch.Line, ch.SlotColumn, ColorScheme.ListSelectAttr);
 }
 
-void ExtendedKey(uint8_t scan) {
-    switch (scan) {
-    case ScanF1:
+// Enter is acted on by the caller once the highlight is drawn.
+void ActOnKey(Key key) {
+    switch (key) {
+    case Key::Enter:
+        break;
+    case Key::F1:
         ShowHelp(MenuHelp);
         break;
-    case ScanUp:
+    case Key::Up:
         MoveUp();
         break;
-    case ScanDown:
+    case Key::Down:
         MoveDown();
         break;
-    case ScanRight:
+    case Key::Right:
         MoveRight();
         break;
-    case ScanLeft:
+    case Key::Left:
         MoveLeft();
         break;
     default:
@@ -195,18 +196,14 @@ void ChooseFromList() {
     Chooser = ChooserRecord{0, 1, 1, static_cast<int16_t>((FileCount + 2) / 4)};
     WriteName(0, 1, 1, ColorScheme.ListSelectAttr);
     while (true) {
-        uint8_t key = ReadKey();
-        if (key == KeyEsc) {
+        Key key = ReadKey();
+        if (key == Key::Escape) {
             state.FileSpec = state.CurrentDir + state.FileMask;
             return;
         }
-        if (key == 0) {
-            ExtendedKey(ReadKey());
-        } else if (key != KeyEnter) {
-            Beep();
-        }
+        ActOnKey(key);
         AfterKey();
-        if (key == KeyEnter) {
+        if (key == Key::Enter) {
             OpenChosenFile(FileList[Chooser.Current]->Name);
             return;
         }

@@ -12,9 +12,6 @@
 #include "screen/text_screen.h"
 
 namespace {
-constexpr uint8_t ScanF1 = 59, ScanHome = 71, ScanLeft = 75, ScanRight = 77, ScanEnd = 79,
-                  ScanDel = 83, ScanCtrlEnd = 117;
-constexpr uint8_t KeyBackspace = 8, KeyEnter = 13, KeyEsc = 27;
 
 // "..." in the field's first cells while the start of the text is scrolled away.
 const std::string HiddenStart = "...";
@@ -214,19 +211,19 @@ void PrepareForKey(const Field& f) {
 }
 
 // Acts on an extended key; false for one without a meaning here.
-bool ExtendedKey(Field& f, uint8_t scan) {
-    switch (scan) {
-    case ScanDel:
+bool ActOnExtendedKey(Field& f, Key key) {
+    switch (key) {
+    case Key::Delete:
         DeleteUnder(f);
         return true;
-    case ScanLeft:
+    case Key::Left:
         if (f.pos > 0) {
             --f.pos;
         } else {
             Beep();
         }
         return true;
-    case ScanRight:
+    case Key::Right:
         // Right stops on the last character; End goes past it.
         if (f.pos < Cells(f) - 1) {
             ++f.pos;
@@ -234,16 +231,16 @@ bool ExtendedKey(Field& f, uint8_t scan) {
             Beep();
         }
         return true;
-    case ScanHome:
+    case Key::Home:
         f.pos = 0;
         return true;
-    case ScanEnd:
+    case Key::End:
         f.pos = Cells(f);
         return true;
-    case ScanCtrlEnd:
+    case Key::CtrlEnd:
         ClearField(f);
         return true;
-    case ScanF1:
+    case Key::F1:
         SetCursorVisibility(CursorHidden);
         ShowHelp(DirectoryHelp);
         SetCursorVisibility(CursorShown);
@@ -258,7 +255,7 @@ std::string RepeatChar(char ch, int count) {
     return count < 1 ? std::string() : std::string(static_cast<size_t>(std::min(count, 60)), ch);
 }
 
-void EditLine(std::string& text, int width, int x, int y, int limit) {
+Key EditLine(std::string& text, int width, int x, int y, int limit) {
     Field f{text, width, x, y, limit, limit > width ? width - 1 : width, {}, 0, 0};
     const uint16_t rememberedAttr = ConsoleAttr;
     SetCursorPos(y, x);
@@ -268,27 +265,26 @@ void EditLine(std::string& text, int width, int x, int y, int limit) {
     DrawWhole(f);
     while (true) {
         PrepareForKey(f);
-        uint8_t key = ReadKey();
-        if (key == 0) {
-            if (!ExtendedKey(f, ReadKey())) {
+        Key key = ReadKey();
+        const uint8_t code = KeyCodeOf(key);
+        if (IsExtended(key)) {
+            if (!ActOnExtendedKey(f, key)) {
                 Beep();
             }
-        } else if (key >= 32 && key <= 126) {
-            TypeChar(f, key);
-        } else if (key == KeyBackspace) {
+        } else if (code >= 32 && code <= 126) {
+            TypeChar(f, code);
+        } else if (key == Key::Backspace) {
             DeleteLeft(f);
-        } else if (key == KeyEnter) {
-            ProgramState.EditorKey = KeyEnter;
+        } else if (key == Key::Enter) {
             ConsoleAttr = rememberedAttr;
             int column = ColumnOf(f, Cells(f));
             if (column <= LastColumn(f)) {
                 FillArea(y, column, 1, LastColumn(f) - column + 1, ConsoleAttr, ' ');
             }
-            return;
-        } else if (key == KeyEsc) {
+            return key;
+        } else if (key == Key::Escape) {
             ConsoleAttr = rememberedAttr;
-            ProgramState.EditorKey = KeyEsc;
-            return;
+            return key;
         } else {
             Beep();
         }

@@ -12,7 +12,6 @@
 #include "screen/text_screen.h"
 
 namespace {
-constexpr uint8_t KeyEsc = 27;
 constexpr uint8_t CarriageReturn = 13, LineFeed = 10;
 constexpr int LineLength = 76, ShownLines = 16;
 const std::string TitleLabel = "Evaluation Sample of ";
@@ -40,8 +39,7 @@ std::string ReadScreenLine(SampleReading& reading) {
     TextFile& file = ProgramState.SampleFile;
     std::string buffer;
     for (int count = 1;; ++count) {
-        ProgramState.LastKey = PollKey();
-        if (ProgramState.LastKey == KeyEsc) {
+        if (PollKey() == Key::Escape) {
             reading.stopped = true;
             return buffer;
         }

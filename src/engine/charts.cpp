@@ -41,6 +41,8 @@ const LabelRange HumanInterestCategories[5] = {
     {21, 40, "Interesting"}, {41, 60, "Very Interesting"},
     {61, 100, "Dramatic"},
 };
+// "Mildly Affirmitive" is the category as the program has always shown it;
+// keep the spelling.
 const LabelRange NegativityCategories[5] = {
     {55, 100, "Affirmative"}, {33, 54, "Mildly Affirmitive"},
     {21, 32, "Neutral"},      {12, 20, "Mildly Negative"},

@@ -17,9 +17,12 @@ namespace lexoma::engine {
 
 const char* const NotEnglishMessage =
     "Not an English Text File or no Punctuation!   Cannot Evaluate.";
+// "sampleless" is the message as the program has always shown it; keep it.
 const char* const TooFewWordsMessage = "File sampleless than 100 words!  Cannot Evaluate.";
 
 namespace {
+// "Rudolf Flesh" is the titles' own spelling, as the program has always shown
+// them; keep it.
 const std::array<std::string, 3> ScaleTitles = {
     " Rudolf Flesh Reading Ease", " Rudolf Flesh Human Interest", " Approximate Negativity"};
 

@@ -55,6 +55,7 @@ template <typename Out> void ReadingEasePieces(const RemarkFigures& f, Out& out)
         out.Put(4, {"  To target an audience of greater sophistication, compound "});
         out.Put(5, {"sentences and use complex words with more syllables."});
     } else {
+        // "readablity" is the advice as the program has always shown it; keep it.
         out.Put(4, {"  To increase readablity, break sentences into fewer and simpler "});
         out.Put(5, {"structures, and use simpler words with fewer syllables."});
     }

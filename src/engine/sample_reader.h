@@ -11,10 +11,11 @@
 
 #include "engine/stop_check.h"
 #include "engine/text_stream.h"
+#include "lexoma/lexoma.h"
 
 namespace lexoma::engine {
 
-constexpr int SampleWords = 100;
+constexpr int SampleWords = lexoma::sample_words;
 
 // What one reading found. The syllable total is the raw count; the measures
 // adjust it.

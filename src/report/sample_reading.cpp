@@ -11,7 +11,6 @@
 #include "screen/keyboard.h"
 
 namespace {
-constexpr uint8_t KeyEscape = 27;
 
 // The records hold what the reading found; a sample of 100 words without a
 // letter is refused as not English.
@@ -54,12 +53,11 @@ void ReadSampleCounting(bool personal, bool negative) {
         EvaluationCounts.StopReading = true;
         return;
     }
-    // Esc stops the reading; the key is kept as every poll keeps it. A
+    // Esc stops the reading; any other key is taken and goes unheeded. A
     // signal that ends the program may do so here, during a read too.
     const std::function<bool()> escPressed = [] {
         BackendAfterInterruptedCall();
-        ProgramState.LastKey = PollKey();
-        return ProgramState.LastKey == KeyEscape;
+        return PollKey() == Key::Escape;
     };
     lexoma::engine::ReadOptions options;
     options.personal = personal;

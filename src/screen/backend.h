@@ -10,15 +10,11 @@ struct BackendDisplayInfo {
 };
 
 // One key as the keyboard delivers it: a character code, or an extended key
-// with its PC scan code.
+// with its PC scan code (the keyboard decodes it into a Key).
 struct KeyEvent {
     bool extended = false;
     uint8_t code = 0;
 };
-
-// Scan code given to any key sequence the decoder does not know; no key loop
-// compares against it, so it only ever beeps.
-constexpr uint8_t UnknownScanCode = 254;
 
 void BackendInit();
 BackendDisplayInfo BackendDetectDisplay();

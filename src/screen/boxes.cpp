@@ -47,13 +47,16 @@ void MessageBox(int row, int frameAttr, int textAttr, const FrameStyle& style,
     WriteCentered(box.row + 4, box.column, box.column + box.width, frameAttr, prompt);
     ConsoleBell();
     FlushKeys();
-    uint8_t key;
+    // Keys are compared by their one-byte code: an extended key of scan code
+    // 27 closes the box as Esc does.
+    const uint8_t escape = KeyCodeOf(Key::Escape);
+    uint8_t code;
     do {
-        key = ReadKeyCode();
-        if (key != 0 && key != 27) {
+        code = KeyCodeOf(ReadKey());
+        if (code != escape) {
             Beep();
         }
-    } while (key != 27);
+    } while (code != escape);
     RestoreArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
 }
 
@@ -83,17 +86,16 @@ uint8_t ChoiceBox(int row, int frameAttr, int textAttr, int count, uint8_t key1,
         WriteAt(box.row + 4, centre - 1, textAttr, letter(key2));
         WriteAt(box.row + 4, centre + 3, textAttr, letter(key3));
     }
+    // The answer is a key's one-byte code, a plain key's in upper case.
     uint8_t answer;
     while (true) {
-        uint8_t key = ReadKey();
-        answer = key == 0 ? ReadKey() : Upper(key);
+        Key key = ReadKey();
+        answer = IsExtended(key) ? KeyCodeOf(key) : Upper(KeyCodeOf(key));
         bool offered = answer == key1 || answer == key2 || (count == 3 && answer == key3);
-        if (answer == 27 || offered) {
+        if (answer == KeyCodeOf(Key::Escape) || offered) {
             break;
         }
-        if (answer != 0) {
-            Beep();
-        }
+        Beep();
     }
     RestoreArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
     return answer;

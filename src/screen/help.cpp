@@ -102,13 +102,16 @@ void ShowHelp(HelpContext context) {
     }
     ShowEscContinueLabel();
 
-    uint8_t key;
+    // PgUp and PgDn are taken without a beep. Keys are compared by their
+    // one-byte code, so "I" and "Q", which share theirs, are too.
+    const uint8_t escape = KeyCodeOf(Key::Escape);
+    uint8_t code;
     do {
-        key = ReadKeyCode();
-        if (key != 0 && key != 27 && key != 73 && key != 81) {
+        code = KeyCodeOf(ReadKey());
+        if (code != escape && code != KeyCodeOf(Key::PageUp) && code != KeyCodeOf(Key::PageDown)) {
             Beep();
         }
-    } while (key != 27);
+    } while (code != escape);
 
     RestoreArea(6, 11, 15, 60, HelpSaveBuffer);
     if (!state.PullDownOpen) {
@@ -120,15 +123,17 @@ void ShowHelp(HelpContext context) {
 }
 
 void WaitForEscape(HelpContext context) {
-    constexpr uint8_t KeyF1 = 59, KeyEscape = 27;
-    uint8_t key;
+    // Keys are compared by their one-byte code, so ";" opens the page as
+    // F1 does.
+    const uint8_t escape = KeyCodeOf(Key::Escape);
+    uint8_t code;
     do {
-        key = ReadKeyCode();
-        if (key == KeyF1) {
+        code = KeyCodeOf(ReadKey());
+        if (code == KeyCodeOf(Key::F1)) {
             ShowHelp(context);
         }
-        if (key != KeyEscape) {
+        if (code != escape) {
             Beep();
         }
-    } while (key != KeyEscape);
+    } while (code != escape);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/keys.h"
 #include "screen/text_screen.h"
 
 enum class Sound { Bell, Tone };
@@ -54,9 +55,14 @@ void QueueText(const std::string& text);
 size_t KeysLeft();
 int CountSounds(Sound sound);
 
-// Extended scan codes used by the tests.
+// The scan codes and character codes of the keys the tests type.
 namespace Scan {
-constexpr uint8_t F1 = 59, Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
-                  Down = 80, PgDn = 81, Del = 83, CtrlEnd = 117;
-}
-constexpr uint8_t KeyEsc = 27, KeyEnter = 13, KeyBackspace = 8;
+constexpr uint8_t F1 = KeyCodeOf(Key::F1), Home = KeyCodeOf(Key::Home), Up = KeyCodeOf(Key::Up),
+                  PgUp = KeyCodeOf(Key::PageUp), Left = KeyCodeOf(Key::Left),
+                  Right = KeyCodeOf(Key::Right), End = KeyCodeOf(Key::End),
+                  Down = KeyCodeOf(Key::Down), PgDn = KeyCodeOf(Key::PageDown),
+                  Del = KeyCodeOf(Key::Delete), CtrlEnd = KeyCodeOf(Key::CtrlEnd),
+                  Unknown = KeyCodeOf(Key::Unknown);
+} // namespace Scan
+constexpr uint8_t KeyEsc = KeyCodeOf(Key::Escape), KeyEnter = KeyCodeOf(Key::Enter),
+                  KeyBackspace = KeyCodeOf(Key::Backspace);

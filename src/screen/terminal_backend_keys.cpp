@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "screen/keys.h"
 #include "screen/terminal_backend.h"
 
 namespace {
@@ -10,28 +11,31 @@ constexpr int Esc = 27;
 
 std::vector<int> ctrlEndCodes;
 
-struct ScanCodeOf {
-    int key;
-    uint8_t scanCode;
+struct CursesKey {
+    int code;
+    Key key;
 };
 
 // The keypad's corner keys stand for Home, PgUp, End and PgDn as on the PC's
 // numeric pad; Find and Select are what some terminals call Home and End.
-constexpr ScanCodeOf ScanCodes[] = {
-    {KEY_F(1), 59},  {KEY_HOME, 71},  {KEY_A1, 71}, {KEY_FIND, 71},
-    {KEY_UP, 72},    {KEY_PPAGE, 73}, {KEY_A3, 73}, {KEY_LEFT, 75},
-    {KEY_RIGHT, 77}, {KEY_END, 79},   {KEY_C1, 79}, {KEY_SELECT, 79},
-    {KEY_DOWN, 80},  {KEY_NPAGE, 81}, {KEY_C3, 81}, {KEY_DC, 83},
+constexpr CursesKey CursesKeys[] = {
+    {KEY_F(1), Key::F1},   {KEY_HOME, Key::Home},      {KEY_A1, Key::Home},
+    {KEY_FIND, Key::Home}, {KEY_UP, Key::Up},          {KEY_PPAGE, Key::PageUp},
+    {KEY_A3, Key::PageUp}, {KEY_LEFT, Key::Left},      {KEY_RIGHT, Key::Right},
+    {KEY_END, Key::End},   {KEY_C1, Key::End},         {KEY_SELECT, Key::End},
+    {KEY_DOWN, Key::Down}, {KEY_NPAGE, Key::PageDown}, {KEY_C3, Key::PageDown},
+    {KEY_DC, Key::Delete},
 };
 
+// What the keyboard reports for a key of the program.
+KeyEvent Reported(Key key) {
+    return KeyEvent{IsExtended(key), KeyCodeOf(key)};
+}
 KeyEvent Plain(int code) {
     return KeyEvent{false, static_cast<uint8_t>(code)};
 }
-KeyEvent Extended(uint8_t scanCode) {
-    return KeyEvent{true, scanCode};
-}
 KeyEvent Unknown() {
-    return Extended(UnknownScanCode);
+    return Reported(Key::Unknown);
 }
 
 using NextInput = std::function<int(Follow)>;
@@ -184,12 +188,12 @@ bool SkipAfterC1(int control, const NextInput& next, int& unread) {
 // or a byte that is neither and a key of its own.
 KeyEvent DecodeHighByte(int first, const NextInput& next, int& unread) {
     if (IsC1(first)) {
-        return SkipAfterC1(first, next, unread) ? Plain(13) : Unknown();
+        return SkipAfterC1(first, next, unread) ? Reported(Key::Enter) : Unknown();
     }
     if (first == 0xC2) {
         int c = next(Follow::Expected);
         if (IsC1(c)) {
-            return SkipAfterC1(c, next, unread) ? Plain(13) : Unknown();
+            return SkipAfterC1(c, next, unread) ? Reported(Key::Enter) : Unknown();
         }
         unread = IsContinuationByte(c) ? -1 : c;
         return Unknown();
@@ -237,24 +241,25 @@ KeyEvent DecodeEscape(const NextInput& next, int& unread) {
     }
     // Keypad Enter comes as SS3 M in keypad mode, which terminfo does not
     // name for tmux, screen or the Linux console (they have no kent).
-    return SkipEscapeBody(c, next, unread) ? Plain(13) : Unknown();
+    return SkipEscapeBody(c, next, unread) ? Reported(Key::Enter) : Unknown();
 }
 
 KeyEvent DecodeKeyCode(int key) {
     if (std::find(ctrlEndCodes.begin(), ctrlEndCodes.end(), key) != ctrlEndCodes.end()) {
-        return Extended(117);
+        return Reported(Key::CtrlEnd);
     }
-    for (const ScanCodeOf& entry : ScanCodes) {
-        if (entry.key == key) {
-            return Extended(entry.scanCode);
+    for (const CursesKey& entry : CursesKeys) {
+        if (entry.code == key) {
+            return Reported(entry.key);
         }
     }
     switch (key) {
     case KEY_BACKSPACE:
-        return Plain(8);
+        return Reported(Key::Backspace);
     case KEY_ENTER:
-        return Plain(13);
+        return Reported(Key::Enter);
     case KEY_SUSPEND:
+        // Ctrl-Z, which the console's line discipline took for itself.
         return Plain(26);
     default:
         return Unknown();
@@ -278,7 +283,7 @@ KeyEvent DecodeInput(int first, const NextInput& next, int& unread) {
         return DecodeEscape(next, unread);
     }
     if (first == 127) {
-        return Plain(8);
+        return Reported(Key::Backspace);
     }
     // A plain 0 would read as the lead-in of an extended key.
     if (first <= 0) {

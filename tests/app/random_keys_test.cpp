@@ -21,15 +21,12 @@ struct RandomKey {
     uint8_t code;
 };
 
-const std::vector<RandomKey> Alphabet = {{false, 27},        {false, 27},
-                                         {false, 13},        {false, 13},
-                                         {true, Scan::Up},   {true, Scan::Down},
-                                         {true, Scan::Left}, {true, Scan::Right},
-                                         {true, Scan::F1},   {false, 'n'},
-                                         {false, 'y'},       {false, 'a'},
-                                         {true, Scan::PgDn}, {true, UnknownScanCode},
-                                         {true, Scan::Home}, {true, Scan::Del},
-                                         {false, 8},         {true, Scan::CtrlEnd}};
+const std::vector<RandomKey> Alphabet = {
+    {false, 27},        {false, 27},           {false, 13},        {false, 13},
+    {true, Scan::Up},   {true, Scan::Down},    {true, Scan::Left}, {true, Scan::Right},
+    {true, Scan::F1},   {false, 'n'},          {false, 'y'},       {false, 'a'},
+    {true, Scan::PgDn}, {true, Scan::Unknown}, {true, Scan::Home}, {true, Scan::Del},
+    {false, 8},         {true, Scan::CtrlEnd}};
 
 class RandomKeysTest : public ::testing::Test {
   protected:

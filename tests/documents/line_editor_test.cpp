@@ -39,9 +39,11 @@ class LineEditorTest : public ::testing::Test {
     std::string Edit(std::string text, const std::vector<int>& keys, int limit = 60) {
         QueueKeys(keys);
         QueueKey(KeyEsc);
-        EditLine(text, 60, 11, 14, limit);
+        ending = EditLine(text, 60, 11, 14, limit);
         return text;
     }
+
+    Key ending = Key::None;
 };
 
 TEST_F(LineEditorTest, FieldShowsTheTextShadedAfterItWithTheCursorPastIt) {
@@ -53,7 +55,7 @@ TEST_F(LineEditorTest, FieldShowsTheTextShadedAfterItWithTheCursorPastIt) {
     }
     EXPECT_EQ(TextScreen.CursorRow, 14);
     EXPECT_EQ(TextScreen.CursorColumn, 17);
-    EXPECT_EQ(ProgramState.EditorKey, KeyEsc);
+    EXPECT_EQ(ending, Key::Escape);
     EXPECT_EQ(ConsoleAttr, 15);
 }
 
@@ -142,7 +144,7 @@ TEST_F(LineEditorTest, CtrlEndLeavesTheLastCellInTheOtherAttribute) {
     std::string text = "ABCD";
     QueueExtended(Scan::CtrlEnd);
     QueueKey(KeyEnter);
-    EditLine(text, 60, 11, 14, 60);
+    Key ending = EditLine(text, 60, 11, 14, 60);
     ASSERT_EQ(Scripted.frames.size(), 2u);
     const std::vector<Cell>& frame = Scripted.frames[1];
     EXPECT_EQ(FrameText(frame, 14, 11, 70), Shades(60));
@@ -151,15 +153,14 @@ TEST_F(LineEditorTest, CtrlEndLeavesTheLastCellInTheOtherAttribute) {
     }
     EXPECT_EQ(FrameAttr(frame, 14, 70), 0x07);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(ProgramState.EditorKey, KeyEnter);
+    EXPECT_EQ(ending, Key::Enter);
 }
 
 TEST_F(LineEditorTest, EnterBlanksTheFieldAfterTheTextInTheConsoleAttribute) {
     ConsoleAttr = 0x1B;
     std::string text = "/tmp/";
     QueueKey(KeyEnter);
-    EditLine(text, 60, 11, 14, 60);
-    EXPECT_EQ(ProgramState.EditorKey, KeyEnter);
+    EXPECT_EQ(EditLine(text, 60, 11, 14, 60), Key::Enter);
     EXPECT_EQ(FieldText(), "/tmp/" + std::string(55, ' '));
     EXPECT_EQ(AttrAt(14, 15), FieldAttr);
     EXPECT_EQ(AttrAt(14, 16), 0x1B);

@@ -258,7 +258,7 @@ const KeyEvent Keys[16] = {
     {true, Scan::Right},
     {false, 8},
     {true, Scan::Up},
-    {true, UnknownScanCode},
+    {true, Scan::Unknown},
     {false, 9},
     {false, 200},
     {true, Scan::Del},
@@ -328,11 +328,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConsoleAttr = 0x1E;
     SetCursorVisibility(CursorShown);
     Scripted.beforeRead = BeforeRead;
-    EditLine(text, Field.width, Field.x, Field.y, Field.limit);
+    Key ending = EditLine(text, Field.width, Field.x, Field.y, Field.limit);
     Scripted.beforeRead = nullptr;
 
     Check(Scripted.exhaustedReads == 0, "the editor read past its keys");
-    Check(ProgramState.EditorKey == (endWithEnter ? 13 : 27), "the wrong key ended editing");
+    Check(ending == (endWithEnter ? Key::Enter : Key::Escape), "the wrong key ended editing");
     Check(ConsoleAttr == 0x1E, "the console attribute was not put back");
     Check(CellCount(text) <= Field.limit, "the text grew past its limit");
     Check(!StartedValid || ValidUtf8(text), "a valid UTF-8 text was broken");

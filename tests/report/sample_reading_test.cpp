@@ -52,7 +52,6 @@ class SampleTest : public ::testing::Test {
         EvaluationCounts.NotEnglish = false;
         EvaluationCounts.LongChunk = false;
         EvaluationCounts.TailWords = 0;
-        ProgramState.LastKey = 0;
     }
 
     void Open(const std::string& bytes) { OpenSampleBytes(dir, bytes); }
@@ -167,16 +166,10 @@ TEST_F(SampleTest, EscAnywhereLeavesTooFewWords) {
             Read(Prose(20), kind);
             EXPECT_TRUE(EvaluationCounts.StopReading);
             EXPECT_LT(EvaluationCounts.WordTotal, 100);
-            if (ProgramState.LastKey == KeyEsc) {
-                EXPECT_EQ(Scripted.polls, p + 1);
-            } else {
-                // Esc came at the poll before a chunk, which is still read, or
-                // while its words were counted, and the personal or negative
-                // counter still went through them. Either way no further
-                // chunk was read.
-                EXPECT_LE(Scripted.polls, p + 1 + 1 + 8 * 48);
-                EXPECT_EQ(ProgramState.LastKey, NoKey);
-            }
+            // Nothing is read after the poll that finds Esc, but for a chunk
+            // that was about to be read: it still is, with one more look.
+            EXPECT_LE(Scripted.polls, p + 2);
+            EXPECT_EQ(KeysLeft(), 0u);
         }
     }
 }

@@ -102,7 +102,7 @@ TEST_F(BoxesTest, ChoiceBoxAnswersInUpperCaseAndBeepsOnOtherKeys) {
 }
 
 TEST_F(BoxesTest, UnknownExtendedKeyNeverPassesForAnAnswer) {
-    QueueExtended(UnknownScanCode);
+    QueueExtended(Scan::Unknown);
     QueueExtended('Y');
     QueueKey('n');
     EXPECT_EQ(ChoiceBox(8, 0x30, 0x3F, 2, 'Y', 'N', 0xFF, DoubleFrame, "?"), 'Y');

@@ -1,5 +1,5 @@
 // The keyboard polled while work goes on: a poll never waits, an extended
-// key comes as two polls, and a flush discards only the keys already typed.
+// key is one key, and a flush discards only the keys already typed.
 #include "screen/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +10,18 @@ namespace {
 
 TEST(KeyPoll, PollNeverWaitsAndFlushKeepsKeysNotYetTyped) {
     ResetScripted();
-    EXPECT_EQ(PollKey(), NoKey);
+    EXPECT_EQ(PollKey(), Key::None);
     QueueTypeAhead('a');
     QueueTypeAheadExtended(Scan::F1);
-    EXPECT_EQ(PollKey(), 'a');
-    EXPECT_EQ(PollKey(), 0);
-    EXPECT_EQ(PollKey(), Scan::F1);
-    EXPECT_EQ(PollKey(), NoKey);
+    EXPECT_EQ(PollKey(), CharacterKey('a'));
+    EXPECT_EQ(PollKey(), Key::F1);
+    EXPECT_EQ(PollKey(), Key::None);
 
     QueueTypeAhead('b');
     QueueTypeAhead('c');
     QueueKey(KeyEnter);
     FlushKeys();
-    EXPECT_EQ(PollKey(), NoKey);
+    EXPECT_EQ(PollKey(), Key::None);
     EXPECT_EQ(KeysLeft(), 1u);
 }
 

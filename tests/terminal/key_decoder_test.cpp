@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/keys.h"
 #include "screen/terminal_backend.h"
 
 bool operator==(const KeyEvent& a, const KeyEvent& b) {
@@ -25,7 +26,7 @@ KeyEvent Plain(uint8_t code) {
 KeyEvent Scan(uint8_t code) {
     return {true, code};
 }
-const KeyEvent Unknown{true, UnknownScanCode};
+const KeyEvent Unknown{true, KeyCodeOf(Key::Unknown)};
 
 // Feeds the input the way the backend does: whatever the decoder leaves
 // unread starts the next key.
