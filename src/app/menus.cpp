@@ -7,7 +7,7 @@
 #include "documents/select_file.h"
 #include "documents/view_file.h"
 #include "report/evaluate.h"
-#include "report/records.h"
+#include "report/report_panel.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"
@@ -118,12 +118,9 @@ void RunCommand(int menu, int item) {
         }
         return;
     }
-    EvaluateSample(static_cast<EvaluationKind>(item));
-    const int attr = ColorScheme.PanelAttr;
-    FillArea(6, 29, 1, 51, attr, ' ');
-    FillArea(7, 29, 1, 51, attr, ' ');
-    FillArea(10, 2, 1, 78, attr, ' ');
-    FillArea(14, 5, 7, 72, attr, ' ');
+    // The items stand in the order of the scales.
+    EvaluateSample(static_cast<lexoma::Scale>(item));
+    ClearReportFields();
 }
 } // namespace
 
@@ -160,7 +157,6 @@ void RunPullDown(int menu) {
 }
 
 void RunMenuBar() {
-    ResetEvaluation();
     if (!ChooseOnBar()) {
         return;
     }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/state.h"
+#include "engine/rating.h"
 #include "report/report_screen.h"
 #include "report/sample_reading.h"
-#include "report/score_engine.h"
 #include "screen/boxes.h"
 #include "screen/display_text.h"
 #include "screen/file_errors.h"
@@ -19,6 +19,7 @@ constexpr int CoveredRows = 6;
 constexpr int BoxRow = 11;
 constexpr uint16_t BlinkBit = 0x80;
 const std::string NoticeText = "Please wait while evaluating ";
+const std::string NotSelectedMessage = "File not selected!";
 // Longer box messages are cut by the box itself.
 constexpr size_t BoxMessageLimit = 70;
 
@@ -45,7 +46,7 @@ void ShowNotice() {
 }
 } // namespace
 
-void EvaluateSample(EvaluationKind kind) {
+void EvaluateSample(lexoma::Scale scale) {
     ProgramStateRecord& state = ProgramState;
     if (!state.FileSelected) {
         Refuse(NotSelectedMessage);
@@ -55,18 +56,16 @@ void EvaluateSample(EvaluationKind kind) {
     if (CheckIoFailed()) {
         return;
     }
-    BeginSample();
     SaveArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
     SplitPath(DocumentPath());
     ShowNotice();
-    ReadSample(kind);
+    lexoma::engine::SampleCounts counts = ReadSample(state.SampleFile, scale);
     RestoreArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
 
-    SampleOutcome outcome = JudgeSample();
-    if (outcome != SampleOutcome::Report) {
-        Refuse(OutcomeMessage(outcome));
+    lexoma::Rating rating = lexoma::engine::RateReading(scale, counts);
+    if (rating.outcome != lexoma::Outcome::Report) {
+        Refuse(rating.message);
         return;
     }
-    ScoreSample(kind);
-    ShowReport(kind);
+    ShowReport(rating, state.PathName + state.PathExt);
 }

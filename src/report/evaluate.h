@@ -1,7 +1,8 @@
+// The Evaluate command: the chosen document rated on one scale.
 #pragma once
 
-#include "report/records.h"
+#include "lexoma/lexoma.h"
 
 // Evaluates the chosen document on one scale and shows the report, or says
 // why it cannot be evaluated.
-void EvaluateSample(EvaluationKind kind);
+void EvaluateSample(lexoma::Scale scale);

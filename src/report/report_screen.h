@@ -2,8 +2,10 @@
 // the bar and the remarks; waits for Esc.
 #pragma once
 
-#include "report/records.h"
+#include <string>
 
-// Shows the report of the scale whose scores and labels RateSample has
-// filled, and returns when the user presses Esc. The report stays on screen.
-void ShowReport(EvaluationKind kind);
+#include "lexoma/lexoma.h"
+
+// Shows the report of a rating of the document named documentName, and
+// returns when the user presses Esc. The report stays on screen.
+void ShowReport(const lexoma::Rating& rating, const std::string& documentName);

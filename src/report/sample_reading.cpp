@@ -3,35 +3,12 @@
 #include <cstring>
 #include <functional>
 
-#include "app/state.h"
-#include "engine/sample_reader.h"
 #include "engine/text_stream.h"
 #include "screen/backend.h"
 #include "screen/file_errors.h"
 #include "screen/keyboard.h"
 
 namespace {
-
-// The records hold what the reading found; a sample of 100 words without a
-// letter is refused as not English.
-void FillRecords(const lexoma::engine::SampleCounts& found) {
-    EvaluationCountsRecord& counts = EvaluationCounts;
-    counts.WordTotal = found.wordTotal;
-    counts.RawWordTotal = found.rawWordTotal;
-    counts.SyllableTotal = found.syllableTotal;
-    counts.SentenceTotal = found.sentenceTotal;
-    counts.PersonalWordTotal = found.personalWordTotal;
-    counts.PersonalSentenceTotal = found.personalSentenceTotal;
-    counts.NegativeWordTotal = found.negativeWordTotal;
-    counts.NegativeSentenceTotal = found.negativeSentenceTotal;
-    counts.TailWords = found.tailWords;
-    counts.LongChunk = found.longChunk;
-    counts.PunctuationSeen = found.punctuationSeen;
-    counts.NotEnglish =
-        found.notEnglish || (found.wordTotal >= lexoma::engine::SampleWords && !found.letterSeen);
-    counts.StopReading = true;
-}
-
 // A failed read is shown as the other file errors are, naming the document.
 void ShowReadFailure(const TextFile& file, int err) {
     size_t slash = file.path.rfind('/');
@@ -41,17 +18,12 @@ void ShowReadFailure(const TextFile& file, int err) {
 }
 } // namespace
 
-void ReadSample(EvaluationKind kind) {
-    ReadSampleCounting(kind == HumanInterestKind, kind == NegativityKind);
-}
-
-void ReadSampleCounting(bool personal, bool negative) {
-    TextFile& file = ProgramState.SampleFile;
+lexoma::engine::SampleCounts ReadSample(TextFile& file, lexoma::Scale scale) {
+    lexoma::engine::SampleCounts found;
     if (file.fd < 0) {
         SetIoResult(file.bound ? 103 : 102);
         CheckIo();
-        EvaluationCounts.StopReading = true;
-        return;
+        return found;
     }
     // Esc stops the reading; any other key is taken and goes unheeded. A
     // signal that ends the program may do so here, during a read too.
@@ -60,13 +32,13 @@ void ReadSampleCounting(bool personal, bool negative) {
         return PollKey() == Key::Escape;
     };
     lexoma::engine::ReadOptions options;
-    options.personal = personal;
-    options.negative = negative;
+    options.personal = scale == lexoma::Scale::HumanInterest;
+    options.negative = scale == lexoma::Scale::Negativity;
     options.stop = &escPressed;
     std::string_view buffered(reinterpret_cast<const char*>(file.buffer) + file.bufferPos,
                               file.bufferLength - file.bufferPos);
     lexoma::engine::TextStream text(file.fd, &escPressed, buffered);
-    lexoma::engine::SampleCounts found = lexoma::engine::ReadSample(text, options);
+    found = lexoma::engine::ReadSample(text, options);
     // What the reading did not take stays buffered in the file, which is where
     // the next read of it starts.
     std::string_view unread = text.Unread();
@@ -75,8 +47,9 @@ void ReadSampleCounting(bool personal, bool negative) {
     }
     file.bufferPos = 0;
     file.bufferLength = unread.size();
-    FillRecords(found);
     if (found.error != 0) {
         ShowReadFailure(file, found.error);
+        found.error = 0;
     }
+    return found;
 }

@@ -1,14 +1,12 @@
-// Reading one sample of the chosen document into the records, with the
-// engine's reader, for the Evaluate command.
+// The Evaluate command's reading of the chosen document, with the engine's
+// reader.
 #pragma once
 
-#include "report/records.h"
+#include "engine/sample_reader.h"
+#include "lexoma/lexoma.h"
+#include "screen/text_file.h"
 
-// Reads ProgramState.SampleFile, open at its start, and counts it for kind,
-// until 100 words are counted or the reading stops (Esc stops it). A failed
-// read shows its message box. The caller resets the records first.
-void ReadSample(EvaluationKind kind);
-
-// The same reading with the personal and the negative word lists counted as
-// asked, both at once when rating a document on every scale.
-void ReadSampleCounting(bool personal, bool negative);
+// Reads the document, open at its start, and counts it for the scale, until
+// 100 words are counted or the reading stops; Esc stops it. A read that
+// fails shows its message box, and what was read before it is the sample.
+lexoma::engine::SampleCounts ReadSample(TextFile& file, lexoma::Scale scale);

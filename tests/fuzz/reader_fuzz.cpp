@@ -16,13 +16,13 @@
 #include "app/state.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
-#include "report/records.h"
 #include "report/sample_reading.h"
 #include "screen/file_errors.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_file.h"
 
 namespace {
+using lexoma::Scale;
 
 int SampleFd = -1;
 std::string SamplePath;
@@ -71,14 +71,14 @@ size_t Consumed() {
 }
 
 struct Run {
-    EvaluationCountsRecord counts;
+    lexoma::engine::SampleCounts counts;
     size_t consumed = 0;
     int polls = 0;
 };
 
 // One evaluation's reading, as the Evaluate command does it. With escAt
 // at 0 or more, Esc arrives at that poll.
-Run ReadOnce(EvaluationKind kind, int escAt) {
+Run ReadOnce(Scale scale, int escAt) {
     ResetScripted();
     if (escAt >= 0) {
         QueueTypeAhead(27);
@@ -89,32 +89,27 @@ Run ReadOnce(EvaluationKind kind, int escAt) {
     AssignTextFile(ProgramState.SampleFile, SamplePath);
     ResetTextFile(ProgramState.SampleFile);
     Check(PendingIoResult == 0, "the sample does not open");
-    ResetEvaluation();
-    EvaluationCounts.StopReading = false;
-    EvaluationCounts.NotEnglish = false;
-    ReadSample(kind);
-
     Run run;
-    run.counts = EvaluationCounts;
+    run.counts = ReadSample(ProgramState.SampleFile, scale);
     run.consumed = Consumed();
     run.polls = Scripted.polls;
     CloseTextFile(ProgramState.SampleFile);
     return run;
 }
 
-void CheckTotals(const Run& run, EvaluationKind kind) {
-    const EvaluationCountsRecord& c = run.counts;
-    Check(c.StopReading || c.WordTotal >= 100, "reading ended without a reason");
-    Check(c.WordTotal >= 0 && c.SyllableTotal >= 0, "a total went below 0");
-    Check(c.RawWordTotal <= 200 + 128, "read on past 200 raw words");
-    Check(kind == HumanInterestKind || (c.PersonalWordTotal == 0 && c.PersonalSentenceTotal == 0),
+void CheckTotals(const Run& run, Scale scale) {
+    const lexoma::engine::SampleCounts& c = run.counts;
+    Check(c.wordTotal >= 0 && c.syllableTotal >= 0, "a total went below 0");
+    Check(c.rawWordTotal <= 200 + 128, "read on past 200 raw words");
+    Check(scale == Scale::HumanInterest ||
+              (c.personalWordTotal == 0 && c.personalSentenceTotal == 0),
           "personal words counted for another scale");
-    Check(kind == NegativityKind || (c.NegativeWordTotal == 0 && c.NegativeSentenceTotal == 0),
+    Check(scale == Scale::Negativity || (c.negativeWordTotal == 0 && c.negativeSentenceTotal == 0),
           "negative words counted for another scale");
-    Check(c.PersonalWordTotal <= c.RawWordTotal, "more personal words than words");
-    Check(c.NegativeWordTotal <= 2 * c.RawWordTotal, "more negative words than words allow");
-    Check(c.PersonalSentenceTotal <= c.SentenceTotal, "more personal sentences than sentences");
-    Check(c.NegativeSentenceTotal <= c.SentenceTotal, "more negative sentences than sentences");
+    Check(c.personalWordTotal <= c.rawWordTotal, "more personal words than words");
+    Check(c.negativeWordTotal <= 2 * c.rawWordTotal, "more negative words than words allow");
+    Check(c.personalSentenceTotal <= c.sentenceTotal, "more personal sentences than sentences");
+    Check(c.negativeSentenceTotal <= c.sentenceTotal, "more negative sentences than sentences");
     Check(LastIoCode == 0 && PendingIoResult == 0, "a file error on a readable file");
 }
 
@@ -141,32 +136,38 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const EvaluationKind kinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+    const Scale scales[] = {Scale::ReadingEase, Scale::HumanInterest, Scale::Negativity};
 
     WriteSample(data, size, false);
     std::string bytes(reinterpret_cast<const char*>(data), size);
     Check(AllAsJson(lexoma::rate_all(bytes)) == AllAsJson(lexoma::rate_file_all(SamplePath)),
           "another rating from memory than from the file");
-    for (EvaluationKind kind : kinds) {
-        Run run = ReadOnce(kind, -1);
-        CheckTotals(run, kind);
+    for (Scale scale : scales) {
+        Run run = ReadOnce(scale, -1);
+        CheckTotals(run, scale);
         Check(run.consumed <= size, "read past the end of the file");
         // A poll before every chunk and every stretch of the file read.
         Check(run.consumed <= 4096 * static_cast<size_t>(run.polls + 1),
               "a stretch read without a poll");
 
         // Esc somewhere in the same reading stops it with no more counted.
-        int escAt = run.polls == 0 ? 0 : static_cast<int>((size * 7919u + kind) % run.polls);
-        Run stopped = ReadOnce(kind, escAt);
-        CheckTotals(stopped, kind);
-        Check(stopped.counts.StopReading, "Esc did not stop the reading");
-        Check(stopped.counts.WordTotal <= run.counts.WordTotal, "words counted after Esc");
+        int escAt = run.polls == 0
+                        ? 0
+                        : static_cast<int>((size * 7919u + static_cast<unsigned>(scale)) %
+                                           static_cast<unsigned>(run.polls));
+        Run stopped = ReadOnce(scale, escAt);
+        CheckTotals(stopped, scale);
+        // Esc stops the reading, unless it came when nothing was left to read.
+        Check(stopped.counts.stopped || (stopped.counts.wordTotal == run.counts.wordTotal &&
+                                         stopped.counts.sentenceTotal == run.counts.sentenceTotal),
+              "Esc did not stop the reading");
+        Check(stopped.counts.wordTotal <= run.counts.wordTotal, "words counted after Esc");
     }
 
     WriteSample(data, size, true);
-    for (EvaluationKind kind : kinds) {
-        Run run = ReadOnce(kind, -1);
-        CheckTotals(run, kind);
+    for (Scale scale : scales) {
+        Run run = ReadOnce(scale, -1);
+        CheckTotals(run, scale);
         Check(run.consumed <= size + ProseAllowance, "read on far into the prose");
     }
     return 0;

@@ -9,13 +9,13 @@
 #include "app/menus.h"
 #include "app/state.h"
 #include "report/evaluate.h"
-#include "report/records.h"
 #include "screen/file_errors.h"
 #include "screen/text_file.h"
 #include "support/counting_cases.h"
 #include "support/screen_test.h"
 
 namespace {
+using lexoma::Scale;
 
 const std::string NotSelected = "File not selected!";
 const std::string TooFew = "File sampleless than 100 words!  Cannot Evaluate.";
@@ -69,11 +69,11 @@ class EvaluateTest : public ::testing::Test {
     }
 
     // Evaluates with the keys given and checks that all of them were used.
-    static void Evaluate(EvaluationKind kind, const std::vector<uint8_t>& keys) {
+    static void Evaluate(Scale scale, const std::vector<uint8_t>& keys) {
         for (uint8_t key : keys) {
             QueueKey(key);
         }
-        EvaluateSample(kind);
+        EvaluateSample(scale);
         EXPECT_EQ(KeysLeft(), 0u);
     }
 };
@@ -81,7 +81,7 @@ class EvaluateTest : public ::testing::Test {
 TEST_F(EvaluateTest, HundredWordsAreReported) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
     std::vector<Cell> before = Snapshot();
-    Evaluate(ReadingEaseKind, {27});
+    Evaluate(Scale::ReadingEase, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     const std::vector<Cell>& report = Scripted.frames[0];
     const ColorSchemeRecord& cs = ColorScheme;
@@ -96,8 +96,6 @@ TEST_F(EvaluateTest, HundredWordsAreReported) {
               "averaging 10 words per sentence.  It is rated Easy in an eight ");
     EXPECT_EQ(FrameText(report, 10, 15, 60), std::string(45, '\xdb') + " ");
     EXPECT_EQ(FrameText(report, 2, 52, 65), " ESC=CONTINUE ");
-    EXPECT_EQ(EvaluationCounts.WordTotal, 100);
-    EXPECT_EQ(EvaluationResult.ReadingEaseScore, 89);
     EXPECT_TRUE(Scripted.sounds.empty());
     // The notice is gone: rows 10 to 15 outside the report's fields are as before.
     for (int column : {1, 80}) {
@@ -112,20 +110,21 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
     struct Case {
         const char* what;
         std::string text;
-        EvaluationKind kind;
+        Scale scale;
         const std::string& message;
     };
     const std::vector<Case> cases = {
-        {"99 words", Repeat(TenWords, 9) + "The cat sat on the mat and ate fish.", ReadingEaseKind,
-         TooFew},
+        {"99 words", Repeat(TenWords, 9) + "The cat sat on the mat and ate fish.",
+         Scale::ReadingEase, TooFew},
         {"99 words, human interest", Repeat(TenWords, 9) + "The cat sat on the mat and ate fish.",
-         HumanInterestKind, TooFew},
+         Scale::HumanInterest, TooFew},
         {"150 words without a terminator", Repeat("the cat sat on the mat and ate a fish ", 15),
-         NegativityKind, NotEnglish},
-        {"an empty file", "", ReadingEaseKind, TooFew},
-        {"a word of 32 letters", std::string(32, 'x') + " is long.", ReadingEaseKind, NotEnglish},
+         Scale::Negativity, NotEnglish},
+        {"an empty file", "", Scale::ReadingEase, TooFew},
+        {"a word of 32 letters", std::string(32, 'x') + " is long.", Scale::ReadingEase,
+         NotEnglish},
         {"exactly 100 words without a letter", counting_cases::HundredWordsWithoutALetter,
-         ReadingEaseKind, NotEnglish},
+         Scale::ReadingEase, NotEnglish},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +132,7 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
         Scripted.recordFrames = true;
         Choose(Write("refused.txt", c.text));
         std::vector<Cell> before = Snapshot();
-        Evaluate(c.kind, {27});
+        Evaluate(c.scale, {27});
         ASSERT_EQ(Scripted.frames.size(), 1u);
         EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, c.message));
         int left = 40 - (static_cast<int>(c.message.size()) + 6) / 2;
@@ -151,9 +150,9 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
 // after it is not read (4 sentences, 124 syllables adjusted to 128).
 TEST_F(EvaluateTest, ASampleCompletedAtExactlyHundredWords) {
     Choose(Write("exact.txt", counting_cases::HundredWords));
-    Evaluate(ReadingEaseKind, {27});
-    Evaluate(HumanInterestKind, {27});
-    Evaluate(NegativityKind, {27});
+    Evaluate(Scale::ReadingEase, {27});
+    Evaluate(Scale::HumanInterest, {27});
+    Evaluate(Scale::Negativity, {27});
     ASSERT_EQ(Scripted.frames.size(), 3u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 7, 29, 61), "Fairly Easy...Time Magazine Level");
     EXPECT_EQ(FrameText(Scripted.frames[0], 14, 7, 70),
@@ -162,9 +161,40 @@ TEST_F(EvaluateTest, ASampleCompletedAtExactlyHundredWords) {
     EXPECT_EQ(FrameText(Scripted.frames[2], 7, 29, 52), "Affirmative...Optimistic");
 }
 
+// The shipped samples each show one thing Lexoma does; this keeps them
+// doing it.
+TEST_F(EvaluateTest, TheShippedSamplesEachShowWhatTheyAreFor) {
+    struct Case {
+        const char* file;
+        Scale scale;
+        std::string shown; // on the category's row, or the refusal's message
+    };
+    const std::vector<Case> cases = {
+        {"easy.txt", Scale::ReadingEase, "Very Easy...Comic Book Level"},
+        {"dense.txt", Scale::ReadingEase, "Ultra Difficult...Ultra Pedantic Level"},
+        {"dialogue.txt", Scale::HumanInterest, "Dramatic...Soap Opera Level"},
+        {"negative.txt", Scale::Negativity, "Negative...Cynical"},
+        {"news.txt", Scale::ReadingEase, "Fairly Difficult...Literary Level"},
+        {"easy.txt", Scale::Negativity, "Affirmative...Optimistic"},
+        {"dense.txt", Scale::HumanInterest, "Dull...Scientific Level"},
+        {"short.txt", Scale::ReadingEase, TooFew},
+        {"nopunct.txt", Scale::ReadingEase, NotEnglish},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        StartScripted();
+        Scripted.recordFrames = true;
+        Choose(std::string(LEXOMA_SOURCE_DIR) + "/samples/" + c.file);
+        Evaluate(c.scale, {27});
+        ASSERT_EQ(Scripted.frames.size(), 1u);
+        EXPECT_TRUE(RowHolds(Scripted.frames[0], 7, c.shown) ||
+                    RowHolds(Scripted.frames[0], 13, c.shown));
+    }
+}
+
 TEST_F(EvaluateTest, NothingChosenReadsNothing) {
     std::vector<Cell> before = Snapshot();
-    Evaluate(ReadingEaseKind, {27});
+    Evaluate(Scale::ReadingEase, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, NotSelected));
     EXPECT_EQ(Scripted.polls, 0);
@@ -176,10 +206,9 @@ TEST_F(EvaluateTest, EscWhileReadingStopsTheSample) {
     std::vector<Cell> before = Snapshot();
     Scripted.pollsBeforeKey = 40;
     QueueTypeAhead(27);
-    Evaluate(ReadingEaseKind, {27});
+    Evaluate(Scale::ReadingEase, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, TooFew));
-    EXPECT_LT(EvaluationCounts.WordTotal, 100);
     EXPECT_EQ(Snapshot(), before);
 }
 
@@ -188,7 +217,7 @@ TEST_F(EvaluateTest, AVanishedFileIsReportedOnceAndNothingIsRead) {
     Choose(path);
     ASSERT_EQ(unlink(path.c_str()), 0);
     std::vector<Cell> before = Snapshot();
-    Evaluate(ReadingEaseKind, {27});
+    Evaluate(Scale::ReadingEase, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, "File gone.txt Not Found!"));
     EXPECT_EQ(FrameText(Scripted.frames[0], 11, 25, 26), "\xc9\xcd") << "a double-line frame";
@@ -209,13 +238,13 @@ TEST_F(EvaluateTest, AReadErrorIsReportedThenTheSampleIsTooShort) {
     }
     Choose(path);
     std::vector<Cell> before = Snapshot();
-    Evaluate(NegativityKind, {27, 27});
+    Evaluate(Scale::Negativity, {27, 27});
     ASSERT_EQ(Scripted.frames.size(), 2u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, "Drive Disk Read Error!"));
     EXPECT_TRUE(RowHolds(Scripted.frames[1], 13, TooFew));
     EXPECT_EQ(Snapshot(), before);
     // The next evaluation starts clean: no code is left over from the failure.
-    Evaluate(NegativityKind, {27, 27});
+    Evaluate(Scale::Negativity, {27, 27});
     ASSERT_EQ(Scripted.frames.size(), 4u);
     EXPECT_TRUE(RowHolds(Scripted.frames[2], 13, "Drive Disk Read Error!"));
 }
@@ -228,7 +257,7 @@ TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirec
     Choose(path);
     ProgramState.FileSpec = dir + "*.*";
     ProgramState.FileMask = "*.*";
-    Evaluate(ReadingEaseKind, {27, 27});
+    Evaluate(Scale::ReadingEase, {27, 27});
     ASSERT_EQ(Scripted.frames.size(), 2u);
     // The read error's box (columns 25 to 54) stands in front of the
     // notice's middle; both ends of the notice's text show.
@@ -247,7 +276,7 @@ TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
     ProgramState.FileSpec = dir + "*.*";
     ProgramState.FileMask = "*.*";
-    Evaluate(HumanInterestKind, {27});
+    Evaluate(Scale::HumanInterest, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 6, 29, 67), "hundred.txt Rudolf Flesh Human Interest");
     EXPECT_EQ(FrameText(Scripted.frames[0], 7, 29, 51), "Dull...Scientific Level");
@@ -255,15 +284,13 @@ TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
 
 TEST_F(EvaluateTest, TheSameReportTwiceAndNothingCarriedOverBetweenScales) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
-    Evaluate(NegativityKind, {27});
-    Evaluate(ReadingEaseKind, {27});
-    Evaluate(NegativityKind, {27});
+    Evaluate(Scale::Negativity, {27});
+    Evaluate(Scale::ReadingEase, {27});
+    Evaluate(Scale::Negativity, {27});
     ASSERT_EQ(Scripted.frames.size(), 3u);
     EXPECT_EQ(Scripted.frames[0], Scripted.frames[2]);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 7, "Affirmative...Optimistic"));
     EXPECT_TRUE(RowHolds(Scripted.frames[1], 7, "Easy...Pulp Magazine Level"));
-    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 0);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 100);
 }
 
 TEST_F(EvaluateTest, ThePullDownBlanksTheReportFieldsAfterwards) {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "app/state.h"
-#include "report/rating.h"
-#include "report/records.h"
+#include "engine/charts.h"
+#include "engine/rating.h"
 #include "report/report_screen.h"
 #include "support/screen_test.h"
 
 namespace {
+using lexoma::Scale;
 
 constexpr uint8_t FullBlock = 219;
 constexpr uint8_t DarkShade = 178;
@@ -23,19 +24,24 @@ class ReportScreenTest : public ::testing::Test {
         Scripted.recordFrames = true;
         // The report is shown from the EVALUATE pull-down, which stays open.
         ProgramState.PullDownOpen = true;
-        ProgramState.PathName = "essay";
-        ProgramState.PathExt = ".txt";
-        Rate(150, 20, 1, 1, 1, 1);
     }
 
-    // Counts and measures as an evaluation of 100 words in 5 sentences leaves them.
-    static void Rate(int syllables, int wps, double pw, double ps, double nw, double ns) {
-        ResetEvaluation();
-        EvaluationCounts.WordTotal = 100;
-        EvaluationCounts.SentenceTotal = 5;
-        EvaluationCounts.SyllableTotal = syllables;
-        EvaluationResult.WordsPerSentence = wps;
-        RateSample(syllables, wps, pw, ps, nw, ns);
+    // The rating of a reading of 100 words in the sentences given, with the
+    // raw syllable total and the negative words and sentences given.
+    static lexoma::Rating Rated(Scale scale, int rawSyllables = 146, int sentences = 5,
+                                int negativeWords = 0, int negativeSentences = 0) {
+        lexoma::engine::SampleCounts counts;
+        counts.wordTotal = 100;
+        counts.sentenceTotal = sentences;
+        counts.syllableTotal = rawSyllables;
+        counts.negativeWordTotal = negativeWords;
+        counts.negativeSentenceTotal = negativeSentences;
+        counts.letterSeen = true;
+        return lexoma::engine::RateReading(scale, counts);
+    }
+
+    static void Show(const lexoma::Rating& rating, const std::string& name = "essay.txt") {
+        ShowReport(rating, name);
     }
 
     // The number of bar cells on row 10 from column 15, checking that they
@@ -58,7 +64,7 @@ class ReportScreenTest : public ::testing::Test {
 
 TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
     QueueKey(27);
-    ShowReport(ReadingEaseKind);
+    Show(Rated(Scale::ReadingEase));
     const ColorSchemeRecord& cs = ColorScheme;
     EXPECT_EQ(TextAt(6, 29, 79), "essay.txt Rudolf Flesh Reading Ease" + std::string(16, ' '));
     EXPECT_EQ(AttrAt(6, 29), cs.PanelAttr);
@@ -84,7 +90,7 @@ TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
 
 TEST_F(ReportScreenTest, EscLabelWhileWaitingAndAfterwards) {
     QueueKey(27);
-    ShowReport(HumanInterestKind);
+    Show(Rated(Scale::HumanInterest));
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 2, 52, 65), " ESC=CONTINUE ");
     EXPECT_EQ(FrameAttr(Scripted.frames[0], 2, 52), ColorScheme.PanelAttr);
@@ -101,7 +107,7 @@ TEST_F(ReportScreenTest, OtherKeysBeepAndHelpIsFollowedByABeep) {
     QueueExtended(Scan::F1);
     QueueKey(27); // closes the help page
     QueueKey(27); // ends the report
-    ShowReport(NegativityKind);
+    Show(Rated(Scale::Negativity));
     EXPECT_EQ(CountSounds(Sound::Tone), 4);
     EXPECT_EQ(KeysLeft(), 0u);
     ASSERT_EQ(Scripted.frames.size(), 6u);
@@ -116,23 +122,23 @@ TEST_F(ReportScreenTest, OtherKeysBeepAndHelpIsFollowedByABeep) {
 
 TEST_F(ReportScreenTest, BarLengthFollowsTheScore) {
     struct Case {
-        EvaluationKind kind;
+        Scale scale;
         int score;
         int cells;
     };
-    for (const Case& c : std::vector<Case>{{ReadingEaseKind, 0, 1},
-                                           {ReadingEaseKind, 1, 1},
-                                           {ReadingEaseKind, 25, 13},
-                                           {ReadingEaseKind, 92, 47},
-                                           {ReadingEaseKind, 100, 51},
-                                           {HumanInterestKind, 90, 46},
-                                           {NegativityKind, 53, 27}}) {
+    for (const Case& c : std::vector<Case>{{Scale::ReadingEase, 0, 1},
+                                           {Scale::ReadingEase, 1, 1},
+                                           {Scale::ReadingEase, 25, 13},
+                                           {Scale::ReadingEase, 92, 47},
+                                           {Scale::ReadingEase, 100, 51},
+                                           {Scale::HumanInterest, 90, 46},
+                                           {Scale::Negativity, 53, 27}}) {
         SCOPED_TRACE(c.score);
-        EvaluationResult.ReadingEaseScore = c.kind == ReadingEaseKind ? c.score : 50;
-        EvaluationResult.HumanInterestScore = c.kind == HumanInterestKind ? c.score : 50;
-        EvaluationResult.PositivityScore = c.kind == NegativityKind ? c.score : 50;
+        lexoma::Rating rating = Rated(c.scale);
+        rating.score = c.score;
+        rating.bar = lexoma::engine::BarLength(c.score);
         QueueKey(27);
-        ShowReport(c.kind);
+        Show(rating);
         EXPECT_EQ(BarCells(FullBlock), c.cells);
         if (c.score == 100) {
             // It ends under the first "0" of "100", one column past the ruler.
@@ -147,50 +153,48 @@ TEST_F(ReportScreenTest, MonochromeBarUsesTheShade) {
     Start(false);
     ASSERT_TRUE(MonoDisplay);
     QueueKey(27);
-    ShowReport(ReadingEaseKind);
+    Show(Rated(Scale::ReadingEase));
     EXPECT_EQ(BarCells(DarkShade), 32);
     EXPECT_EQ(AttrAt(6, 38), ColorScheme.LabelAttr);
 }
 
 TEST_F(ReportScreenTest, ASecondReportLeavesNothingOfTheFirst) {
-    Rate(150, 20, 1, 1, 2, 100); // negativity remarks run to 7 lines
+    lexoma::Rating first = Rated(Scale::Negativity, 146, 5, 2, 5);
+    ASSERT_EQ(first.remarks.size(), 7u); // negativity remarks run to 7 lines
     QueueKey(27);
-    ShowReport(NegativityKind);
-    ASSERT_EQ(EvaluationResult.RemarkLineCount, 7);
+    Show(first);
     ASSERT_NE(TextAt(20, 7, 20), std::string(14, ' '));
-    ProgramState.PathName = "b";
-    ProgramState.PathExt = "";
-    Rate(110, 5, 1, 1, 1, 1);
-    EvaluationResult.ReadingEaseScore = 0;
-    EvaluationResult.ReadingEaseCategory = "Ultra Difficult";
+    lexoma::Rating second = Rated(Scale::ReadingEase, 100, 20);
+    ASSERT_EQ(second.remarks.size(), 6u);
+    second.score = 0;
+    second.bar = 1;
+    second.category = "Ultra Difficult";
     QueueKey(27);
-    ShowReport(ReadingEaseKind);
+    Show(second, "b");
     EXPECT_EQ(TextAt(6, 29, 79), "b Rudolf Flesh Reading Ease" + std::string(24, ' '));
     EXPECT_EQ(TextAt(7, 29, 79), "Ultra Difficult...Comic Book Level" + std::string(17, ' '));
     EXPECT_EQ(BarCells(FullBlock), 1);
     EXPECT_EQ(TextAt(20, 5, 76), std::string(72, ' '));
-    EXPECT_EQ(EvaluationResult.RemarkLineCount, 6);
 }
 
 TEST_F(ReportScreenTest, LongOrStrangeNamesAreCutSoTheTitleFits) {
     struct Case {
         std::string name, ext;
-        EvaluationKind kind;
+        Scale scale;
         std::string row;
     };
     const std::string title = " Rudolf Flesh Human Interest";
     const std::vector<Case> cases = {
-        {std::string(40, 'n'), ".txt", HumanInterestKind, std::string(22, 'n') + "~" + title},
-        {std::string(23 - 4, 'n'), ".txt", HumanInterestKind,
+        {std::string(40, 'n'), ".txt", Scale::HumanInterest, std::string(22, 'n') + "~" + title},
+        {std::string(23 - 4, 'n'), ".txt", Scale::HumanInterest,
          std::string(19, 'n') + ".txt" + title},
-        {"bad\x1b[2Jname", ".t\txt", ReadingEaseKind, "bad?[2Jname.t?xt Rudolf Flesh Reading Ease"},
-        {"caf\xc3\xa9", ".txt", NegativityKind, "caf\x82.txt Approximate Negativity"},
+        {"bad\x1b[2Jname", ".t\txt", Scale::ReadingEase,
+         "bad?[2Jname.t?xt Rudolf Flesh Reading Ease"},
+        {"caf\xc3\xa9", ".txt", Scale::Negativity, "caf\x82.txt Approximate Negativity"},
     };
     for (const Case& c : cases) {
-        ProgramState.PathName = c.name;
-        ProgramState.PathExt = c.ext;
         QueueKey(27);
-        ShowReport(c.kind);
+        Show(Rated(c.scale), c.name + c.ext);
         EXPECT_EQ(TextAt(6, 29, 79), c.row + std::string(51 - c.row.size(), ' '));
     }
     // Column 80 keeps the panel's frame.

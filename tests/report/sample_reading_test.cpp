@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/state.h"
-#include "report/records.h"
+#include "engine/rating.h"
 #include "screen/file_errors.h"
 #include "screen/keyboard.h"
 #include "screen/text_file.h"
@@ -20,8 +20,10 @@
 #include "support/temp_files.h"
 
 namespace {
+using lexoma::Scale;
+using lexoma::engine::SampleCounts;
 
-constexpr EvaluationKind AllKinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+constexpr Scale AllScales[] = {Scale::ReadingEase, Scale::HumanInterest, Scale::Negativity};
 
 // Eight-word sentences with personal and negative words among them.
 std::string Prose(int sentences) {
@@ -39,133 +41,126 @@ class SampleTest : public ::testing::Test {
         StartScripted();
         PendingIoResult = 0;
         LastIoCode = 0;
-        FreshRecords();
     }
 
     void TearDown() override { CloseTextFile(ProgramState.SampleFile); }
-
-    // The state an evaluation starts from, including the fields that
-    // ResetEvaluation leaves to the reader.
-    static void FreshRecords() {
-        ResetEvaluation();
-        EvaluationCounts.StopReading = false;
-        EvaluationCounts.NotEnglish = false;
-        EvaluationCounts.LongChunk = false;
-        EvaluationCounts.TailWords = 0;
-    }
 
     void Open(const std::string& bytes) { OpenSampleBytes(dir, bytes); }
 
     size_t Consumed() const { return BytesConsumed(ProgramState.SampleFile); }
 
-    void Read(const std::string& bytes, EvaluationKind kind) {
-        FreshRecords();
+    void Read(const std::string& bytes, Scale scale) {
         Open(bytes);
-        ReadSample(kind);
+        counts = ReadSample(ProgramState.SampleFile, scale);
     }
+
+    // Whether the evaluation refuses what was read as not English.
+    bool NotEnglish() const {
+        return lexoma::engine::JudgeSample(counts) == lexoma::Outcome::NotEnglish;
+    }
+
+    SampleCounts counts;
 
     TempDir dir;
 };
 
-TEST_F(SampleTest, EachKindCountsOnlyItsOwnTotals) {
-    Read(Prose(20), ReadingEaseKind);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 104);
-    EXPECT_EQ(EvaluationCounts.SentenceTotal, 13);
-    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 0);
-    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 0);
+TEST_F(SampleTest, EachScaleCountsOnlyItsOwnLists) {
+    Read(Prose(20), Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, 104);
+    EXPECT_EQ(counts.sentenceTotal, 13);
+    EXPECT_EQ(counts.personalWordTotal, 0);
+    EXPECT_EQ(counts.negativeWordTotal, 0);
 
     // The thirteenth sentence completes the sample and is not examined.
-    Read(Prose(20), HumanInterestKind);
-    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 2 * 12);
-    EXPECT_EQ(EvaluationCounts.PersonalSentenceTotal, 12);
-    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 0);
+    Read(Prose(20), Scale::HumanInterest);
+    EXPECT_EQ(counts.personalWordTotal, 2 * 12);
+    EXPECT_EQ(counts.personalSentenceTotal, 12);
+    EXPECT_EQ(counts.negativeWordTotal, 0);
 
-    Read(Prose(20), NegativityKind);
-    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 3 * 12);
-    EXPECT_EQ(EvaluationCounts.NegativeSentenceTotal, 12);
-    EXPECT_EQ(EvaluationCounts.PersonalWordTotal, 0);
-    EXPECT_FALSE(EvaluationCounts.NotEnglish);
+    Read(Prose(20), Scale::Negativity);
+    EXPECT_EQ(counts.negativeWordTotal, 3 * 12);
+    EXPECT_EQ(counts.negativeSentenceTotal, 12);
+    EXPECT_EQ(counts.personalWordTotal, 0);
+    EXPECT_FALSE(NotEnglish());
 }
 
 // The syllable table through the program's own reading of the document.
 TEST_F(SampleTest, SyllablesOfEveryKindOfWord) {
     for (const counting_cases::SyllableCase& c : counting_cases::SyllableTable) {
-        for (EvaluationKind kind : AllKinds) {
-            Read(counting_cases::SentenceAround(c.word), kind);
-            EXPECT_EQ(EvaluationCounts.SyllableTotal, c.syllables) << c.word;
+        for (Scale scale : AllScales) {
+            Read(counting_cases::SentenceAround(c.word), scale);
+            EXPECT_EQ(counts.syllableTotal, c.syllables) << c.word;
         }
     }
 }
 
 TEST_F(SampleTest, SameDocumentGivesTheSameCountsTwice) {
-    for (EvaluationKind kind : AllKinds) {
-        Read(Prose(20), kind);
-        EvaluationCountsRecord first = EvaluationCounts;
-        Read(Prose(20), kind);
-        EXPECT_EQ(EvaluationCounts.WordTotal, first.WordTotal);
-        EXPECT_EQ(EvaluationCounts.SyllableTotal, first.SyllableTotal);
-        EXPECT_EQ(EvaluationCounts.SentenceTotal, first.SentenceTotal);
-        EXPECT_EQ(EvaluationCounts.PersonalWordTotal, first.PersonalWordTotal);
-        EXPECT_EQ(EvaluationCounts.NegativeWordTotal, first.NegativeWordTotal);
+    for (Scale scale : AllScales) {
+        Read(Prose(20), scale);
+        SampleCounts first = counts;
+        Read(Prose(20), scale);
+        EXPECT_EQ(counts.wordTotal, first.wordTotal);
+        EXPECT_EQ(counts.syllableTotal, first.syllableTotal);
+        EXPECT_EQ(counts.sentenceTotal, first.sentenceTotal);
+        EXPECT_EQ(counts.personalWordTotal, first.personalWordTotal);
+        EXPECT_EQ(counts.negativeWordTotal, first.negativeWordTotal);
     }
 }
 
 TEST_F(SampleTest, HundredWordsAreEnoughAndNinetyNineAreNot) {
     std::string ten = "one two three four five six seven eight nine ten. ";
-    Read(Repeat(ten, 10), ReadingEaseKind);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 100);
-    Read(Repeat(ten, 9) + "one two three four five six seven eight nine.\r\n", ReadingEaseKind);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 99);
-    EXPECT_TRUE(EvaluationCounts.StopReading);
-    EXPECT_FALSE(EvaluationCounts.NotEnglish);
+    Read(Repeat(ten, 10), Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, 100);
+    Read(Repeat(ten, 9) + "one two three four five six seven eight nine.\r\n", Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, 99);
+    EXPECT_FALSE(NotEnglish());
 }
 
 TEST_F(SampleTest, FileWithoutTerminatorsIsNotEnglish) {
-    Read(Repeat("many plain words ", 10), ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.NotEnglish);
-    Read(Repeat("many plain words ", 60), ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.NotEnglish);
+    Read(Repeat("many plain words ", 10), Scale::ReadingEase);
+    EXPECT_TRUE(NotEnglish());
+    Read(Repeat("many plain words ", 60), Scale::ReadingEase);
+    EXPECT_TRUE(NotEnglish());
 }
 
 TEST_F(SampleTest, KeysOtherThanEscAreTakenAndDoNotStopTheReading) {
     QueueTypeAhead('x');
     QueueTypeAheadExtended(Scan::F1);
-    Read(Prose(20), ReadingEaseKind);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 104);
+    Read(Prose(20), Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, 104);
     EXPECT_EQ(KeysLeft(), 0u);
 }
 
 TEST_F(SampleTest, ChunkAfterEscIsReadButNotCounted) {
     QueueTypeAhead(KeyEsc);
-    Read(Prose(20), ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.StopReading);
-    EXPECT_EQ(EvaluationCounts.SentenceTotal, 1);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 0);
+    Read(Prose(20), Scale::ReadingEase);
+    EXPECT_EQ(counts.sentenceTotal, 1);
+    EXPECT_EQ(counts.wordTotal, 0);
 
     // So a first chunk that fails a test still marks the text.
     ResetScripted();
     QueueTypeAhead(KeyEsc);
-    Read("no terminator anywhere", ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.NotEnglish);
+    Read("no terminator anywhere", Scale::ReadingEase);
+    EXPECT_TRUE(NotEnglish());
 }
 
-// Esc at polls spread over a whole evaluation of each kind.
+// Esc at polls spread over a whole evaluation on each scale.
 TEST_F(SampleTest, EscAnywhereLeavesTooFewWords) {
-    for (EvaluationKind kind : AllKinds) {
+    for (Scale scale : AllScales) {
         ResetScripted();
-        Read(Prose(20), kind);
+        Read(Prose(20), scale);
         int polls = Scripted.polls;
         // The reading asks before each chunk, each counted word and each
         // stretch of the file read: over a hundred times for 100 words.
         ASSERT_GT(polls, 100);
         for (int p = 0; p < polls; p += 1 + polls / 150) {
-            SCOPED_TRACE("kind " + std::to_string(kind) + ", Esc at poll " + std::to_string(p));
+            SCOPED_TRACE("scale " + std::to_string(static_cast<int>(scale)) + ", Esc at poll " +
+                         std::to_string(p));
             ResetScripted();
             QueueTypeAhead(KeyEsc);
             Scripted.pollsBeforeKey = p;
-            Read(Prose(20), kind);
-            EXPECT_TRUE(EvaluationCounts.StopReading);
-            EXPECT_LT(EvaluationCounts.WordTotal, 100);
+            Read(Prose(20), scale);
+            EXPECT_LT(counts.wordTotal, 100);
             // Nothing is read after the poll that finds Esc, but for a chunk
             // that was about to be read: it still is, with one more look.
             EXPECT_LE(Scripted.polls, p + 2);
@@ -176,14 +171,12 @@ TEST_F(SampleTest, EscAnywhereLeavesTooFewWords) {
 
 TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
     ProgramState.FileMask = "sample.txt";
-    FreshRecords();
     Open(Prose(20));
     FailReadsAfter(ProgramState.SampleFile, dir, 300);
     Scripted.recordFrames = true;
-    ReadSample(NegativityKind);
-    EXPECT_TRUE(EvaluationCounts.StopReading);
-    EXPECT_LT(EvaluationCounts.WordTotal, 100);
-    EXPECT_GT(EvaluationCounts.WordTotal, 0);
+    counts = ReadSample(ProgramState.SampleFile, Scale::Negativity);
+    EXPECT_LT(counts.wordTotal, 100);
+    EXPECT_GT(counts.wordTotal, 0);
     EXPECT_EQ(LastIoCode, 5);
     EXPECT_EQ(PendingIoResult, 0);
     ASSERT_EQ(Scripted.frames.size(), 1u);
@@ -198,12 +191,11 @@ TEST_F(SampleTest, FileThatCannotBeReadAtAll) {
         GTEST_SKIP() << "no /proc/self/mem here";
     }
     Scripted.recordFrames = true;
-    ReadSample(ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.StopReading);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 0);
+    counts = ReadSample(ProgramState.SampleFile, Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, 0);
     EXPECT_EQ(LastIoCode, 100);
     EXPECT_EQ(Scripted.frames.size(), 1u);
-    EXPECT_FALSE(EvaluationCounts.NotEnglish);
+    EXPECT_FALSE(NotEnglish());
 }
 
 struct BadInput {
@@ -266,19 +258,18 @@ class BadInputs : public SampleTest, public ::testing::WithParamInterface<BadInp
 
 TEST_P(BadInputs, ReadingEndsSoon) {
     const BadInput& c = GetParam();
-    for (EvaluationKind kind : AllKinds) {
-        SCOPED_TRACE("kind " + std::to_string(kind));
+    for (Scale scale : AllScales) {
+        SCOPED_TRACE("scale " + std::to_string(static_cast<int>(scale)));
         ResetScripted();
-        Read(c.bytes, kind);
-        EXPECT_TRUE(EvaluationCounts.StopReading || EvaluationCounts.WordTotal >= 100);
+        Read(c.bytes, scale);
         if (c.notEnglish >= 0) {
-            EXPECT_EQ(EvaluationCounts.NotEnglish, c.notEnglish == 1);
+            EXPECT_EQ(NotEnglish(), c.notEnglish == 1);
         }
         EXPECT_LE(Consumed(), c.mostConsumed);
         // At most the words of the chunk that completed the sample and its tail
         // lie beyond 100.
-        EXPECT_LT(EvaluationCounts.WordTotal, 100 + 128 + 126);
-        EXPECT_LE(EvaluationCounts.RawWordTotal, 200 + 128);
+        EXPECT_LT(counts.wordTotal, 100 + 128 + 126);
+        EXPECT_LE(counts.rawWordTotal, 200 + 128);
         EXPECT_EQ(Scripted.frames.size(), 0u);
         EXPECT_EQ(LastIoCode, 0);
     }
@@ -296,31 +287,30 @@ INSTANTIATE_TEST_SUITE_P(Sample, BadInputs, ::testing::ValuesIn(BadInputCases())
 TEST_F(SampleTest, LongRunOfDotsOrDashesIsNotEnglishAndReadingStopsSoon) {
     for (char mark : {'.', '-'}) {
         std::string bytes = "a" + std::string(1u << 20, mark);
-        Read(bytes, ReadingEaseKind);
-        EXPECT_TRUE(EvaluationCounts.NotEnglish) << mark;
+        Read(bytes, Scale::ReadingEase);
+        EXPECT_TRUE(NotEnglish()) << mark;
         EXPECT_LE(Consumed(), 4096u) << mark;
     }
 }
 
 TEST_F(SampleTest, SpacedDoubleDashesStopAfter200RawWords) {
-    Read(Fill(" --  ", 1u << 20), ReadingEaseKind);
-    EXPECT_TRUE(EvaluationCounts.StopReading);
-    EXPECT_EQ(EvaluationCounts.WordTotal, 0);
-    EXPECT_EQ(EvaluationCounts.RawWordTotal, 201);
+    Read(Fill(" --  ", 1u << 20), Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, 0);
+    EXPECT_EQ(counts.rawWordTotal, 201);
     // Every chunk was counted once.
-    EXPECT_EQ(EvaluationCounts.SentenceTotal, 201);
+    EXPECT_EQ(counts.sentenceTotal, 201);
     // The first chunk is " --" and a dropped space, each later one "  --" and
     // a dropped space.
     EXPECT_EQ(Consumed(), 4u + 200u * 5);
 }
 
 TEST_F(SampleTest, CtrlZAtTheEndChangesNothing) {
-    Read(Prose(5), ReadingEaseKind);
-    EvaluationCountsRecord plain = EvaluationCounts;
-    Read(Prose(5) + "\x1a", ReadingEaseKind);
-    EXPECT_EQ(EvaluationCounts.WordTotal, plain.WordTotal);
-    EXPECT_EQ(EvaluationCounts.SentenceTotal, plain.SentenceTotal);
-    EXPECT_EQ(EvaluationCounts.SyllableTotal, plain.SyllableTotal);
+    Read(Prose(5), Scale::ReadingEase);
+    SampleCounts plain = counts;
+    Read(Prose(5) + "\x1a", Scale::ReadingEase);
+    EXPECT_EQ(counts.wordTotal, plain.wordTotal);
+    EXPECT_EQ(counts.sentenceTotal, plain.sentenceTotal);
+    EXPECT_EQ(counts.syllableTotal, plain.syllableTotal);
 }
 
 } // namespace

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/state.h"
+#include "engine/rating.h"
+#include "lexoma/json.h"
 #include "report/evaluate.h"
-#include "report/records.h"
-#include "report/score_engine.h"
+#include "report/sample_reading.h"
 #include "screen/display_text.h"
 #include "screen/file_errors.h"
 #include "screen/text_file.h"
@@ -18,8 +19,9 @@
 #include "support/temp_files.h"
 
 namespace {
+using lexoma::Scale;
 
-const EvaluationKind AllKinds[] = {ReadingEaseKind, HumanInterestKind, NegativityKind};
+const Scale AllScales[] = {Scale::ReadingEase, Scale::HumanInterest, Scale::Negativity};
 
 // About 140 words; its UTF-8 twin below differs only in typography.
 const std::string StoryAscii =
@@ -51,29 +53,16 @@ const std::string StoryUtf8 =
     "oven and a long list of loyal friends. She still doesn’t open before\n"
     "nine, and nobody minds.\n";
 
-// Every figure an evaluation leaves for the report, one per line, so that a
+// Every figure of a reading and its rating, one per line, so that a
 // difference names the figure.
-std::string Figures(SampleOutcome outcome) {
-    const EvaluationCountsRecord& c = EvaluationCounts;
-    const EvaluationResultRecord& r = EvaluationResult;
+std::string Figures(const lexoma::engine::SampleCounts& c, const lexoma::Rating& rating) {
     std::ostringstream out;
-    out << "outcome " << static_cast<int>(outcome) << "\nwords " << c.WordTotal << " raw "
-        << c.RawWordTotal << " tail " << c.TailWords << "\nsyllables " << c.SyllableTotal
-        << "\nsentences " << c.SentenceTotal << "\npersonal " << c.PersonalWordTotal << " in "
-        << c.PersonalSentenceTotal << "\nnegative " << c.NegativeWordTotal << " in "
-        << c.NegativeSentenceTotal << "\nnot English " << c.NotEnglish;
-    if (outcome == SampleOutcome::Report) {
-        out << "\nwords per sentence " << r.WordsPerSentence << "\nscores " << r.ReadingEaseScore
-            << " " << r.HumanInterestScore << " " << r.PositivityScore << "\npercents "
-            << r.PersonalWordPercent << " " << r.PersonalSentencePercent << " "
-            << r.NegativeWordPercent << " " << r.NegativeSentencePercent << "\nlabels "
-            << r.ReadingEaseCategory << "/" << r.ReadingEaseLevel << " " << r.HumanInterestCategory
-            << "/" << r.HumanInterestLevel << " " << r.NegativityCategory << "/"
-            << r.PositivityLabel;
-        for (int i = 1; i <= r.RemarkLineCount && i < 8; ++i) {
-            out << "\nremark " << r.RemarkLines[i];
-        }
-    }
+    out << "words " << c.wordTotal << " raw " << c.rawWordTotal << " tail " << c.tailWords
+        << "\nsyllables " << c.syllableTotal << "\nsentences " << c.sentenceTotal << "\npersonal "
+        << c.personalWordTotal << " in " << c.personalSentenceTotal << "\nnegative "
+        << c.negativeWordTotal << " in " << c.negativeSentenceTotal << "\nnot English "
+        << c.notEnglish << "\n"
+        << lexoma::to_json(rating);
     return out.str();
 }
 
@@ -105,23 +94,27 @@ class Utf8EvaluationTest : public ::testing::Test {
         EXPECT_EQ(LastIoCode, 0);
     }
 
-    // Rates bytes on one scale and returns every figure the report uses.
-    std::string Rate(const std::string& bytes, EvaluationKind kind) {
+    // Rates bytes on one scale as the Evaluate command reads them and returns
+    // every figure the report uses.
+    std::string Rate(const std::string& bytes, Scale scale) {
         OpenSampleBytes(dir, bytes);
-        return Figures(RateOpenSample(kind));
+        counts = ReadSample(ProgramState.SampleFile, scale);
+        return Figures(counts, lexoma::engine::RateReading(scale, counts));
     }
+
+    lexoma::engine::SampleCounts counts;
 };
 
 TEST_F(Utf8EvaluationTest, TypographicTwinsRateAlikeOnEveryScale) {
-    for (EvaluationKind kind : AllKinds) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        std::string ascii = Rate(StoryAscii, kind);
-        ASSERT_NE(ascii.find("outcome 0"), std::string::npos) << ascii;
-        EXPECT_EQ(Rate(StoryUtf8, kind), ascii);
+    for (Scale scale : AllScales) {
+        SCOPED_TRACE(static_cast<int>(scale));
+        std::string ascii = Rate(StoryAscii, scale);
+        ASSERT_NE(ascii.find("\"outcome\":\"report\""), std::string::npos) << ascii;
+        EXPECT_EQ(Rate(StoryUtf8, scale), ascii);
     }
     // The quotes are what make sentences personal; they must have been seen.
-    Rate(StoryUtf8, HumanInterestKind);
-    EXPECT_GE(EvaluationCounts.PersonalSentenceTotal, 3);
+    Rate(StoryUtf8, Scale::HumanInterest);
+    EXPECT_GE(counts.personalSentenceTotal, 3);
 }
 
 TEST_F(Utf8EvaluationTest, CurlyApostropheCountsTheNegativeWord) {
@@ -132,11 +125,11 @@ TEST_F(Utf8EvaluationTest, CurlyApostropheCountsTheNegativeWord) {
     for (int i = 0; i < 4; ++i) {
         sample += text;
     }
-    Rate(sample, NegativityKind);
+    Rate(sample, Scale::Negativity);
     // 29 words a copy: the sentence with both words is read in all four
     // copies before the sample is full.
-    EXPECT_EQ(EvaluationCounts.NegativeWordTotal, 8);
-    EXPECT_EQ(EvaluationCounts.NegativeSentenceTotal, 4);
+    EXPECT_EQ(counts.negativeWordTotal, 8);
+    EXPECT_EQ(counts.negativeSentenceTotal, 4);
     std::string ascii = sample;
     for (const auto& [curly, plain] :
          std::vector<std::pair<std::string, std::string>>{{"’", "'"}, {"“", "\""}, {"”", "\""}}) {
@@ -144,7 +137,7 @@ TEST_F(Utf8EvaluationTest, CurlyApostropheCountsTheNegativeWord) {
             ascii.replace(at, curly.size(), plain);
         }
     }
-    EXPECT_EQ(Rate(sample, NegativityKind), Rate(ascii, NegativityKind));
+    EXPECT_EQ(Rate(sample, Scale::Negativity), Rate(ascii, Scale::Negativity));
 }
 
 TEST_F(Utf8EvaluationTest, EmDashesCountAsTheSpacedDoubleDash) {
@@ -156,13 +149,13 @@ TEST_F(Utf8EvaluationTest, EmDashesCountAsTheSpacedDoubleDash) {
         }
         return text;
     };
-    std::string spaced = Rate(repeat(" -- "), ReadingEaseKind);
-    int dashedSentences = EvaluationCounts.SentenceTotal;
+    std::string spaced = Rate(repeat(" -- "), Scale::ReadingEase);
+    int dashedSentences = counts.sentenceTotal;
     for (const std::string& dash : {std::string("—"), std::string(" — "), std::string("―")}) {
-        EXPECT_EQ(Rate(repeat(dash), ReadingEaseKind), spaced) << dash;
+        EXPECT_EQ(Rate(repeat(dash), Scale::ReadingEase), spaced) << dash;
     }
-    Rate(repeat(", "), ReadingEaseKind);
-    EXPECT_GT(dashedSentences, EvaluationCounts.SentenceTotal)
+    Rate(repeat(", "), Scale::ReadingEase);
+    EXPECT_GT(dashedSentences, counts.sentenceTotal)
         << "the dashes did not end the sentence pieces";
 }
 
@@ -174,9 +167,9 @@ TEST_F(Utf8EvaluationTest, OldWordProcessorFilesReadAsPlainLetters) {
         ASSERT_EQ(DecodeUtf8(marked, i, codePoint), 0u) << i;
     }
     ASSERT_NE(marked, StoryAscii);
-    for (EvaluationKind kind : AllKinds) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        EXPECT_EQ(Rate(marked, kind), Rate(StoryAscii, kind));
+    for (Scale scale : AllScales) {
+        SCOPED_TRACE(static_cast<int>(scale));
+        EXPECT_EQ(Rate(marked, scale), Rate(StoryAscii, scale));
     }
 }
 
@@ -194,7 +187,7 @@ TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
         state.FileMask = "story.txt";
         state.FileSelected = true;
         QueueKey(27);
-        EvaluateSample(ReadingEaseKind);
+        EvaluateSample(Scale::ReadingEase);
         ASSERT_EQ(Scripted.frames.size(), 1u);
         reports.push_back(Scripted.frames[0]);
     }
