@@ -40,6 +40,9 @@ int StatusOf(lexoma::Outcome outcome) {
 
 ScoredItem Score(const FileRatings& file, const ScoreFormat& format) {
     ScoredItem scored;
+    // Room for a report's JSON line on every scale, so that the line is not
+    // copied as it grows.
+    scored.out.reserve(1536 * file.ratings.size());
     format.File(file, scored.out);
     for (const lexoma::Rating& rating : file.ratings) {
         scored.outcomes.push_back({rating.outcome, rating.score});
