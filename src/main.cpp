@@ -2,7 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
-#include "screen/standard_descriptors.h"
+#include "files/standard_descriptors.h"
 
 int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/display_text.h"
 #include "lexoma_version.h"
-#include "screen/display_text.h"
 
 namespace {
 constexpr char ProgramName[] = "lexoma";

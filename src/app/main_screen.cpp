@@ -1,8 +1,9 @@
 #include "app/main_screen.h"
 
 #include "app/state.h"
+#include "engine/display_text.h"
+#include "screen/color_scheme.h"
 #include "screen/console.h"
-#include "screen/display_text.h"
 #include "screen/frames.h"
 #include "screen/text_screen.h"
 

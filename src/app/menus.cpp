@@ -8,6 +8,7 @@
 #include "documents/view_file.h"
 #include "report/evaluate.h"
 #include "report/report_panel.h"
+#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"

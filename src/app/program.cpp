@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "documents/select_file.h"
 #include "screen/backend.h"
+#include "screen/color_scheme.h"
 #include "screen/console.h"
 #include "screen/text_screen.h"
 
@@ -15,7 +16,7 @@ void StartUp() {
     SelectMonoDisplay(TextScreen.DisplayType);
     ChooseColorScheme();
     ProgramState.FileMask.clear();
-    RefreshDirectory();
+    RefreshDirectory(ProgramState);
     SetCursorVisibility(CursorHidden);
     ConsoleAttr = 15;
     ProgramState.SavedTextAttr = ConsoleAttr;

@@ -3,6 +3,7 @@
 #include "app/main_screen.h"
 #include "app/state.h"
 #include "screen/boxes.h"
+#include "screen/color_scheme.h"
 #include "screen/console.h"
 #include "screen/keyboard.h"
 #include "screen/text_screen.h"

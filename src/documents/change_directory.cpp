@@ -6,9 +6,10 @@
 #include "app/main_screen.h"
 #include "app/state.h"
 #include "documents/line_editor.h"
-#include "screen/directory.h"
-#include "screen/file_errors.h"
+#include "files/directory.h"
+#include "screen/color_scheme.h"
 #include "screen/frames.h"
+#include "screen/io_check.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -60,8 +61,7 @@ void ChangeDirectory() {
     SetCursorVisibility(CursorHidden);
     RestoreArea(9, 7, 9, 68, state.MessageSaveBuffer);
     state.CurrentDir = WithoutTrailingSlash(state.CurrentDir);
-    SetCurrentDirectory(state.CurrentDir);
-    bool failed = CheckIoFailed();
+    bool failed = ShowIoFailure(SetCurrentDirectory(state.CurrentDir), state);
     if (ending == Key::Escape) {
         if (failed) {
             state.CurrentDir += '/';
@@ -72,14 +72,13 @@ void ChangeDirectory() {
         }
     } else if (failed) {
         state.CurrentDir = saved;
-        SetCurrentDirectory(saved);
         // Nothing can be done about a previous directory that has gone
-        // meanwhile (the refresh finds its nearest parent); its failure must
-        // not surface at some later, unrelated check.
-        PendingIoResult = 0;
-        RefreshDirectory();
+        // meanwhile: the refresh finds its nearest parent, and the failure is
+        // not shown.
+        SetCurrentDirectory(saved);
+        RefreshDirectory(state);
     } else {
-        RefreshDirectory();
+        RefreshDirectory(state);
     }
     WriteStatusLine();
 }

@@ -2,13 +2,14 @@
 
 #include "app/state.h"
 #include "documents/file_finder.h"
-#include "screen/directory.h"
-#include "screen/file_errors.h"
+#include "files/directory.h"
+#include "files/text_file.h"
+#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/help.h"
+#include "screen/io_check.h"
 #include "screen/keyboard.h"
 #include "screen/scroll_window.h"
-#include "screen/text_file.h"
 #include "screen/text_screen.h"
 
 const std::string MoreMarker = " \x19 [MORE] \x19 ";
@@ -176,8 +177,7 @@ void OpenChosenFile(const std::string& name) {
     }
     state.DocumentPath = ExpandHomePath(state.FileSpec);
     AssignTextFile(state.SampleFile, state.DocumentPath);
-    ResetTextFile(state.SampleFile);
-    state.FileSelected = !CheckIoFailed();
+    state.FileSelected = !ShowIoFailure(ResetTextFile(state.SampleFile), state);
 }
 
 void DrawRowAbove() {

@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "app/state.h"
+#include "engine/display_text.h"
+#include "files/directory.h"
+#include "files/file_calls.h"
 #include "screen/console.h"
-#include "screen/directory.h"
-#include "screen/display_text.h"
-#include "screen/file_calls.h"
-#include "screen/file_errors.h"
 
 FileEntry* FileList[MaxFiles] = {};
 int16_t FileCount = 0;
@@ -26,7 +25,6 @@ ListOrderFunction ListOrder = nullptr;
 
 namespace {
 constexpr uint8_t ReadOnlyAttribute = 0x01, ArchiveAttribute = 0x20;
-constexpr int NoMoreFiles = 18;
 
 // The directory a search path names: everything up to its last "/".
 std::string SearchDirectory(const std::string& searchPath) {
@@ -110,22 +108,21 @@ void PrepareSearch() {
     ListOrder = NameBefore;
 }
 
-void FindFiles() {
+IoFailure FindFiles() {
     // A list left over from an earlier search is released, never leaked.
     FreeFileList();
-    SearchError = 0;
     DIR* dir = OpenSearchDirectory(SearchDirectory(ProgramState.FileSpec));
-    int readError = 0;
+    IoResult readError = IoResult::Ok;
     int found = 0;
     std::vector<FileEntry> kept;
     if (dir == nullptr) {
-        readError = errno == ENOENT ? 3 : IoCodeFromErrno(errno);
+        readError = errno == ENOENT ? IoResult::PathNotFound : IoCodeFromErrno(errno);
     } else {
         while (true) {
             const dirent* next = RetryInterrupted([&] { return readdir(dir); },
                                                   [](const dirent* got) { return got == nullptr; });
             if (next == nullptr) {
-                readError = errno == 0 ? 0 : IoCodeFromErrno(errno);
+                readError = IoCodeFromErrno(errno);
                 break;
             }
             // Names beginning with "." are the hidden files of this system.
@@ -144,13 +141,9 @@ void FindFiles() {
         }
         closedir(dir);
     }
-    SearchError = readError != 0 ? readError : NoMoreFiles;
     if (found == 0) {
-        SetIoResult(SearchError);
-        CheckIo();
-        return;
+        return IoFailure{readError != IoResult::Ok ? readError : IoResult::NoMoreFiles, {}};
     }
-    ProgramState.IoFailed = false;
     for (FileEntry& entry : kept) {
         FileEntry* block = new (std::nothrow) FileEntry(std::move(entry));
         if (block == nullptr) {
@@ -158,6 +151,7 @@ void FindFiles() {
         }
         FileList[FileCount++] = block;
     }
+    return IoFailure();
 }
 
 bool NameBefore(const FileEntry& a, const FileEntry& b) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/io_failure.h"
+
 #include "documents/excluded_extensions.h"
 
 // One found file. Only Name is read once the entry is made; the other
@@ -30,9 +32,9 @@ void PrepareSearch();
 // Lists the regular files of the directory part of FileSpec (a link counts
 // as what it points to), leaving out names that begin with "." and names
 // with an excluded extension. Of more than 512 it keeps the 512 that sort
-// first by NameBefore. IoFailed is true when the search could not start;
-// CheckIo has then shown why.
-void FindFiles();
+// first by NameBefore. A search that found no file at all fails: the
+// directory could not be read, or there is nothing in it.
+IoFailure FindFiles();
 void SortFiles();
 void SortRange(int16_t lo, int16_t hi);
 bool NameBefore(const FileEntry& a, const FileEntry& b);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/state.h"
+#include "engine/display_text.h"
 #include "screen/console.h"
-#include "screen/display_text.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"

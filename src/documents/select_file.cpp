@@ -5,8 +5,10 @@
 #include "documents/file_chooser.h"
 #include "documents/file_finder.h"
 #include "screen/boxes.h"
+#include "screen/color_scheme.h"
 #include "screen/console.h"
 #include "screen/frames.h"
+#include "screen/io_check.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -35,7 +37,7 @@ void ShowList() {
 void ShowChosenFile() {
     ProgramStateRecord& state = ProgramState;
     WriteStatusLine();
-    SplitPath(state.FileSpec);
+    SplitPath(ProgramState, state.FileSpec);
     state.FileMask = state.PathName + state.PathExt;
 }
 } // namespace
@@ -50,11 +52,12 @@ void SelectFile() {
     NoticeBox(11, cs.NoticeFrameAttr, cs.NoticeTextAttr + 0x80, "Please Wait...Finding Files",
               SingleFrame);
     PrepareSearch();
-    FindFiles();
+    // A search that finds nothing says why in front of the notice.
+    bool failed = ShowIoFailure(FindFiles(), state);
     RestoreArea(10, 1, 6, 80, state.MessageSaveBuffer);
     if (FileCount > 0) {
         ShowList();
-    } else if (!state.IoFailed) {
+    } else if (!failed) {
         MessageBox(11, cs.ErrorFrameAttr, cs.ErrorTextAttr, SingleFrame, "No text files found!");
     }
     ConsoleAttr = state.SavedTextAttr;

@@ -2,13 +2,14 @@
 
 #include "app/main_screen.h"
 #include "app/state.h"
+#include "engine/display_text.h"
 #include "engine/sample_reader.h"
-#include "screen/display_text.h"
-#include "screen/file_errors.h"
+#include "files/text_file.h"
+#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/help.h"
+#include "screen/io_check.h"
 #include "screen/keyboard.h"
-#include "screen/text_file.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct SampleReading {
 // The end test reads ahead, so it may meet a read error as well.
 bool AtEnd(SampleReading& reading) {
     bool atEnd = TextFileAtEnd(ProgramState.SampleFile);
-    if (CheckIoFailed()) {
+    if (ShowIoFailure(TakeFailure(ProgramState.SampleFile), ProgramState)) {
         reading.stopped = true;
         return true;
     }
@@ -44,7 +45,7 @@ std::string ReadScreenLine(SampleReading& reading) {
             return buffer;
         }
         uint8_t ch = ReadTextByte(file);
-        if (CheckIoFailed()) {
+        if (ShowIoFailure(TakeFailure(file), ProgramState)) {
             reading.stopped = true;
             return buffer;
         }
@@ -104,8 +105,7 @@ void ShowSample() {
 }
 
 void ViewFile() {
-    ResetTextFile(ProgramState.SampleFile);
-    if (CheckIoFailed()) {
+    if (ShowIoFailure(ResetTextFile(ProgramState.SampleFile), ProgramState)) {
         return;
     }
     ShowSample();

@@ -22,19 +22,19 @@ std::string UnknownCode(int number) {
 }
 } // namespace
 
-int IoCodeFromErrno(int err) {
+IoResult IoCodeFromErrno(int err) {
     switch (err) {
     case 0:
-        return 0;
+        return IoResult::Ok;
     case ENOENT:
-        return 2;
+        return IoResult::FileNotFound;
     case ENOTDIR:
     case ELOOP:
     case ENAMETOOLONG:
-        return 3;
+        return IoResult::PathNotFound;
     case EMFILE:
     case ENFILE:
-        return 4;
+        return IoResult::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
@@ -42,105 +42,107 @@ int IoCodeFromErrno(int err) {
     // file that is not a regular one.
     case ENXIO:
     case ENODEV:
-        return 5;
+        return IoResult::AccessDenied;
     case EBADF:
-        return 6;
+        return IoResult::InvalidHandle;
     case ENOMEM:
-        return 8;
+        return IoResult::OutOfMemory;
     case EIO:
-        return 100;
+        return IoResult::DiskReadError;
     case ENOSPC:
-        return 101;
+        return IoResult::DiskWriteError;
     case EROFS:
-        return 150;
+        return IoResult::WriteProtected;
 #ifdef ENOMEDIUM
     case ENOMEDIUM:
-        return 152;
+        return IoResult::DriveNotReady;
 #endif
     default:
-        return UnmappedErrnoBase + err;
+        return static_cast<IoResult>(UnmappedErrnoBase + err);
     }
 }
 
-std::string IoMessageFor(int code, const IoMessageNames& names) {
+std::string IoMessageFor(IoResult code, const IoMessageNames& names) {
     std::string text;
     switch (code) {
-    case 2:
+    case IoResult::FileNotFound:
         text = "File " + Mask(names, 16) + " Not Found!";
         break;
-    case 3:
+    case IoResult::PathNotFound:
         text = "Invalid Path!";
         break;
-    case 4:
+    case IoResult::TooManyOpenFiles:
         text = "File " + Mask(names, 15) + " Not Open!";
         break;
-    case 5:
+    case IoResult::AccessDenied:
         text = "Access denied to File " + Mask(names, 22);
         break;
-    case 6:
+    case IoResult::InvalidHandle:
         text = Mask(names, 26) + " is an Invalid File Handle";
         break;
-    case 8:
+    case IoResult::OutOfMemory:
         text = "Out of System Memory!";
         break;
-    case 12:
+    case IoResult::InvalidAccessCode:
         text = "Invalid File Access Code";
         break;
-    case 15:
+    case IoResult::InvalidDrive:
         text = "Invalid Drive Number!";
         break;
-    case 18:
+    case IoResult::NoMoreFiles:
         text = "No files found on current drive or directory!";
         break;
-    case 22:
+    case IoResult::StandardFileAssigned:
         text = "Assign To Standard Files Not Allowed.";
         break;
-    case 100:
+    case IoResult::DiskReadError:
         text = names.drive + "Drive Disk Read Error!";
         break;
-    case 101:
+    case IoResult::DiskWriteError:
         text = names.drive + "Disk Write Error!";
         break;
-    case 102:
+    case IoResult::FileNotAssigned:
         text = "File " + Mask(names, 19) + " Not Assigned.";
         break;
-    case 103:
+    case IoResult::FileNotOpen:
         text = "File " + Mask(names, 15) + " Not Open.";
         break;
-    case 104:
+    case IoResult::FileNotOpenForInput:
         text = "File " + Mask(names, 25) + " Not Open For Input.";
         break;
-    case 150:
+    case IoResult::WriteProtected:
         text = names.drive + "Drive Disk Is Write Protected!";
         break;
-    case 152:
+    case IoResult::DriveNotReady:
         text = names.drive + "Drive NOT Ready!   Please insert a disk.";
         break;
-    case 156:
+    case IoResult::SeekError:
         text = names.drive + "Drive Disk Seek Error!";
         break;
-    case 157:
-    case 162:
+    case IoResult::ReadFault:
+    case IoResult::GeneralFailure:
         text = "General Error Reading Disk in Drive " + names.drive + "!";
         break;
-    case 158:
+    case IoResult::SectorNotFound:
         text = names.drive + "Drive Disk Sector Not Found!";
         break;
-    case 159:
+    case IoResult::PrinterOutOfPaper:
         text = "Printer OUT of Paper!";
         break;
-    case 160:
+    case IoResult::DeviceNotReady:
         text = "Printer/Peripheral Device NOT Ready!";
         break;
-    case 241:
+    case IoResult::DirectoryFull:
         text = DisplayText(names.directory) + " Directory Full!";
         break;
-    case 242:
+    case IoResult::FileSizeOverflow:
         text = "File Size Overflow!";
         break;
-    default:
-        text = UnknownCode(code >= UnmappedErrnoBase ? code - UnmappedErrnoBase : code);
+    default: {
+        int number = static_cast<int>(code);
+        text = UnknownCode(number >= UnmappedErrnoBase ? number - UnmappedErrnoBase : number);
         break;
+    }
     }
     if (text.size() > MessageLimit) {
         text.resize(MessageLimit);

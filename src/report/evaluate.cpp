@@ -3,13 +3,14 @@
 #include <string>
 
 #include "app/state.h"
+#include "engine/display_text.h"
 #include "engine/rating.h"
 #include "report/report_screen.h"
 #include "report/sample_reading.h"
 #include "screen/boxes.h"
-#include "screen/display_text.h"
-#include "screen/file_errors.h"
+#include "screen/color_scheme.h"
 #include "screen/frames.h"
+#include "screen/io_check.h"
 #include "screen/text_screen.h"
 
 namespace {
@@ -52,14 +53,13 @@ void EvaluateSample(lexoma::Scale scale) {
         Refuse(NotSelectedMessage);
         return;
     }
-    ResetTextFile(state.SampleFile);
-    if (CheckIoFailed()) {
+    if (ShowIoFailure(ResetTextFile(state.SampleFile), state)) {
         return;
     }
     SaveArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
-    SplitPath(DocumentPath());
+    SplitPath(ProgramState, DocumentPath());
     ShowNotice();
-    lexoma::engine::SampleCounts counts = ReadSample(state.SampleFile, scale);
+    lexoma::engine::SampleCounts counts = ReadSample(state, scale);
     RestoreArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
 
     lexoma::Rating rating = lexoma::engine::RateReading(scale, counts);

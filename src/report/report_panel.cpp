@@ -1,6 +1,6 @@
 #include "report/report_panel.h"
 
-#include "app/state.h"
+#include "screen/color_scheme.h"
 #include "screen/text_screen.h"
 
 void ClearReportFields() {

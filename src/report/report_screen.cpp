@@ -4,8 +4,9 @@
 
 #include "app/main_screen.h"
 #include "app/state.h"
+#include "engine/display_text.h"
 #include "report/report_panel.h"
-#include "screen/display_text.h"
+#include "screen/color_scheme.h"
 #include "screen/help.h"
 #include "screen/text_screen.h"
 

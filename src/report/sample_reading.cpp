@@ -5,24 +5,16 @@
 
 #include "engine/text_stream.h"
 #include "screen/backend.h"
-#include "screen/file_errors.h"
+#include "screen/io_check.h"
 #include "screen/keyboard.h"
 
-namespace {
-// A failed read is shown as the other file errors are, naming the document.
-void ShowReadFailure(const TextFile& file, int err) {
-    size_t slash = file.path.rfind('/');
-    IoDocumentName = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
-    SetIoResult(IoCodeFromErrno(err));
-    CheckIo();
-}
-} // namespace
-
-lexoma::engine::SampleCounts ReadSample(TextFile& file, lexoma::Scale scale) {
+lexoma::engine::SampleCounts ReadSample(Session& session, lexoma::Scale scale) {
+    TextFile& file = session.SampleFile;
     lexoma::engine::SampleCounts found;
     if (file.fd < 0) {
-        SetIoResult(file.bound ? 103 : 102);
-        CheckIo();
+        ShowIoFailure(file.bound ? FailureOfFile(file.path, IoResult::FileNotOpen)
+                                 : IoFailure{IoResult::FileNotAssigned, std::string()},
+                      session);
         return found;
     }
     // Esc stops the reading; any other key is taken and goes unheeded. A
@@ -47,8 +39,9 @@ lexoma::engine::SampleCounts ReadSample(TextFile& file, lexoma::Scale scale) {
     }
     file.bufferPos = 0;
     file.bufferLength = unread.size();
+    // A failed read is shown as the other file errors are, naming the document.
     if (found.error != 0) {
-        ShowReadFailure(file, found.error);
+        ShowIoFailure(FailureOfFile(file.path, found.error), session);
         found.error = 0;
     }
     return found;

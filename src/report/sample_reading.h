@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/sample_reader.h"
+#include "files/session.h"
 #include "lexoma/lexoma.h"
-#include "screen/text_file.h"
 
-// Reads the document, open at its start, and counts it for the scale, until
-// 100 words are counted or the reading stops; Esc stops it. A read that
-// fails shows its message box, and what was read before it is the sample.
-lexoma::engine::SampleCounts ReadSample(TextFile& file, lexoma::Scale scale);
+// Reads the session's document, open at its start, and counts it for the
+// scale, until 100 words are counted or the reading stops; Esc stops it. A
+// read that fails shows its message box, and what was read before it is the
+// sample.
+lexoma::engine::SampleCounts ReadSample(Session& session, lexoma::Scale scale);

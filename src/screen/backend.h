@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "files/interrupted_call.h"
+
 struct BackendDisplayInfo {
     bool hasColour = true;
 };
@@ -31,12 +33,6 @@ void BackendFlushKeys();
 // The bell (message boxes, quit question) and the short low tone of Beep.
 void BackendBell();
 void BackendTone();
-
-// A file or directory call failed because a signal arrived while it
-// waited. Ends the program, putting the terminal back, when the signal asked
-// for that; otherwise returns, and the call is made again. Esc cannot reach
-// a read that never answers, but the signals that end the program do.
-void BackendAfterInterruptedCall();
 
 // Leaves full-screen mode; the closing panel (the current TextScreen model)
 // stays on the terminal's normal screen with the cursor at (row, column).

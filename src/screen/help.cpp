@@ -5,6 +5,7 @@
 
 #include "app/main_screen.h"
 #include "app/state.h"
+#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/keyboard.h"
 #include "screen/text_screen.h"

@@ -1,6 +1,6 @@
 // The picture left on the terminal's normal screen when the program ends.
-#include "screen/cp437.h"
-#include "screen/display_text.h"
+#include "engine/cp437.h"
+#include "engine/display_text.h"
 #include "screen/terminal_backend.h"
 #include "screen/text_screen.h"
 

@@ -15,7 +15,7 @@
 #include "app/state.h"
 #include "documents/document_steps.h"
 #include "documents/file_finder.h"
-#include "screen/display_text.h"
+#include "engine/display_text.h"
 #include "screen/scripted_backend.h"
 #include "support/program_session.h"
 #include "support/screen_test.h"

@@ -8,8 +8,8 @@
 #include "documents/change_directory.h"
 #include "documents/document_steps.h"
 #include "documents/line_editor.h"
-#include "screen/file_errors.h"
-#include "screen/text_file.h"
+#include "files/text_file.h"
+#include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
@@ -44,7 +44,6 @@ class ChangeDirectoryTest : public ::testing::Test {
         scratch::ChangeWorkingDirectory(where);
         StartScripted();
         Scripted.recordFrames = true;
-        PendingIoResult = 0;
     }
 
     scratch::WorkingDirectoryGuard guard;
@@ -135,7 +134,6 @@ TEST_F(ChangeDirectoryTest, EnteredPathsChangeTheDirectoryOrFallBack) {
         if (!c.message.empty()) {
             EXPECT_TRUE(SomeFrameShows(c.message));
         }
-        EXPECT_EQ(PendingIoResult, 0);
         EXPECT_FALSE(CursorIsVisible());
     }
 }
@@ -161,11 +159,8 @@ TEST_F(ChangeDirectoryTest, AFailedFallBackLeavesNoOldFailureBehind) {
     QueueNewPath(dir.Join("nowhere"), KeyEnter);
     ChangeDirectory();
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
-    EXPECT_EQ(PendingIoResult, 0);
     EXPECT_EQ(ProgramState.CurrentDir, dir.path + "/");
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
-    EXPECT_FALSE(CheckIoFailed());
-    EXPECT_EQ(CountSounds(Sound::Bell), 1);
 }
 
 TEST_F(ChangeDirectoryTest, APathLongerThanTheFieldIsEditedWhole) {
@@ -192,8 +187,7 @@ TEST_F(ChangeDirectoryTest, AChosenDocumentStaysOpenAcrossAChange) {
     ProgramStateRecord& state = ProgramState;
     state.DocumentPath = dir.Join("plain.txt");
     AssignTextFile(state.SampleFile, state.DocumentPath);
-    ResetTextFile(state.SampleFile);
-    ASSERT_FALSE(CheckIoFailed());
+    ASSERT_FALSE(ResetTextFile(state.SampleFile).Failed());
     state.FileSelected = true;
     state.FileSpec = state.DocumentPath;
     state.FileMask = "plain.txt";

@@ -8,8 +8,8 @@
 #include "documents/file_chooser.h"
 #include "documents/file_finder.h"
 #include "documents/select_file.h"
-#include "screen/file_errors.h"
-#include "screen/text_file.h"
+#include "files/text_file.h"
+#include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
@@ -84,7 +84,6 @@ class FileChooserTest : public ::testing::Test {
         scratch::ChangeWorkingDirectory(dir.path);
         StartScripted();
         Scripted.recordFrames = true;
-        PendingIoResult = 0;
     }
     void TearDown() override { ResetProgramState(); }
 
@@ -359,7 +358,6 @@ TEST_F(FileChooserTest, AFileThatCannotBeOpenedIsReportedAndNotSelected) {
         EXPECT_FALSE(TextFileIsOpen(ProgramState.SampleFile));
         EXPECT_EQ(ProgramState.FileSpec, own.Join("f01.txt"));
         EXPECT_EQ(ProgramState.SampleFile.path, own.Join("f01.txt"));
-        EXPECT_EQ(PendingIoResult, 0);
     }
 }
 

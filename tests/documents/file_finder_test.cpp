@@ -10,7 +10,7 @@
 #include "documents/document_steps.h"
 #include "documents/file_finder.h"
 #include "screen/console.h"
-#include "screen/file_errors.h"
+#include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +21,6 @@ class FileFinderTest : public ::testing::Test {
     void SetUp() override {
         StartScripted();
         Scripted.recordFrames = true;
-        PendingIoResult = 0;
         ProgramState.CurrentDir = dir.path + "/";
     }
     void TearDown() override { FreeFileList(); }
@@ -29,10 +28,12 @@ class FileFinderTest : public ::testing::Test {
     // Searches the directory as Select File does and sorts what it found.
     std::vector<std::string> Search() {
         PrepareSearch();
-        FindFiles();
+        failure = FindFiles();
         SortFiles();
         return ListedNames();
     }
+
+    IoFailure failure;
 
     scratch::Directory dir;
 };
@@ -66,7 +67,7 @@ TEST_F(FileFinderTest, OnlyOrdinaryVisibleFilesWithoutExcludedExtensionsAreListe
 
     std::vector<std::string> listed = Search();
 
-    EXPECT_FALSE(ProgramState.IoFailed);
+    EXPECT_FALSE(failure.Failed());
     EXPECT_EQ(listed, (std::vector<std::string>{"A.EX", "README", "a.b.exe", "linked.txt",
                                                 "report.", "story.txt", "x.pa"}));
     EXPECT_EQ(CountSounds(Sound::Bell), 0);
@@ -77,11 +78,11 @@ TEST_F(FileFinderTest, OnlyExcludedFilesGiveAnEmptyListWithoutAMessage) {
     dir.WriteFile("archive.zip");
     std::vector<std::string> listed = Search();
     EXPECT_TRUE(listed.empty());
-    EXPECT_FALSE(ProgramState.IoFailed);
+    EXPECT_FALSE(failure.Failed());
     EXPECT_EQ(CountSounds(Sound::Bell), 0);
 }
 
-TEST_F(FileFinderTest, SearchesThatCannotStartShowTheirMessage) {
+TEST_F(FileFinderTest, SearchesThatFindNothingFailWithTheirMessage) {
     struct Case {
         const char* what;
         std::string currentDir;
@@ -104,10 +105,8 @@ TEST_F(FileFinderTest, SearchesThatCannotStartShowTheirMessage) {
         ProgramState.CurrentDir = c.currentDir;
         std::vector<std::string> listed = Search();
         EXPECT_TRUE(listed.empty()) << c.what;
-        EXPECT_TRUE(ProgramState.IoFailed) << c.what;
-        EXPECT_TRUE(SomeFrameShows(c.message)) << c.what;
-        EXPECT_EQ(PendingIoResult, 0) << c.what;
-        EXPECT_EQ(SearchError, 0) << c.what;
+        EXPECT_EQ(IoMessage(failure, "*.*", c.currentDir), c.message) << c.what;
+        EXPECT_TRUE(Scripted.frames.empty()) << "the finder draws nothing";
     }
 }
 
@@ -121,8 +120,7 @@ TEST_F(FileFinderTest, UnreadableDirectoryIsReportedAsDenied) {
     ProgramState.CurrentDir = dir.Join("locked/");
     ProgramState.FileMask = "*.*";
     EXPECT_TRUE(Search().empty());
-    EXPECT_TRUE(ProgramState.IoFailed);
-    EXPECT_TRUE(SomeFrameShows("Access denied to File *.*"));
+    EXPECT_EQ(IoMessage(failure, "*.*", ProgramState.CurrentDir), "Access denied to File *.*");
 }
 
 TEST_F(FileFinderTest, MoreThan512DocumentsKeepThe512ThatSortFirst) {

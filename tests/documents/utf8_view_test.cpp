@@ -6,8 +6,8 @@
 
 #include "app/state.h"
 #include "documents/view_file.h"
-#include "screen/file_errors.h"
-#include "screen/text_file.h"
+#include "files/text_file.h"
+#include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
@@ -26,7 +26,6 @@ class Utf8ViewTest : public ::testing::Test {
 std::vector<std::string> Utf8ViewTest::ViewLines(const std::string& bytes) {
     StartScripted();
     Scripted.recordFrames = true;
-    PendingIoResult = 0;
     dir.WriteFile("doc.txt", bytes);
     ProgramStateRecord& state = ProgramState;
     state.DocumentPath = state.FileSpec = dir.Join("doc.txt");

@@ -6,8 +6,8 @@
 #include "app/state.h"
 #include "documents/document_steps.h"
 #include "documents/view_file.h"
-#include "screen/file_errors.h"
-#include "screen/text_file.h"
+#include "files/text_file.h"
+#include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
@@ -47,7 +47,6 @@ class ViewFileTest : public ::testing::Test {
     void SetUp() override {
         StartScripted();
         Scripted.recordFrames = true;
-        PendingIoResult = 0;
     }
     void TearDown() override { ResetProgramState(); }
 

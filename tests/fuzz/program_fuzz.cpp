@@ -42,8 +42,8 @@
 #include "app/menus.h"
 #include "app/program.h"
 #include "app/state.h"
-#include "screen/directory.h"
-#include "screen/file_errors.h"
+#include "files/directory.h"
+#include "screen/io_check.h"
 #include "screen/keyboard.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_screen.h"
@@ -193,9 +193,7 @@ void CheckState() {
           "the cursor is off the screen");
     Check(TextScreen.WritePos >= 0 && TextScreen.WritePos <= ScreenCells,
           "the write position is off the screen");
-    if (PendingIoResult != 0) {
-        Fail("a file result is left pending: " + std::to_string(PendingIoResult));
-    }
+    Check(!ProgramState.SampleFile.failure.Failed(), "a failed read was never shown");
     std::string cwd = WorkingDirectory();
     if (cwd != Root && cwd.compare(0, Root.size() + 1, Root + "/") != 0) {
         Fail("the working directory left the texts: " + cwd);
@@ -340,9 +338,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputPos = 0;
     ResetScripted();
     FlushKeys();
-    PendingIoResult = 0;
-    LastIoCode = 0;
-    SearchError = 0;
     PullDownItem = 0;
     Scripted.afterScript = {KeyEvent{false, 27}, KeyEvent{false, 'y'}};
     Scripted.beforeRead = BeforeRead;

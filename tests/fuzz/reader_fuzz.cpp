@@ -14,12 +14,12 @@
 
 #include "app/program.h"
 #include "app/state.h"
+#include "files/text_file.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
 #include "report/sample_reading.h"
-#include "screen/file_errors.h"
+#include "screen/io_check.h"
 #include "screen/scripted_backend.h"
-#include "screen/text_file.h"
 
 namespace {
 using lexoma::Scale;
@@ -74,6 +74,7 @@ struct Run {
     lexoma::engine::SampleCounts counts;
     size_t consumed = 0;
     int polls = 0;
+    bool failureShown = false;
 };
 
 // One evaluation's reading, as the Evaluate command does it. With escAt
@@ -84,13 +85,11 @@ Run ReadOnce(Scale scale, int escAt) {
         QueueTypeAhead(27);
         Scripted.pollsBeforeKey = escAt;
     }
-    PendingIoResult = 0;
-    LastIoCode = 0;
     AssignTextFile(ProgramState.SampleFile, SamplePath);
-    ResetTextFile(ProgramState.SampleFile);
-    Check(PendingIoResult == 0, "the sample does not open");
+    Check(!ResetTextFile(ProgramState.SampleFile).Failed(), "the sample does not open");
     Run run;
-    run.counts = ReadSample(ProgramState.SampleFile, scale);
+    run.counts = ReadSample(ProgramState, scale);
+    run.failureShown = !Scripted.sounds.empty();
     run.consumed = Consumed();
     run.polls = Scripted.polls;
     CloseTextFile(ProgramState.SampleFile);
@@ -110,7 +109,7 @@ void CheckTotals(const Run& run, Scale scale) {
     Check(c.negativeWordTotal <= 2 * c.rawWordTotal, "more negative words than words allow");
     Check(c.personalSentenceTotal <= c.sentenceTotal, "more personal sentences than sentences");
     Check(c.negativeSentenceTotal <= c.sentenceTotal, "more negative sentences than sentences");
-    Check(LastIoCode == 0 && PendingIoResult == 0, "a file error on a readable file");
+    Check(!run.failureShown, "a file error on a readable file");
 }
 
 std::string AllAsJson(const std::array<lexoma::Rating, 3>& ratings) {

@@ -8,9 +8,9 @@
 
 #include "app/menus.h"
 #include "app/state.h"
+#include "files/text_file.h"
 #include "report/evaluate.h"
-#include "screen/file_errors.h"
-#include "screen/text_file.h"
+#include "screen/io_check.h"
 #include "support/counting_cases.h"
 #include "support/screen_test.h"
 
@@ -63,8 +63,7 @@ class EvaluateTest : public ::testing::Test {
         state.FileMask = path.substr(path.rfind('/') + 1);
         state.DocumentPath = path;
         AssignTextFile(state.SampleFile, path);
-        ResetTextFile(state.SampleFile);
-        ASSERT_EQ(PendingIoResult, 0);
+        ASSERT_FALSE(ResetTextFile(state.SampleFile).Failed());
         state.FileSelected = true;
     }
 

@@ -11,9 +11,9 @@
 
 #include "app/state.h"
 #include "engine/rating.h"
-#include "screen/file_errors.h"
+#include "files/text_file.h"
+#include "screen/io_check.h"
 #include "screen/keyboard.h"
-#include "screen/text_file.h"
 #include "support/counting_cases.h"
 #include "support/repeat.h"
 #include "support/screen_test.h"
@@ -37,11 +37,7 @@ std::string Fill(const std::string& text, size_t size) {
 
 class SampleTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        StartScripted();
-        PendingIoResult = 0;
-        LastIoCode = 0;
-    }
+    void SetUp() override { StartScripted(); }
 
     void TearDown() override { CloseTextFile(ProgramState.SampleFile); }
 
@@ -51,7 +47,7 @@ class SampleTest : public ::testing::Test {
 
     void Read(const std::string& bytes, Scale scale) {
         Open(bytes);
-        counts = ReadSample(ProgramState.SampleFile, scale);
+        counts = ReadSample(ProgramState, scale);
     }
 
     // Whether the evaluation refuses what was read as not English.
@@ -174,11 +170,9 @@ TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
     Open(Prose(20));
     FailReadsAfter(ProgramState.SampleFile, dir, 300);
     Scripted.recordFrames = true;
-    counts = ReadSample(ProgramState.SampleFile, Scale::Negativity);
+    counts = ReadSample(ProgramState, Scale::Negativity);
     EXPECT_LT(counts.wordTotal, 100);
     EXPECT_GT(counts.wordTotal, 0);
-    EXPECT_EQ(LastIoCode, 5);
-    EXPECT_EQ(PendingIoResult, 0);
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(FrameShows(Scripted.frames[0], "Access denied to File sample.txt"));
 }
@@ -186,15 +180,15 @@ TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
 TEST_F(SampleTest, FileThatCannotBeReadAtAll) {
     // Reading the process's own memory from address 0 fails with an I/O error.
     AssignTextFile(ProgramState.SampleFile, "/proc/self/mem");
-    ResetTextFile(ProgramState.SampleFile);
-    if (PendingIoResult != 0 || !TextFileIsOpen(ProgramState.SampleFile)) {
+    if (ResetTextFile(ProgramState.SampleFile).Failed() ||
+        !TextFileIsOpen(ProgramState.SampleFile)) {
         GTEST_SKIP() << "no /proc/self/mem here";
     }
     Scripted.recordFrames = true;
-    counts = ReadSample(ProgramState.SampleFile, Scale::ReadingEase);
+    counts = ReadSample(ProgramState, Scale::ReadingEase);
     EXPECT_EQ(counts.wordTotal, 0);
-    EXPECT_EQ(LastIoCode, 100);
-    EXPECT_EQ(Scripted.frames.size(), 1u);
+    ASSERT_EQ(Scripted.frames.size(), 1u);
+    EXPECT_TRUE(FrameShows(Scripted.frames[0], "Drive Disk Read Error!"));
     EXPECT_FALSE(NotEnglish());
 }
 
@@ -270,8 +264,7 @@ TEST_P(BadInputs, ReadingEndsSoon) {
         // lie beyond 100.
         EXPECT_LT(counts.wordTotal, 100 + 128 + 126);
         EXPECT_LE(counts.rawWordTotal, 200 + 128);
-        EXPECT_EQ(Scripted.frames.size(), 0u);
-        EXPECT_EQ(LastIoCode, 0);
+        EXPECT_EQ(Scripted.frames.size(), 0u) << "a file error on a readable file";
     }
 }
 

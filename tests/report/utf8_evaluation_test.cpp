@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/state.h"
+#include "engine/display_text.h"
 #include "engine/rating.h"
+#include "files/text_file.h"
 #include "lexoma/json.h"
 #include "report/evaluate.h"
 #include "report/sample_reading.h"
-#include "screen/display_text.h"
-#include "screen/file_errors.h"
-#include "screen/text_file.h"
+#include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_files.h"
 
@@ -83,22 +83,18 @@ class Utf8EvaluationTest : public ::testing::Test {
   protected:
     TempDir dir;
 
-    void SetUp() override {
-        StartScripted();
-        PendingIoResult = 0;
-        LastIoCode = 0;
-    }
+    void SetUp() override { StartScripted(); }
     void TearDown() override {
         CloseTextFile(ProgramState.SampleFile);
-        EXPECT_EQ(PendingIoResult, 0);
-        EXPECT_EQ(LastIoCode, 0);
+        // No file error was shown.
+        EXPECT_EQ(CountSounds(Sound::Bell), 0);
     }
 
     // Rates bytes on one scale as the Evaluate command reads them and returns
     // every figure the report uses.
     std::string Rate(const std::string& bytes, Scale scale) {
         OpenSampleBytes(dir, bytes);
-        counts = ReadSample(ProgramState.SampleFile, scale);
+        counts = ReadSample(ProgramState, scale);
         return Figures(counts, lexoma::engine::RateReading(scale, counts));
     }
 
@@ -181,7 +177,6 @@ TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
         StartScripted();
         Scripted.recordFrames = true;
         std::string path = OpenSampleBytes(*where, text, "story.txt");
-        ASSERT_EQ(PendingIoResult, 0);
         ProgramStateRecord& state = ProgramState;
         state.FileSpec = state.DocumentPath = path;
         state.FileMask = "story.txt";

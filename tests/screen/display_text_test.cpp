@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screen/display_text.h"
+#include "engine/display_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "app/menus.h"
 #include "app/state.h"
+#include "files/text_file.h"
 #include "screen/scripted_backend.h"
-#include "screen/text_file.h"
 #include "support/screen_test.h"
 
 namespace {

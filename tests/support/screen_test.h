@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/color_scheme.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_screen.h"
 

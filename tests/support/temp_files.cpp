@@ -45,7 +45,10 @@ std::string WriteBytes(const std::string& path, const std::string& bytes) {
 std::string OpenSampleBytes(const TempDir& dir, const std::string& bytes, const std::string& name) {
     std::string path = WriteBytes(dir.PathOf(name), bytes);
     AssignTextFile(ProgramState.SampleFile, path);
-    ResetTextFile(ProgramState.SampleFile);
+    if (ResetTextFile(ProgramState.SampleFile).Failed()) {
+        std::fprintf(stderr, "cannot open %s\n", path.c_str());
+        std::abort();
+    }
     return path;
 }
 

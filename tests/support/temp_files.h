@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "screen/text_file.h"
+#include "files/text_file.h"
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the value goes out of scope.

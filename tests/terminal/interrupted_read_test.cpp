@@ -6,8 +6,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "files/text_file.h"
 #include "screen/terminal_signals.h"
-#include "screen/text_file.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+#include "screen/color_scheme.h"
+
+ColorSchemeRecord ColorScheme;
+bool MonoDisplay = false;
+
+namespace {
+constexpr ColorSchemeRecord ColourSet{0x1F, 0x1E, 0x40, 0x4F, 0x30, 0x3F, 0x1E,
+                                      0x3F, 0x1F, 0x1B, 0x71, 0x17, 0x30, 0x3F};
+constexpr ColorSchemeRecord MonochromeSet{0x0F, 0x70, 0x07, 0x0F, 0x0F, 0x07, 0x70,
+                                          0x0F, 0x70, 0x70, 0x07, 0x70, 0x0F, 0x07};
+} // namespace
+
+void SelectMonoDisplay(uint8_t displayType) {
+    MonoDisplay = displayType == 1 || displayType == 5 || displayType == 11;
+}
+
+void ChooseColorScheme() {
+    ColorScheme = MonoDisplay ? MonochromeSet : ColourSet;
+}
