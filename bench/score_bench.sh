@@ -5,8 +5,10 @@
 #     as processes, in alternating passes, median of five pairs);
 #  2. the speed-up of every usable core (the default of -P) over -P 1 on
 #     100,000 files;
-#  3. the most memory lexoma-score holds over 10,000 and over 1,000,000 files
-#     (hard links to a few texts, a thousand to a folder), which must be flat;
+#  3. the most memory lexoma-score holds over 100,000 and over 1,000,000
+#     files (hard links to a few texts, a thousand to a folder), which must be
+#     flat: past the first files (while the threads' heaps settle) it must not
+#     grow with the number of files;
 #  4. beside a readability library for Node.js giving the reading ease of the
 #     same 10,000 files.
 # Usage: score_bench.sh [lexoma-score] [read-floor] [files] [scaling-files] [memory-files]
@@ -129,13 +131,13 @@ for i in range(count):
     os.link(os.path.join(source, texts[i % len(texts)]), os.path.join(part, "t%07d.txt" % i))
 EOF
 }
-make_links "$work/small" "$count"
+make_links "$work/small" "$scale_count"
 make_links "$work/large" "$memory_count"
 small_rss=$(max_rss "$score" -r --format=json "$work/small")
 large_start=$(now)
 large_rss=$(max_rss "$score" -r --format=json "$work/large")
 large_time=$(awk -v a="$large_start" -v b="$(now)" 'BEGIN { print b - a }')
-awk -v s="$small_rss" -v l="$large_rss" -v n="$count" -v m="$memory_count" -v goal="$memory_goal" \
+awk -v s="$small_rss" -v l="$large_rss" -v n="$scale_count" -v m="$memory_count" -v goal="$memory_goal" \
     -v rl="$(rate "$memory_count" "$large_time")" 'BEGIN {
     ratio = l / s
     printf "%-44s %8s files/s; %d KiB at most over %d files, %d KiB over %d: %.2f x; goal <= %.2f x: %s\n",

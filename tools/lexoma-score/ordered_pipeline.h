@@ -38,7 +38,7 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
     window = std::max<size_t>(window, static_cast<size_t>(jobs));
     // Items and results pass in batches and threads are woken only when one
     // waits for them: a wake-up per item cost more than many items' work.
-    constexpr size_t MostPerBatch = 16;
+    constexpr size_t MostPerBatch = 4;
 
     std::mutex lock;
     std::condition_variable workWaiting; // items were queued, or the run ends
@@ -52,6 +52,7 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
 
     auto worker = [&] {
         std::vector<std::pair<size_t, Item>> batch;
+        std::vector<Result> results;
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
             while (queue.empty() && !closing) {
@@ -70,14 +71,21 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
                 batch.push_back(std::move(queue.front()));
                 queue.pop_front();
             }
+            held.unlock();
+            results.clear();
             for (auto& [sequence, item] : batch) {
-                held.unlock();
-                Result result = work(item);
-                held.lock();
-                slots[sequence % window].emplace(std::move(result));
-                if (sinkWaiting && sequence == awaited) {
-                    resultDone.notify_one();
-                }
+                results.push_back(work(item));
+            }
+            // The whole batch in at once: taking the lock for every result
+            // made the threads queue for it.
+            held.lock();
+            bool awaitedIn = false;
+            for (size_t i = 0; i < batch.size(); ++i) {
+                slots[batch[i].first % window].emplace(std::move(results[i]));
+                awaitedIn |= batch[i].first == awaited;
+            }
+            if (sinkWaiting && awaitedIn) {
+                resultDone.notify_one();
             }
         }
     };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 #include "ordered_pipeline.h"
 #include "score_document.h"
@@ -16,7 +19,7 @@ const char* const ScoreProgramName = "lexoma-score";
 namespace {
 // Results that may wait for the one before them, per thread: enough that a
 // slow file does not idle the others, few enough that memory stays small.
-constexpr size_t WindowPerJob = 16;
+constexpr size_t WindowPerJob = 64;
 constexpr size_t OutputFlushSize = 64 * 1024;
 
 // What a worker hands back for one item, ready to print.
@@ -62,39 +65,62 @@ class Printer {
   public:
     Printer(int outFd, int errFd) : outFd_(outFd), errFd_(errFd), toTerminal_(isatty(outFd)) {}
 
-    void Out(const std::string& text) {
-        buffer_ += text;
+    // The text is kept as it is and written with the others waiting, without
+    // being copied into a buffer: the copy was the largest part of the
+    // printing thread's work.
+    void Out(std::string&& text) {
+        if (text.empty()) {
+            return;
+        }
+        waiting_ += text.size();
+        pending_.push_back(std::move(text));
         // Someone watching a terminal sees each file as soon as it is rated.
-        if (toTerminal_ || buffer_.size() >= OutputFlushSize) {
+        if (toTerminal_ || waiting_ >= OutputFlushSize) {
             Flush();
         }
     }
     void Err(const std::string& text) {
         Flush();
         // A failing standard error has nowhere to be reported.
-        WriteAll(errFd_, text);
+        std::vector<std::string> one{text};
+        WriteAll(errFd_, one);
     }
     bool Flush() {
-        if (!buffer_.empty() && error_ == 0 && !WriteAll(outFd_, buffer_)) {
+        if (!pending_.empty() && error_ == 0 && !WriteAll(outFd_, pending_)) {
             error_ = errno != 0 ? errno : EIO;
         }
-        buffer_.clear();
+        pending_.clear();
+        waiting_ = 0;
         return error_ == 0;
     }
     int Error() const { return error_; }
 
   private:
-    static bool WriteAll(int fd, const std::string& text) {
-        size_t done = 0;
-        while (done < text.size()) {
-            ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+    static bool WriteAll(int fd, const std::vector<std::string>& texts) {
+        std::vector<iovec> pieces;
+        pieces.reserve(texts.size());
+        for (const std::string& text : texts) {
+            pieces.push_back({const_cast<char*>(text.data()), text.size()});
+        }
+        size_t first = 0;
+        while (first < pieces.size()) {
+            int count = static_cast<int>(std::min<size_t>(pieces.size() - first, IOV_MAX));
+            ssize_t wrote = writev(fd, &pieces[first], count);
             if (wrote < 0 && errno == EINTR) {
                 continue;
             }
             if (wrote <= 0) {
                 return false;
             }
-            done += static_cast<size_t>(wrote);
+            // Past the pieces written whole, into the one written in part.
+            size_t left = static_cast<size_t>(wrote);
+            while (first < pieces.size() && left >= pieces[first].iov_len) {
+                left -= pieces[first++].iov_len;
+            }
+            if (left > 0) {
+                pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + left;
+                pieces[first].iov_len -= left;
+            }
         }
         return true;
     }
@@ -102,7 +128,8 @@ class Printer {
     int outFd_;
     int errFd_;
     bool toTerminal_;
-    std::string buffer_;
+    std::vector<std::string> pending_;
+    size_t waiting_ = 0;
     int error_ = 0;
 };
 } // namespace
@@ -117,7 +144,7 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
 
     std::string begin;
     format->Begin(begin);
-    printer.Out(begin);
+    printer.Out(std::move(begin));
     // One file alone gains nothing from threads.
     int jobs = options.Recursive || options.Files.size() > 1 ? options.Jobs : 1;
     RunOrdered<WorkItem, ScoredItem>(
@@ -127,7 +154,7 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
             return Score(RateItem(item, options.Scales, options.Document, input), *format);
         },
         [&](ScoredItem&& scored) {
-            printer.Out(scored.out);
+            printer.Out(std::move(scored.out));
             if (!scored.err.empty()) {
                 printer.Err(scored.err);
             }
@@ -139,7 +166,7 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
     if (options.Summary && printer.Error() == 0) {
         std::string closing;
         format->Summary(summary, closing);
-        printer.Out(closing);
+        printer.Out(std::move(closing));
     }
     if (!printer.Flush()) {
         printer.Err(std::string(ScoreProgramName) +
