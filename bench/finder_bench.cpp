@@ -11,7 +11,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/state.h"
 #include "documents/file_finder.h"
 #include "paired.h"
 
@@ -61,13 +60,12 @@ const CrowdedDirectory& Crowded(bool mostlyExcluded) {
     return mostlyExcluded ? excluded : all;
 }
 
-int FindAndSort() {
-    PrepareSearch();
-    FindFiles();
-    SortFiles();
-    int found = FileCount;
-    FreeFileList();
-    return found;
+int FindAndSort(Session& session) {
+    FileListing list;
+    PrepareSearch(session, list);
+    FindFiles(session, list);
+    SortFiles(list);
+    return list.Count;
 }
 
 int BareDirectoryRead(const std::string& path) {
@@ -83,9 +81,10 @@ int BareDirectoryRead(const std::string& path) {
 // state.range(0): 1 when all but 500 files are excluded by extension.
 void FinderVsBareReaddir(benchmark::State& state) {
     const std::string& path = Crowded(state.range(0) != 0).path;
-    ProgramState.CurrentDir = path + "/";
+    Session session;
+    session.CurrentDir = path + "/";
     paired::Measure(
-        state, [] { benchmark::DoNotOptimize(FindAndSort()); },
+        state, [&session] { benchmark::DoNotOptimize(FindAndSort(session)); },
         [&path] { benchmark::DoNotOptimize(BareDirectoryRead(path)); }, 2.0);
     state.SetItemsProcessed(state.iterations() * EntryCount);
 }

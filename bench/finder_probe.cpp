@@ -6,7 +6,6 @@
 #include <dirent.h>
 #include <string>
 
-#include "app/state.h"
 #include "documents/file_finder.h"
 #include "screen/text_screen.h"
 
@@ -27,14 +26,14 @@ int main(int argc, char** argv) {
             closedir(dir);
         }
     } else {
-        ResetProgramState();
         InitScreen();
-        ProgramState.CurrentDir = directory + "/";
-        PrepareSearch();
-        FindFiles();
-        SortFiles();
-        count = FileCount;
-        FreeFileList();
+        Session session;
+        session.CurrentDir = directory + "/";
+        FileListing list;
+        PrepareSearch(session, list);
+        FindFiles(session, list);
+        SortFiles(list);
+        count = list.Count;
     }
     std::printf("%d\n", count);
     return 0;

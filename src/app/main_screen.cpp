@@ -1,6 +1,6 @@
 #include "app/main_screen.h"
 
-#include "app/state.h"
+#include "app/app.h"
 #include "engine/display_text.h"
 #include "screen/color_scheme.h"
 #include "screen/console.h"
@@ -31,8 +31,8 @@ const std::string StatusPrefix = "Current File : ";
 constexpr size_t StatusRoom = 79 - 7 + 1;
 
 // "Current File : " and as much of the end of FileSpec as fits.
-std::string StatusText() {
-    return StatusPrefix + FitDisplayTail(ProgramState.FileSpec, StatusRoom - StatusPrefix.size());
+std::string StatusText(const Session& session) {
+    return StatusPrefix + FitDisplayTail(session.FileSpec, StatusRoom - StatusPrefix.size());
 }
 } // namespace
 
@@ -51,12 +51,12 @@ void ShowEscQuitLabel() {
     WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
 }
 
-void WriteStatusLine() {
+void WriteStatusLine(const Session& session) {
     FillArea(24, 2, 1, 78, ColorScheme.MenuAttr, ' ');
-    WriteAt(24, 7, ColorScheme.MenuAttr, StatusText());
+    WriteAt(24, 7, ColorScheme.MenuAttr, StatusText(session));
 }
 
-void DrawMainScreen() {
+void DrawMainScreen(const Session& session) {
     const ColorSchemeRecord& cs = ColorScheme;
     ConsoleClearScreen();
     DrawFrame(1, 1, 3, 80, cs.FrameAttr, SingleFrame);
@@ -68,11 +68,37 @@ void DrawMainScreen() {
         WriteAt(2, 7 + 15 * i, cs.PanelAttr, MenuBarLabels[i]);
     }
     WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[0]);
-    WriteAt(24, 7, cs.MenuAttr, StatusText());
+    WriteAt(24, 7, cs.MenuAttr, StatusText(session));
     WriteAt(6, 15, cs.LabelAttr, "Evaluation  :");
     WriteAt(7, 15, cs.LabelAttr, "Remarks     :");
     WriteAt(8, 15, cs.LabelAttr, ScaleLine);
     WriteAt(9, 15, cs.LabelAttr, RulerLine);
     DrawFrame(12, 4, 10, 74, cs.FrameAttr, SingleFrame);
     WriteCentered(13, 1, 80, cs.PanelAttr, "Comment");
+}
+
+ScreenHooks HooksFor(App& app) {
+    ScreenHooks hooks;
+    MenuBarState& bar = app.bar;
+    hooks.helpOpened = [&bar] {
+        bar.beforeHelp = bar.position;
+        WriteBarItem(bar.position, ColorScheme.MenuAttr);
+        bar.position = 2;
+        WriteBarItem(2, ColorScheme.MenuSelectAttr);
+        ShowEscContinueLabel();
+    };
+    hooks.helpClosed = [&bar] {
+        // An open pull-down still waits for its Esc.
+        if (!bar.pullDownOpen) {
+            ShowEscQuitLabel();
+        }
+        WriteBarItem(bar.position, ColorScheme.MenuAttr);
+        bar.position = bar.beforeHelp;
+        WriteBarItem(bar.position, ColorScheme.MenuSelectAttr);
+    };
+    hooks.promptOpened = ShowEscContinueLabel;
+    hooks.promptClosed = ShowEscQuitLabel;
+    Session& session = app.session;
+    hooks.statusChanged = [&session] { WriteStatusLine(session); };
+    return hooks;
 }

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "files/session.h"
+
 extern const std::string MenuBarLabels[4];
 extern const std::string EscContinueLabel;
 extern const std::string ScaleLine;
 extern const std::string RulerLine;
 
-void DrawMainScreen();
+void DrawMainScreen(const Session& session);
 // The bar's Esc label while something waits for Esc, and back to " ESC=QUIT "
 // (the longer label blanked first).
 void ShowEscContinueLabel();
@@ -16,4 +18,4 @@ void ShowEscQuitLabel();
 // Writes the label of menu bar item 0..3 at its place on row 2.
 void WriteBarItem(int item, int attr);
 // Rewrites row 24: "Current File : " and FileSpec, kept within the frame.
-void WriteStatusLine();
+void WriteStatusLine(const Session& session);

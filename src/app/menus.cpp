@@ -2,7 +2,6 @@
 
 #include "app/main_screen.h"
 #include "app/quit.h"
-#include "app/state.h"
 #include "documents/change_directory.h"
 #include "documents/select_file.h"
 #include "documents/view_file.h"
@@ -18,10 +17,8 @@ const std::string FileMenuLabels[3] = {" CHANGE DIRECTORY ", " SELECT FILE      
                                        " VIEW FILE        "};
 const std::string EvaluateMenuLabels[3] = {" READING EASE   ", " HUMAN INTEREST ",
                                            " NEGATIVITY     "};
-uint8_t PullDownItem = 0;
 
 namespace {
-ScreenBuffer PullDownSaveBuffer;
 
 int PullDownColumn(int menu) {
     return menu == 0 ? 7 : 22;
@@ -31,45 +28,45 @@ const std::string& PullDownLabel(int menu, int item) {
     return menu == 0 ? FileMenuLabels[item] : EvaluateMenuLabels[item];
 }
 
-void MoveBar(int step) {
-    ProgramStateRecord& state = ProgramState;
-    WriteBarItem(state.MenuBarPos, ColorScheme.MenuAttr);
-    state.MenuBarPos = static_cast<uint8_t>((state.MenuBarPos + 4 + step) % 4);
-    WriteBarItem(state.MenuBarPos, ColorScheme.MenuSelectAttr);
+void MoveBar(MenuBarState& bar, int step) {
+    WriteBarItem(bar.position, ColorScheme.MenuAttr);
+    bar.position = static_cast<uint8_t>((bar.position + 4 + step) % 4);
+    WriteBarItem(bar.position, ColorScheme.MenuSelectAttr);
 }
 
-void MovePullDown(int menu, int step) {
+void MovePullDown(MenuBarState& bar, int menu, int step) {
     int column = PullDownColumn(menu);
-    WriteAt(5 + PullDownItem, column, ColorScheme.MenuAttr, PullDownLabel(menu, PullDownItem));
-    PullDownItem = static_cast<uint8_t>((PullDownItem + 3 + step) % 3);
-    WriteAt(5 + PullDownItem, column, ColorScheme.MenuSelectAttr,
-            PullDownLabel(menu, PullDownItem));
+    uint8_t& item = bar.pullDownItem;
+    WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
+    item = static_cast<uint8_t>((item + 3 + step) % 3);
+    WriteAt(5 + item, column, ColorScheme.MenuSelectAttr, PullDownLabel(menu, item));
 }
 
 // Reads keys in the bar until a choice is made; false when the quit
 // question asked with Esc was confirmed.
-bool ChooseOnBar() {
+bool ChooseOnBar(App& app, const ScreenHooks& hooks) {
+    MenuBarState& bar = app.bar;
     while (true) {
         switch (ReadKey()) {
         case Key::Escape:
-            ConfirmQuit();
-            if (ProgramState.QuitRequested) {
+            ConfirmQuit(bar);
+            if (bar.quitRequested) {
                 return false;
             }
             break;
         case Key::Enter:
             return true;
         case Key::F1:
-            ShowHelp(MenuHelp);
+            ShowHelp(MenuHelp, hooks);
             break;
         case Key::Right:
-            MoveBar(1);
+            MoveBar(bar, 1);
             break;
         case Key::Left:
-            MoveBar(-1);
+            MoveBar(bar, -1);
             break;
         case Key::Down:
-            if (ProgramState.MenuBarPos <= 1) {
+            if (bar.position <= 1) {
                 return true;
             }
             Beep();
@@ -82,7 +79,7 @@ bool ChooseOnBar() {
 }
 
 // Reads keys in an open pull-down; false when Esc closed it.
-bool ChooseInPullDown(int menu) {
+bool ChooseInPullDown(MenuBarState& bar, int menu, const ScreenHooks& hooks) {
     while (true) {
         switch (ReadKey()) {
         case Key::Escape:
@@ -90,13 +87,13 @@ bool ChooseInPullDown(int menu) {
         case Key::Enter:
             return true;
         case Key::F1:
-            ShowHelp(MenuHelp);
+            ShowHelp(MenuHelp, hooks);
             break;
         case Key::Up:
-            MovePullDown(menu, -1);
+            MovePullDown(bar, menu, -1);
             break;
         case Key::Down:
-            MovePullDown(menu, 1);
+            MovePullDown(bar, menu, 1);
             break;
         case Key::Left:
         case Key::Right:
@@ -108,71 +105,75 @@ bool ChooseInPullDown(int menu) {
     }
 }
 
-void RunCommand(int menu, int item) {
+void RunCommand(App& app, int menu, int item, const ScreenHooks& hooks) {
+    Session& session = app.session;
     if (menu == 0) {
         if (item == 0) {
-            ChangeDirectory();
+            ChangeDirectory(session, hooks);
         } else if (item == 1) {
-            SelectFile();
+            SelectFile(session, hooks);
         } else {
-            ViewFile();
+            ViewFile(session, hooks);
         }
         return;
     }
     // The items stand in the order of the scales.
-    EvaluateSample(static_cast<lexoma::Scale>(item));
+    EvaluateSample(session, static_cast<lexoma::Scale>(item), hooks);
     ClearReportFields();
 }
 } // namespace
 
-void DrawPullDown(int menu) {
+void DrawPullDown(const MenuBarState& bar, int menu) {
     int column = PullDownColumn(menu);
     DrawFrame(4, column - 1, 5, 20, ColorScheme.FrameAttr, SingleFrame);
     FillArea(5, column, 3, 18, ColorScheme.PanelAttr, ' ');
     for (int item = 0; item < 3; ++item) {
         WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
     }
-    WriteAt(5 + PullDownItem, column, ColorScheme.MenuSelectAttr,
-            PullDownLabel(menu, PullDownItem));
+    WriteAt(5 + bar.pullDownItem, column, ColorScheme.MenuSelectAttr,
+            PullDownLabel(menu, bar.pullDownItem));
 }
 
-void RunPullDown(int menu) {
-    ProgramStateRecord& state = ProgramState;
-    state.PullDownOpen = true;
-    PullDownItem = 0;
+void RunPullDown(App& app, int menu) {
+    MenuBarState& bar = app.bar;
+    const ScreenHooks hooks = HooksFor(app);
+    bar.pullDownOpen = true;
+    bar.pullDownItem = 0;
     ShowEscContinueLabel();
-    SaveArea(2, 1, 8, 80, PullDownSaveBuffer);
+    ScreenBuffer covered;
+    SaveArea(2, 1, 8, 80, covered);
     while (true) {
-        WriteAt(2, PullDownColumn(menu), ColorScheme.MenuAttr, MenuBarLabels[state.MenuBarPos]);
-        DrawPullDown(menu);
-        if (!ChooseInPullDown(menu)) {
-            state.PullDownOpen = false;
-            state.MenuBarPos = static_cast<uint8_t>(menu);
-            RestoreArea(2, 1, 8, 80, PullDownSaveBuffer);
+        WriteAt(2, PullDownColumn(menu), ColorScheme.MenuAttr, MenuBarLabels[bar.position]);
+        DrawPullDown(bar, menu);
+        if (!ChooseInPullDown(bar, menu, hooks)) {
+            bar.pullDownOpen = false;
+            bar.position = static_cast<uint8_t>(menu);
+            RestoreArea(2, 1, 8, 80, covered);
             ShowEscQuitLabel();
             return;
         }
-        RestoreArea(2, 1, 8, 80, PullDownSaveBuffer);
-        RunCommand(menu, PullDownItem);
+        RestoreArea(2, 1, 8, 80, covered);
+        RunCommand(app, menu, bar.pullDownItem, hooks);
     }
 }
 
-void RunMenuBar() {
-    if (!ChooseOnBar()) {
+void RunMenuBar(App& app) {
+    const ScreenHooks hooks = HooksFor(app);
+    if (!ChooseOnBar(app, hooks)) {
         return;
     }
-    switch (ProgramState.MenuBarPos) {
+    switch (app.bar.position) {
     case 0:
-        RunPullDown(0);
+        RunPullDown(app, 0);
         break;
     case 1:
-        RunPullDown(1);
+        RunPullDown(app, 1);
         break;
     case 2:
-        ShowHelp(MenuHelp);
+        ShowHelp(MenuHelp, hooks);
         break;
     default:
-        ConfirmQuit();
+        ConfirmQuit(app.bar);
         break;
     }
 }

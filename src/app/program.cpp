@@ -3,53 +3,48 @@
 #include "app/main_screen.h"
 #include "app/menus.h"
 #include "app/quit.h"
-#include "app/state.h"
 #include "documents/select_file.h"
 #include "screen/backend.h"
 #include "screen/color_scheme.h"
 #include "screen/console.h"
 #include "screen/text_screen.h"
 
-void StartUp() {
-    ResetProgramState();
+void StartUp(App& app) {
+    CloseTextFile(app.session.SampleFile);
+    app = App{};
     InitScreen();
     SelectMonoDisplay(TextScreen.DisplayType);
     ChooseColorScheme();
-    ProgramState.FileMask.clear();
-    RefreshDirectory(ProgramState);
+    RefreshDirectory(app.session);
     SetCursorVisibility(CursorHidden);
     ConsoleAttr = 15;
-    ProgramState.SavedTextAttr = ConsoleAttr;
-    ProgramState.MenuBarPos = 0;
-    ProgramState.FileSelected = false;
-    ProgramState.PullDownOpen = false;
+    app.startAttr = ConsoleAttr;
     SetConsoleWindow(1, 1, 25, 80);
-    DrawMainScreen();
+    DrawMainScreen(app.session);
 }
 
-void MainLoop() {
+void MainLoop(App& app) {
     do {
-        RunMenuBar();
-    } while (!ProgramState.QuitRequested);
+        RunMenuBar(app);
+    } while (!app.bar.quitRequested);
 }
 
-void Shutdown() {
-    if (TextFileIsOpen(ProgramState.SampleFile)) {
-        CloseTextFile(ProgramState.SampleFile);
-    }
+void Shutdown(App& app) {
+    CloseTextFile(app.session.SampleFile);
     ShowClosingScreen();
     SetConsoleCursor(21, 1);
     SetCursorShape(TextScreen.StartupCursorShape);
-    ConsoleAttr = ProgramState.SavedTextAttr & 0xFF;
+    ConsoleAttr = app.startAttr & 0xFF;
     BackendShutdown(21, 1);
 }
 
 int RunProgram(const std::string& startDocument) {
-    StartUp();
+    App app;
+    StartUp(app);
     if (!startDocument.empty()) {
-        SelectFileByName(startDocument);
+        SelectFileByName(app.session, startDocument, HooksFor(app));
     }
-    MainLoop();
-    Shutdown();
+    MainLoop(app);
+    Shutdown(app);
     return 0;
 }

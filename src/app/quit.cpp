@@ -1,7 +1,6 @@
 #include "app/quit.h"
 
 #include "app/main_screen.h"
-#include "app/state.h"
 #include "screen/boxes.h"
 #include "screen/color_scheme.h"
 #include "screen/console.h"
@@ -18,23 +17,22 @@ const char* const ClosingLines[6] = {
     "Thank you for using Lexoma",
 };
 
-void ConfirmQuit() {
-    ProgramStateRecord& state = ProgramState;
-    uint8_t saved = state.MenuBarPos;
+void ConfirmQuit(MenuBarState& bar) {
+    uint8_t saved = bar.position;
     WriteBarItem(saved, ColorScheme.MenuAttr);
-    state.MenuBarPos = 3;
+    bar.position = 3;
     WriteBarItem(3, ColorScheme.MenuSelectAttr);
     ConsoleBell();
     uint8_t answer = ChoiceBox(8, ColorScheme.NoticeFrameAttr, ColorScheme.NoticeTextAttr, 2, 'Y',
                                'N', 0xFF, DoubleFrame, "Do you want to quit Lexoma?");
     if (answer == 'Y' || answer == 'y') {
-        state.QuitRequested = true;
+        bar.quitRequested = true;
         return;
     }
     WriteBarItem(3, ColorScheme.MenuAttr);
-    state.MenuBarPos = saved;
+    bar.position = saved;
     WriteBarItem(saved, ColorScheme.MenuSelectAttr);
-    state.QuitRequested = false;
+    bar.quitRequested = false;
 }
 
 void ShowClosingScreen() {

@@ -1,7 +1,9 @@
 #pragma once
 
-// Asks "Do you want to quit Lexoma?"; sets QuitRequested on a yes.
-void ConfirmQuit();
+#include "app/app.h"
+
+// Asks "Do you want to quit Lexoma?"; asks the bar to end the program on a yes.
+void ConfirmQuit(MenuBarState& bar);
 // The closing panel left on the screen when the program ends.
 void ShowClosingScreen();
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/main_screen.h"
-#include "app/state.h"
 #include "documents/line_editor.h"
 #include "files/directory.h"
 #include "screen/color_scheme.h"
@@ -27,9 +25,9 @@ std::string WithoutTrailingSlash(const std::string& path) {
     return path;
 }
 
-void DrawDirectoryBox() {
+void DrawDirectoryBox(ScreenBuffer& covered) {
     const ColorSchemeRecord& cs = ColorScheme;
-    SaveArea(9, 7, 9, 68, ProgramState.MessageSaveBuffer);
+    SaveArea(9, 7, 9, 68, covered);
     DrawFrame(9, 7, 9, 68, cs.HelpFrameAttr, DoubleFrame);
     FillArea(10, 8, 7, 66, cs.HelpFrameAttr, ' ');
     WriteCentered(11, 2, 80, cs.HelpFrameAttr, DirectoryPrompt);
@@ -39,46 +37,46 @@ void DrawDirectoryBox() {
 
 // The platform's directory with its final "/", leaving FileMask, FileSpec
 // and the status line as they are.
-void TakePlatformDirectory() {
-    std::string path = CurrentDirectoryPath();
+void TakePlatformDirectory(Session& session) {
+    std::string path = CurrentDirectoryPath(session.LastKnownDirectory);
     if (path.back() != '/') {
         path += '/';
     }
-    ProgramState.CurrentDir = path;
+    session.CurrentDir = path;
 }
 } // namespace
 
-void ChangeDirectory() {
-    ProgramStateRecord& state = ProgramState;
+void ChangeDirectory(Session& session, const ScreenHooks& hooks) {
     SetCursorVisibility(CursorShown);
     SetCursorShape(TextScreen.NormalCursorShape);
-    DrawDirectoryBox();
-    const std::string saved = WithoutTrailingSlash(state.CurrentDir);
+    ScreenBuffer covered;
+    DrawDirectoryBox(covered);
+    const std::string saved = WithoutTrailingSlash(session.CurrentDir);
     // A directory deeper than the limit is still shown whole and can be
     // entered again.
-    Key ending = EditLine(state.CurrentDir, 60, 11, 14,
-                          std::max(PathLimit, static_cast<int>(state.CurrentDir.size())));
+    Key ending = EditLine(session.CurrentDir, 60, 11, 14,
+                          std::max(PathLimit, static_cast<int>(session.CurrentDir.size())), hooks);
     SetCursorVisibility(CursorHidden);
-    RestoreArea(9, 7, 9, 68, state.MessageSaveBuffer);
-    state.CurrentDir = WithoutTrailingSlash(state.CurrentDir);
-    bool failed = ShowIoFailure(SetCurrentDirectory(state.CurrentDir), state);
+    RestoreArea(9, 7, 9, 68, covered);
+    session.CurrentDir = WithoutTrailingSlash(session.CurrentDir);
+    bool failed = ShowIoFailure(SetCurrentDirectory(session.CurrentDir), session);
     if (ending == Key::Escape) {
         if (failed) {
-            state.CurrentDir += '/';
+            session.CurrentDir += '/';
         } else {
             // A typed relative path or "~" would otherwise be taken again
             // from the new directory by the next search.
-            TakePlatformDirectory();
+            TakePlatformDirectory(session);
         }
     } else if (failed) {
-        state.CurrentDir = saved;
+        session.CurrentDir = saved;
         // Nothing can be done about a previous directory that has gone
         // meanwhile: the refresh finds its nearest parent, and the failure is
         // not shown.
         SetCurrentDirectory(saved);
-        RefreshDirectory(state);
+        RefreshDirectory(session);
     } else {
-        RefreshDirectory(state);
+        RefreshDirectory(session);
     }
-    WriteStatusLine();
+    RunHook(hooks.statusChanged);
 }

@@ -1,3 +1,8 @@
+// The Change Directory command: a new current directory typed into the
+// directory box.
 #pragma once
 
-void ChangeDirectory();
+#include "files/session.h"
+#include "screen/screen_hooks.h"
+
+void ChangeDirectory(Session& session, const ScreenHooks& hooks);

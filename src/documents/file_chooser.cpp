@@ -1,6 +1,5 @@
 #include "documents/file_chooser.h"
 
-#include "app/state.h"
 #include "documents/file_finder.h"
 #include "files/directory.h"
 #include "files/text_file.h"
@@ -13,28 +12,31 @@
 #include "screen/text_screen.h"
 
 const std::string MoreMarker = " \x19 [MORE] \x19 ";
-ChooserRecord Chooser;
 
 namespace {
 constexpr int16_t LastLine = 12, LastSlotColumn = 46;
 
-int16_t Slot() {
-    return static_cast<int16_t>((Chooser.SlotColumn - 1) / 15);
+int16_t Slot(const ChooserRecord& ch) {
+    return static_cast<int16_t>((ch.SlotColumn - 1) / 15);
 }
 
-void WriteName(int index, int line, int slotColumn, int attr) {
-    WriteAt(5 + line, 11 + slotColumn, attr, ListName(*FileList[index]));
+int16_t Count(const ChooserRecord& ch) {
+    return ch.List->Count;
 }
 
-void Unhighlight(int line) {
-    WriteName(Chooser.Current, line, Chooser.SlotColumn, ColorScheme.ListAttr);
+void WriteName(const ChooserRecord& ch, int index, int line, int slotColumn, int attr) {
+    WriteAt(5 + line, 11 + slotColumn, attr, ListName(*ch.List->Entries[index]));
+}
+
+void Unhighlight(const ChooserRecord& ch, int line) {
+    WriteName(ch, ch.Current, line, ch.SlotColumn, ColorScheme.ListAttr);
 }
 
 // A whole list row on one window line, each name padded to its slot.
-void WriteListRow(int line, int first, int last) {
+void WriteListRow(const ChooserRecord& ch, int line, int first, int last) {
     for (int index = first; index <= last; ++index) {
         int slot = index - first;
-        std::string name = ListName(*FileList[index]);
+        std::string name = ListName(*ch.List->Entries[index]);
         name.append((slot < 3 ? 15 : 12) - name.size(), ' ');
         WriteAt(5 + line, 12 + 15 * slot, ColorScheme.ListAttr, name);
     }
@@ -44,15 +46,27 @@ void ScrollList(char direction) {
     ScrollWindow(direction, 12, 6, 57, 12, 1, ColorScheme.ListAttr);
 }
 
-void MoveUp() {
-    ChooserRecord& ch = Chooser;
+// The list row above the highlighted one, on window line 1.
+void DrawRowAbove(const ChooserRecord& ch) {
+    int first = ch.Current - Slot(ch) - 4;
+    WriteListRow(ch, 1, first, first + 3);
+}
+
+// The list row below the highlighted one, on window line 12.
+void DrawRowBelow(const ChooserRecord& ch) {
+    int first = ch.Current - Slot(ch) + 4;
+    int more = Count(ch) - first > 3 ? 3 : Count(ch) - first - 1;
+    WriteListRow(ch, LastLine, first, first + more);
+}
+
+void MoveUp(ChooserRecord& ch) {
     if (ch.Line == 1 && ch.Current > 3) {
-        Unhighlight(ch.Line);
+        Unhighlight(ch, ch.Line);
         ScrollList('D');
-        DrawRowAbove();
+        DrawRowAbove(ch);
         ch.Current -= 4;
     } else if (ch.Line > 1) {
-        Unhighlight(ch.Line);
+        Unhighlight(ch, ch.Line);
         --ch.Line;
         ch.Current -= 4;
     } else {
@@ -60,23 +74,22 @@ void MoveUp() {
     }
 }
 
-void MoveDown() {
-    ChooserRecord& ch = Chooser;
-    int16_t s = Slot();
-    if (ch.Line == LastLine && ch.Current + 4 <= FileCount - 1) {
-        Unhighlight(ch.Line);
+void MoveDown(ChooserRecord& ch) {
+    int16_t s = Slot(ch);
+    if (ch.Line == LastLine && ch.Current + 4 <= Count(ch) - 1) {
+        Unhighlight(ch, ch.Line);
         ScrollList('U');
-        DrawRowBelow();
+        DrawRowBelow(ch);
         ch.Current += 4;
-    } else if (ch.Line == LastLine && s > 0 && ch.Current - s + 4 <= FileCount - 1) {
+    } else if (ch.Line == LastLine && s > 0 && ch.Current - s + 4 <= Count(ch) - 1) {
         // The next row is shorter: its first entry is taken.
-        Unhighlight(ch.Line);
+        Unhighlight(ch, ch.Line);
         ScrollList('U');
-        DrawRowBelow();
+        DrawRowBelow(ch);
         ch.Current = static_cast<int16_t>(ch.Current - s + 4);
         ch.SlotColumn = 1;
-    } else if (ch.Line < LastLine && ch.Current + 4 <= FileCount - 1) {
-        Unhighlight(ch.Line);
+    } else if (ch.Line < LastLine && ch.Current + 4 <= Count(ch) - 1) {
+        Unhighlight(ch, ch.Line);
         ++ch.Line;
         ch.Current += 4;
     } else {
@@ -84,19 +97,18 @@ void MoveDown() {
     }
 }
 
-void MoveRight() {
-    ChooserRecord& ch = Chooser;
-    if (ch.Current >= FileCount - 1) {
+void MoveRight(ChooserRecord& ch) {
+    if (ch.Current >= Count(ch) - 1) {
         Beep();
         return;
     }
     bool scrolled = ch.Line == LastLine && ch.SlotColumn == LastSlotColumn;
     if (scrolled) {
         ScrollList('U');
-        DrawRowBelow();
+        DrawRowBelow(ch);
     }
     // After the scroll the name stands one line higher.
-    Unhighlight(scrolled ? ch.Line - 1 : ch.Line);
+    Unhighlight(ch, scrolled ? ch.Line - 1 : ch.Line);
     if (ch.SlotColumn < LastSlotColumn) {
         ch.SlotColumn += 15;
     } else {
@@ -108,16 +120,15 @@ void MoveRight() {
     ++ch.Current;
 }
 
-void MoveLeft() {
-    ChooserRecord& ch = Chooser;
+void MoveLeft(ChooserRecord& ch) {
     if (ch.Current == 0) {
         Beep();
         return;
     }
-    Unhighlight(ch.Line);
+    Unhighlight(ch, ch.Line);
     if (ch.Line == 1 && ch.SlotColumn == 1) {
         ScrollList('D');
-        DrawRowAbove();
+        DrawRowAbove(ch);
         ch.SlotColumn = LastSlotColumn;
     } else if (ch.SlotColumn > 1) {
         ch.SlotColumn -= 15;
@@ -129,9 +140,8 @@ void MoveLeft() {
 }
 
 // Keeps the more-marker true to what lies below the window, then highlights.
-void AfterKey() {
-    ChooserRecord& ch = Chooser;
-    if (FileCount > 48) {
+void AfterKey(ChooserRecord& ch) {
+    if (Count(ch) > 48) {
         int n = ch.Current / 4 + 1;
         if (ch.Line == LastLine && n == ch.ListRowTotal) {
             FillArea(18, 30, 1, 20, ColorScheme.FrameAttr, 0xC4);
@@ -139,28 +149,28 @@ void AfterKey() {
             WriteCentered(18, 1, 80, ColorScheme.FrameAttr, MoreMarker);
         }
     }
-    WriteName(ch.Current, ch.Line, ch.SlotColumn, ColorScheme.ListSelectAttr);
+    WriteName(ch, ch.Current, ch.Line, ch.SlotColumn, ColorScheme.ListSelectAttr);
 }
 
 // Enter is acted on by the caller once the highlight is drawn.
-void ActOnKey(Key key) {
+void ActOnKey(ChooserRecord& ch, Key key, const ScreenHooks& hooks) {
     switch (key) {
     case Key::Enter:
         break;
     case Key::F1:
-        ShowHelp(MenuHelp);
+        ShowHelp(MenuHelp, hooks);
         break;
     case Key::Up:
-        MoveUp();
+        MoveUp(ch);
         break;
     case Key::Down:
-        MoveDown();
+        MoveDown(ch);
         break;
     case Key::Right:
-        MoveRight();
+        MoveRight(ch);
         break;
     case Key::Left:
-        MoveLeft();
+        MoveLeft(ch);
         break;
     default:
         Beep();
@@ -169,8 +179,7 @@ void ActOnKey(Key key) {
 }
 } // namespace
 
-void OpenChosenFile(const std::string& name) {
-    ProgramStateRecord& state = ProgramState;
+void OpenChosenFile(Session& state, const std::string& name) {
     state.FileSpec = state.CurrentDir + name;
     if (TextFileIsOpen(state.SampleFile)) {
         CloseTextFile(state.SampleFile);
@@ -180,31 +189,21 @@ void OpenChosenFile(const std::string& name) {
     state.FileSelected = !ShowIoFailure(ResetTextFile(state.SampleFile), state);
 }
 
-void DrawRowAbove() {
-    int first = Chooser.Current - Slot() - 4;
-    WriteListRow(1, first, first + 3);
-}
-
-void DrawRowBelow() {
-    int first = Chooser.Current - Slot() + 4;
-    int more = FileCount - first > 3 ? 3 : FileCount - first - 1;
-    WriteListRow(LastLine, first, first + more);
-}
-
-void ChooseFromList() {
-    ProgramStateRecord& state = ProgramState;
-    Chooser = ChooserRecord{0, 1, 1, static_cast<int16_t>((FileCount + 2) / 4)};
-    WriteName(0, 1, 1, ColorScheme.ListSelectAttr);
+void ChooseFromList(Session& state, const FileListing& list, const ScreenHooks& hooks) {
+    ChooserRecord ch;
+    ch.List = &list;
+    ch.ListRowTotal = static_cast<int16_t>((list.Count + 2) / 4);
+    WriteName(ch, 0, 1, 1, ColorScheme.ListSelectAttr);
     while (true) {
         Key key = ReadKey();
         if (key == Key::Escape) {
             state.FileSpec = state.CurrentDir + state.FileMask;
             return;
         }
-        ActOnKey(key);
-        AfterKey();
+        ActOnKey(ch, key, hooks);
+        AfterKey(ch);
         if (key == Key::Enter) {
-            OpenChosenFile(FileList[Chooser.Current]->Name);
+            OpenChosenFile(state, list.Entries[ch.Current]->Name);
             return;
         }
     }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "documents/file_finder.h"
+#include "files/session.h"
+#include "screen/screen_hooks.h"
+
 extern const std::string MoreMarker;
 
 // The running chooser: the highlighted entry, its slot column (1, 16, 31 or
@@ -14,18 +18,13 @@ struct ChooserRecord {
     int16_t SlotColumn = 1;
     int16_t Line = 1;
     int16_t ListRowTotal = 0;
+    const FileListing* List = nullptr;
 };
 
-extern ChooserRecord Chooser;
-
-// Runs the key loop over FileList until Enter (the highlighted file is
+// Runs the key loop over the list until Enter (the highlighted file is
 // chosen and opened) or Esc.
-void ChooseFromList();
+void ChooseFromList(Session& session, const FileListing& list, const ScreenHooks& hooks);
 // Makes name, a file of CurrentDir, the chosen document: FileSpec names it,
 // SampleFile is opened on it and FileSelected says whether that worked (a
 // failure has shown its message).
-void OpenChosenFile(const std::string& name);
-// The list row above the highlighted one, on window line 1.
-void DrawRowAbove();
-// The list row below the highlighted one, on window line 12.
-void DrawRowBelow();
+void OpenChosenFile(Session& session, const std::string& name);

@@ -13,15 +13,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/state.h"
 #include "engine/display_text.h"
 #include "files/directory.h"
 #include "files/file_calls.h"
 #include "screen/console.h"
 
-FileEntry* FileList[MaxFiles] = {};
-int16_t FileCount = 0;
-ListOrderFunction ListOrder = nullptr;
+FileListing::~FileListing() {
+    FreeFileList(*this);
+}
 
 namespace {
 constexpr uint8_t ReadOnlyAttribute = 0x01, ArchiveAttribute = 0x20;
@@ -103,15 +102,15 @@ void Keep(std::vector<FileEntry>& kept, FileEntry&& entry) {
 }
 } // namespace
 
-void PrepareSearch() {
-    ProgramState.FileSpec = ProgramState.CurrentDir + "*.*";
-    ListOrder = NameBefore;
+void PrepareSearch(Session& session, FileListing& list) {
+    session.FileSpec = session.CurrentDir + "*.*";
+    list.Order = NameBefore;
 }
 
-IoFailure FindFiles() {
+IoFailure FindFiles(const Session& session, FileListing& list) {
     // A list left over from an earlier search is released, never leaked.
-    FreeFileList();
-    DIR* dir = OpenSearchDirectory(SearchDirectory(ProgramState.FileSpec));
+    FreeFileList(list);
+    DIR* dir = OpenSearchDirectory(SearchDirectory(session.FileSpec));
     IoResult readError = IoResult::Ok;
     int found = 0;
     std::vector<FileEntry> kept;
@@ -149,7 +148,7 @@ IoFailure FindFiles() {
         if (block == nullptr) {
             break;
         }
-        FileList[FileCount++] = block;
+        list.Entries[list.Count++] = block;
     }
     return IoFailure();
 }
@@ -166,35 +165,36 @@ bool NameBefore(const FileEntry& a, const FileEntry& b) {
     return a.Name.size() < b.Name.size();
 }
 
-void SortFiles() {
-    if (FileCount > 0 && ListOrder != nullptr) {
-        SortRange(0, static_cast<int16_t>(FileCount - 1));
+void SortFiles(FileListing& list) {
+    if (list.Count > 0 && list.Order != nullptr) {
+        SortRange(list, 0, static_cast<int16_t>(list.Count - 1));
     }
 }
 
-void SortRange(int16_t lo, int16_t hi) {
+void SortRange(FileListing& list, int16_t lo, int16_t hi) {
     int16_t i = lo;
     int16_t j = hi;
+    FileEntry** entries = list.Entries;
     // The pivot is one entry, whatever place it moves to.
-    const FileEntry* pivot = FileList[(lo + hi) / 2];
+    const FileEntry* pivot = entries[(lo + hi) / 2];
     do {
-        while (ListOrder(*FileList[i], *pivot)) {
+        while (list.Order(*entries[i], *pivot)) {
             ++i;
         }
-        while (ListOrder(*pivot, *FileList[j])) {
+        while (list.Order(*pivot, *entries[j])) {
             --j;
         }
         if (i <= j) {
-            std::swap(FileList[i], FileList[j]);
+            std::swap(entries[i], entries[j]);
             ++i;
             --j;
         }
     } while (i <= j);
     if (lo < j) {
-        SortRange(lo, j);
+        SortRange(list, lo, j);
     }
     if (i < hi) {
-        SortRange(i, hi);
+        SortRange(list, i, hi);
     }
 }
 
@@ -202,10 +202,10 @@ std::string ListName(const FileEntry& entry) {
     return FitDisplay(entry.Name, 12);
 }
 
-void ListFirstPage() {
-    int shown = std::min<int>(FileCount, 48);
+void ListFirstPage(const FileListing& list) {
+    int shown = std::min<int>(list.Count, 48);
     for (int k = 0; k < shown; ++k) {
-        std::string name = ListName(*FileList[k]);
+        std::string name = ListName(*list.Entries[k]);
         ConsoleWrite(name);
         if (k % 4 != 3) {
             ConsoleWrite(std::string(15 - name.size(), ' '));
@@ -216,10 +216,10 @@ void ListFirstPage() {
     }
 }
 
-void FreeFileList() {
-    for (int k = 0; k < FileCount; ++k) {
-        delete FileList[k];
-        FileList[k] = nullptr;
+void FreeFileList(FileListing& list) {
+    for (int k = 0; k < list.Count; ++k) {
+        delete list.Entries[k];
+        list.Entries[k] = nullptr;
     }
-    FileCount = 0;
+    list.Count = 0;
 }

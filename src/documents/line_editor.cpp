@@ -210,7 +210,7 @@ void PrepareForKey(const Field& f) {
 }
 
 // Acts on an extended key; false for one without a meaning here.
-bool ActOnExtendedKey(Field& f, Key key) {
+bool ActOnExtendedKey(Field& f, Key key, const ScreenHooks& hooks) {
     switch (key) {
     case Key::Delete:
         DeleteUnder(f);
@@ -241,7 +241,7 @@ bool ActOnExtendedKey(Field& f, Key key) {
         return true;
     case Key::F1:
         SetCursorVisibility(CursorHidden);
-        ShowHelp(DirectoryHelp);
+        ShowHelp(DirectoryHelp, hooks);
         SetCursorVisibility(CursorShown);
         return true;
     default:
@@ -254,7 +254,7 @@ std::string RepeatChar(char ch, int count) {
     return count < 1 ? std::string() : std::string(static_cast<size_t>(std::min(count, 60)), ch);
 }
 
-Key EditLine(std::string& text, int width, int x, int y, int limit) {
+Key EditLine(std::string& text, int width, int x, int y, int limit, const ScreenHooks& hooks) {
     Field f{text, width, x, y, limit, limit > width ? width - 1 : width, {}, 0, 0};
     const uint16_t rememberedAttr = ConsoleAttr;
     SetCursorPos(y, x);
@@ -267,7 +267,7 @@ Key EditLine(std::string& text, int width, int x, int y, int limit) {
         Key key = ReadKey();
         const uint8_t code = KeyCodeOf(key);
         if (IsExtended(key)) {
-            if (!ActOnExtendedKey(f, key)) {
+            if (!ActOnExtendedKey(f, key, hooks)) {
                 Beep();
             }
         } else if (code >= 32 && code <= 126) {

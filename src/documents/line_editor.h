@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/keys.h"
+#include "screen/screen_hooks.h"
 
 constexpr uint8_t FieldAttr = 0x70;
 constexpr uint8_t ShadeChar = 0xB0;
@@ -15,7 +16,8 @@ constexpr uint8_t ShadeChar = 0xB0;
 // scrolls sideways to keep the cursor in it, and "..." in its first cells
 // stands for the hidden start. A valid UTF-8 sequence is one cell; every
 // other byte is a cell of its own.
-Key EditLine(std::string& text, int width, int x, int y, int limit);
+// F1 opens the help page of the directory box, with the hooks.
+Key EditLine(std::string& text, int width, int x, int y, int limit, const ScreenHooks& hooks);
 
 // count copies of ch; empty for a count below 1, at most 60 characters.
 std::string RepeatChar(char ch, int count);

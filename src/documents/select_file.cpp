@@ -1,7 +1,5 @@
 #include "documents/select_file.h"
 
-#include "app/main_screen.h"
-#include "app/state.h"
 #include "documents/file_chooser.h"
 #include "documents/file_finder.h"
 #include "screen/boxes.h"
@@ -19,59 +17,58 @@ void DrawListWindow() {
     FillArea(6, 11, 12, 60, cs.ListAttr, ' ');
 }
 
-void ShowList() {
-    ProgramStateRecord& state = ProgramState;
-    SortFiles();
+void ShowList(Session& session, FileListing& list, const ScreenHooks& hooks) {
+    SortFiles(list);
     DrawListWindow();
-    state.SavedTextAttr = ConsoleAttr;
     ConsoleAttr = ColorScheme.ListAttr;
     SetConsoleWindow(6, 12, 17, 70);
-    ListFirstPage();
-    if (FileCount > 48) {
+    ListFirstPage(list);
+    if (list.Count > 48) {
         WriteCentered(18, 1, 80, ColorScheme.FrameAttr, MoreMarker);
     }
-    ChooseFromList();
+    ChooseFromList(session, list, hooks);
 }
 
 // The status line names the document, and messages name it by FileMask.
-void ShowChosenFile() {
-    ProgramStateRecord& state = ProgramState;
-    WriteStatusLine();
-    SplitPath(ProgramState, state.FileSpec);
-    state.FileMask = state.PathName + state.PathExt;
+void ShowChosenFile(Session& session, const ScreenHooks& hooks) {
+    RunHook(hooks.statusChanged);
+    SplitPath(session, session.FileSpec);
+    session.FileMask = session.PathName + session.PathExt;
 }
 } // namespace
 
-void SelectFile() {
-    ProgramStateRecord& state = ProgramState;
+void SelectFile(Session& session, const ScreenHooks& hooks) {
     const ColorSchemeRecord& cs = ColorScheme;
+    const uint16_t consoleAttr = ConsoleAttr;
     FillArea(7, 29, 1, 51, cs.PanelAttr, ' ');
     FillArea(10, 29, 1, 51, cs.PanelAttr, ' ');
-    SaveArea(2, 1, 23, 80, state.ScreenSaveBuffer);
-    SaveArea(10, 1, 6, 80, state.MessageSaveBuffer);
+    ScreenBuffer screen, notice;
+    SaveArea(2, 1, 23, 80, screen);
+    SaveArea(10, 1, 6, 80, notice);
     NoticeBox(11, cs.NoticeFrameAttr, cs.NoticeTextAttr + 0x80, "Please Wait...Finding Files",
               SingleFrame);
-    PrepareSearch();
+    FileListing list;
+    PrepareSearch(session, list);
     // A search that finds nothing says why in front of the notice.
-    bool failed = ShowIoFailure(FindFiles(), state);
-    RestoreArea(10, 1, 6, 80, state.MessageSaveBuffer);
-    if (FileCount > 0) {
-        ShowList();
+    bool failed = ShowIoFailure(FindFiles(session, list), session);
+    RestoreArea(10, 1, 6, 80, notice);
+    if (list.Count > 0) {
+        ShowList(session, list, hooks);
     } else if (!failed) {
         MessageBox(11, cs.ErrorFrameAttr, cs.ErrorTextAttr, SingleFrame, "No text files found!");
     }
-    ConsoleAttr = state.SavedTextAttr;
+    ConsoleAttr = consoleAttr;
     SetConsoleWindow(1, 1, 25, 80);
-    FreeFileList();
-    RestoreArea(2, 1, 23, 80, state.ScreenSaveBuffer);
-    if (state.FileSelected) {
-        ShowChosenFile();
+    FreeFileList(list);
+    RestoreArea(2, 1, 23, 80, screen);
+    if (session.FileSelected) {
+        ShowChosenFile(session, hooks);
     }
 }
 
-void SelectFileByName(const std::string& name) {
-    OpenChosenFile(name);
-    if (ProgramState.FileSelected) {
-        ShowChosenFile();
+void SelectFileByName(Session& session, const std::string& name, const ScreenHooks& hooks) {
+    OpenChosenFile(session, name);
+    if (session.FileSelected) {
+        ShowChosenFile(session, hooks);
     }
 }

@@ -1,8 +1,13 @@
+// The Select File command: the documents of the current directory found,
+// listed and one of them chosen.
 #pragma once
 
 #include <string>
 
-void SelectFile();
+#include "files/session.h"
+#include "screen/screen_hooks.h"
+
+void SelectFile(Session& session, const ScreenHooks& hooks);
 // Chooses name, a file of the current directory, as Enter on it in the list
 // would, and shows it on the status line: the document given at start-up.
-void SelectFileByName(const std::string& name);
+void SelectFileByName(Session& session, const std::string& name, const ScreenHooks& hooks);

@@ -1,7 +1,5 @@
 #include "documents/view_file.h"
 
-#include "app/main_screen.h"
-#include "app/state.h"
 #include "engine/display_text.h"
 #include "engine/sample_reader.h"
 #include "files/text_file.h"
@@ -18,6 +16,7 @@ constexpr int LineLength = 76, ShownLines = 16;
 const std::string TitleLabel = "Evaluation Sample of ";
 
 struct SampleReading {
+    Session& session;
     int line = 0;
     int words = 0;
     uint8_t previous = 0; // the character read before, across line ends
@@ -26,8 +25,8 @@ struct SampleReading {
 
 // The end test reads ahead, so it may meet a read error as well.
 bool AtEnd(SampleReading& reading) {
-    bool atEnd = TextFileAtEnd(ProgramState.SampleFile);
-    if (ShowIoFailure(TakeFailure(ProgramState.SampleFile), ProgramState)) {
+    bool atEnd = TextFileAtEnd(reading.session.SampleFile);
+    if (ShowIoFailure(TakeFailure(reading.session.SampleFile), reading.session)) {
         reading.stopped = true;
         return true;
     }
@@ -37,7 +36,7 @@ bool AtEnd(SampleReading& reading) {
 // Reads one screen line: up to 76 characters read, a CR, an LF that does not
 // directly follow a CR, or the end of the file.
 std::string ReadScreenLine(SampleReading& reading) {
-    TextFile& file = ProgramState.SampleFile;
+    TextFile& file = reading.session.SampleFile;
     std::string buffer;
     for (int count = 1;; ++count) {
         if (PollKey() == Key::Escape) {
@@ -45,7 +44,7 @@ std::string ReadScreenLine(SampleReading& reading) {
             return buffer;
         }
         uint8_t ch = ReadTextByte(file);
-        if (ShowIoFailure(TakeFailure(file), ProgramState)) {
+        if (ShowIoFailure(TakeFailure(file), reading.session)) {
             reading.stopped = true;
             return buffer;
         }
@@ -67,8 +66,8 @@ std::string ReadScreenLine(SampleReading& reading) {
 
 // Reads and shows the screen lines; false when Esc or a read error ended
 // the reading early.
-bool ShowLines() {
-    SampleReading reading;
+bool ShowLines(Session& session) {
+    SampleReading reading{session};
     bool done = false;
     while (!done) {
         ++reading.line;
@@ -87,26 +86,26 @@ bool ShowLines() {
 
 } // namespace
 
-void ShowSample() {
-    ProgramStateRecord& state = ProgramState;
+void ShowSample(Session& session, const ScreenHooks& hooks) {
     const ColorSchemeRecord& cs = ColorScheme;
-    SaveArea(2, 1, 24, 80, state.ScreenSaveBuffer);
+    ScreenBuffer covered;
+    SaveArea(2, 1, 24, 80, covered);
     FillArea(5, 2, 17, 78, cs.PanelAttr, ' ');
     WriteAt(5, 3, cs.LabelAttr,
-            TitleLabel + FitDisplayTail(state.DocumentPath, LineLength - TitleLabel.size()));
-    if (!ShowLines()) {
-        RestoreArea(2, 1, 24, 80, state.ScreenSaveBuffer);
+            TitleLabel + FitDisplayTail(session.DocumentPath, LineLength - TitleLabel.size()));
+    if (!ShowLines(session)) {
+        RestoreArea(2, 1, 24, 80, covered);
         return;
     }
-    ShowEscContinueLabel();
-    WaitForEscape(EvaluationHelp);
-    RestoreArea(2, 1, 24, 80, state.ScreenSaveBuffer);
-    ShowEscQuitLabel();
+    RunHook(hooks.promptOpened);
+    WaitForEscape(EvaluationHelp, hooks);
+    RestoreArea(2, 1, 24, 80, covered);
+    RunHook(hooks.promptClosed);
 }
 
-void ViewFile() {
-    if (ShowIoFailure(ResetTextFile(ProgramState.SampleFile), ProgramState)) {
+void ViewFile(Session& session, const ScreenHooks& hooks) {
+    if (ShowIoFailure(ResetTextFile(session.SampleFile), session)) {
         return;
     }
-    ShowSample();
+    ShowSample(session, hooks);
 }

@@ -1,8 +1,11 @@
 // The viewer of the lines an evaluation would read.
 #pragma once
 
-// Reopens the chosen document from its start and shows it.
-void ViewFile();
+#include "files/session.h"
+#include "screen/screen_hooks.h"
+
+// Reopens the session's chosen document from its start and shows it.
+void ViewFile(Session& session, const ScreenHooks& hooks);
 // Shows the document's lines up to the one holding its 100th word, at most
 // sixteen, and waits for Esc.
-void ShowSample();
+void ShowSample(Session& session, const ScreenHooks& hooks);

@@ -9,10 +9,6 @@
 #include "files/file_calls.h"
 
 namespace {
-// The last directory known to be current, for the fall-back to its parents
-// once it has gone; empty until the first look.
-std::string lastKnownDirectory;
-
 std::string ReadCwd() {
     char* path = RetryInterrupted([] { return getcwd(nullptr, 0); },
                                   [](const char* result) { return result == nullptr; });
@@ -65,15 +61,15 @@ std::string StartingGuess() {
 }
 } // namespace
 
-std::string CurrentDirectoryPath() {
+std::string CurrentDirectoryPath(std::string& lastKnown) {
     std::string path = ReadCwd();
     if (!path.empty() && path[0] == '/') {
-        lastKnownDirectory = path;
+        lastKnown = path;
         return path;
     }
     // The current directory was removed: the nearest existing directory on
     // the way up from where it was becomes current.
-    std::string candidate = lastKnownDirectory.empty() ? StartingGuess() : lastKnownDirectory;
+    std::string candidate = lastKnown.empty() ? StartingGuess() : lastKnown;
     while (ChangeTo(candidate) != 0 && candidate != "/") {
         candidate = ParentOf(candidate);
     }
@@ -81,7 +77,7 @@ std::string CurrentDirectoryPath() {
     if (path.empty() || path[0] != '/') {
         path.assign(1, '/');
     }
-    lastKnownDirectory = path;
+    lastKnown = path;
     return path;
 }
 

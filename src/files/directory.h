@@ -6,9 +6,11 @@
 #include "files/io_failure.h"
 
 // The platform's current directory as a full path with "/" separators. When
-// it cannot be read (it was removed), the nearest existing parent is made
-// current and returned, finally "/".
-std::string CurrentDirectoryPath();
+// it cannot be read (it was removed), the nearest existing parent of where it
+// was is made current and returned, finally "/". lastKnown is the directory
+// last known to be current, which the caller keeps from one look to the next
+// (empty before the first); it is updated here.
+std::string CurrentDirectoryPath(std::string& lastKnown);
 
 // A path as the user means it: a leading "~" alone or before "/" stands for
 // the home directory, "~name" for that user's home when such a user exists.

@@ -13,7 +13,7 @@ void SplitPath(Session& session, const std::string& path) {
 }
 
 void RefreshDirectory(Session& session) {
-    session.CurrentDir = CurrentDirectoryPath();
+    session.CurrentDir = CurrentDirectoryPath(session.LastKnownDirectory);
     if (session.CurrentDir.empty() || session.CurrentDir.back() != '/') {
         session.CurrentDir += '/';
     }

@@ -19,6 +19,9 @@ struct Session {
     std::string DocumentPath;
     TextFile SampleFile;
     bool FileSelected = false;
+    // The directory last known to be current, for the fall-back to its
+    // parents once it has gone.
+    std::string LastKnownDirectory;
 };
 
 // Splits a path into PathDir (up to and including the last "/"), PathName (up

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/state.h"
 #include "engine/display_text.h"
 #include "engine/rating.h"
 #include "report/report_screen.h"
@@ -25,47 +24,45 @@ const std::string NotSelectedMessage = "File not selected!";
 constexpr size_t BoxMessageLimit = 70;
 
 void Refuse(const std::string& message) {
-    ProgramStateRecord& state = ProgramState;
-    SaveArea(CoveredRow, 1, CoveredRows, 80, state.MessageSaveBuffer);
+    ScreenBuffer covered;
+    SaveArea(CoveredRow, 1, CoveredRows, 80, covered);
     MessageBox(BoxRow, ColorScheme.ErrorFrameAttr, ColorScheme.ErrorTextAttr, SingleFrame, message);
-    RestoreArea(CoveredRow, 1, CoveredRows, 80, state.MessageSaveBuffer);
+    RestoreArea(CoveredRow, 1, CoveredRows, 80, covered);
 }
 
 // The path the document was opened with: FileSpec may since have been
 // turned back into a directory and "*.*" by a change of directory.
-const std::string& DocumentPath() {
-    const ProgramStateRecord& state = ProgramState;
-    return state.DocumentPath.empty() ? state.FileSpec : state.DocumentPath;
+std::string DocumentPath(const Session& session) {
+    return session.DocumentPath.empty() ? session.FileSpec : session.DocumentPath;
 }
 
-void ShowNotice() {
-    const ProgramStateRecord& state = ProgramState;
+void ShowNotice(const Session& session) {
     std::string name =
-        FitDisplay(state.PathName + state.PathExt, BoxMessageLimit - NoticeText.size());
+        FitDisplay(session.PathName + session.PathExt, BoxMessageLimit - NoticeText.size());
     NoticeBox(BoxRow, ColorScheme.NoticeFrameAttr, ColorScheme.NoticeTextAttr + BlinkBit,
               NoticeText + name, SingleFrame);
 }
 } // namespace
 
-void EvaluateSample(lexoma::Scale scale) {
-    ProgramStateRecord& state = ProgramState;
-    if (!state.FileSelected) {
+void EvaluateSample(Session& session, lexoma::Scale scale, const ScreenHooks& hooks) {
+    if (!session.FileSelected) {
         Refuse(NotSelectedMessage);
         return;
     }
-    if (ShowIoFailure(ResetTextFile(state.SampleFile), state)) {
+    if (ShowIoFailure(ResetTextFile(session.SampleFile), session)) {
         return;
     }
-    SaveArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
-    SplitPath(ProgramState, DocumentPath());
-    ShowNotice();
-    lexoma::engine::SampleCounts counts = ReadSample(state, scale);
-    RestoreArea(CoveredRow, 1, CoveredRows, 80, state.ScreenSaveBuffer);
+    ScreenBuffer covered;
+    SaveArea(CoveredRow, 1, CoveredRows, 80, covered);
+    SplitPath(session, DocumentPath(session));
+    ShowNotice(session);
+    lexoma::engine::SampleCounts counts = ReadSample(session, scale);
+    RestoreArea(CoveredRow, 1, CoveredRows, 80, covered);
 
     lexoma::Rating rating = lexoma::engine::RateReading(scale, counts);
     if (rating.outcome != lexoma::Outcome::Report) {
         Refuse(rating.message);
         return;
     }
-    ShowReport(rating, state.PathName + state.PathExt);
+    ShowReport(rating, session.PathName + session.PathExt, hooks);
 }

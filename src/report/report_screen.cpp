@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/main_screen.h"
-#include "app/state.h"
 #include "engine/display_text.h"
 #include "report/report_panel.h"
 #include "screen/color_scheme.h"
@@ -23,7 +21,8 @@ std::string ShownName(const std::string& name, const std::string& title) {
 }
 } // namespace
 
-void ShowReport(const lexoma::Rating& rating, const std::string& documentName) {
+void ShowReport(const lexoma::Rating& rating, const std::string& documentName,
+                const ScreenHooks& hooks) {
     const ColorSchemeRecord& cs = ColorScheme;
     ClearReportFields();
 
@@ -40,7 +39,7 @@ void ShowReport(const lexoma::Rating& rating, const std::string& documentName) {
 
     FillArea(BarRow, BarColumn, 1, rating.bar, cs.PanelAttr, MonoDisplay ? MonoBar : ColourBar);
 
-    ShowEscContinueLabel();
-    WaitForEscape(EvaluationHelp);
-    ShowEscQuitLabel();
+    RunHook(hooks.promptOpened);
+    WaitForEscape(EvaluationHelp, hooks);
+    RunHook(hooks.promptClosed);
 }

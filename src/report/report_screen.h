@@ -5,7 +5,9 @@
 #include <string>
 
 #include "lexoma/lexoma.h"
+#include "screen/screen_hooks.h"
 
 // Shows the report of a rating of the document named documentName, and
 // returns when the user presses Esc. The report stays on screen.
-void ShowReport(const lexoma::Rating& rating, const std::string& documentName);
+void ShowReport(const lexoma::Rating& rating, const std::string& documentName,
+                const ScreenHooks& hooks);

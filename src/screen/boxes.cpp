@@ -6,7 +6,6 @@
 #include "screen/text_screen.h"
 
 namespace {
-ScreenBuffer BoxSaveBuffer;
 
 struct BoxGeometry {
     int row, column, height, width;
@@ -41,7 +40,8 @@ void MessageBox(int row, int frameAttr, int textAttr, const FrameStyle& style,
                 const std::string& message) {
     std::string text = CutMessage(message);
     BoxGeometry box = Geometry(row, static_cast<int>(text.size()), 5, 30);
-    SaveArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    ScreenBuffer covered;
+    SaveArea(box.row, box.column, box.height, box.width, covered);
     DrawBox(box, frameAttr, textAttr, style, text);
     const std::string prompt = std::string(" \x10 ") + "Press Esc to continue" + " \x11 ";
     WriteCentered(box.row + 4, box.column, box.column + box.width, frameAttr, prompt);
@@ -57,7 +57,7 @@ void MessageBox(int row, int frameAttr, int textAttr, const FrameStyle& style,
             Beep();
         }
     } while (code != escape);
-    RestoreArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    RestoreArea(box.row, box.column, box.height, box.width, covered);
 }
 
 uint8_t ChoiceBox(int row, int frameAttr, int textAttr, int count, uint8_t key1, uint8_t key2,
@@ -70,7 +70,8 @@ uint8_t ChoiceBox(int row, int frameAttr, int textAttr, int count, uint8_t key1,
     }
     std::string text = CutMessage(message);
     BoxGeometry box = Geometry(row, static_cast<int>(text.size()), 7, 0);
-    SaveArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    ScreenBuffer covered;
+    SaveArea(box.row, box.column, box.height, box.width, covered);
     DrawBox(box, frameAttr, textAttr, style, text);
     int centre = box.column + box.width - box.width / 2;
     auto letter = [](uint8_t key) { return std::string(1, static_cast<char>(key)); };
@@ -97,7 +98,7 @@ uint8_t ChoiceBox(int row, int frameAttr, int textAttr, int count, uint8_t key1,
         }
         Beep();
     }
-    RestoreArea(box.row, box.column, box.height, box.width, BoxSaveBuffer);
+    RestoreArea(box.row, box.column, box.height, box.width, covered);
     return answer;
 }
 

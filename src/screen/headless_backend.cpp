@@ -3,12 +3,7 @@
 // dialog reached by mistake closes instead of hanging a script.
 #include "screen/backend.h"
 
-#include "screen/keyboard.h"
-
-void BackendInit() {
-    // No key is ever typed here: the sample reader's polls need not look.
-    KeyPollStride = 1 << 20;
-}
+void BackendInit() {}
 
 BackendDisplayInfo BackendDetectDisplay() {
     return BackendDisplayInfo{false};

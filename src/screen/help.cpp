@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_screen.h"
-#include "app/state.h"
 #include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/keyboard.h"
 #include "screen/text_screen.h"
 
 namespace {
-ScreenBuffer HelpSaveBuffer;
 
 struct HelpLine {
     int row;
@@ -84,14 +81,10 @@ const std::vector<HelpLine>* PageOf(HelpContext context) {
 
 } // namespace
 
-void ShowHelp(HelpContext context) {
-    ProgramStateRecord& state = ProgramState;
-    uint8_t savedItem = state.MenuBarPos;
-    WriteBarItem(savedItem, ColorScheme.MenuAttr);
-    state.MenuBarPos = 2;
-    WriteBarItem(2, ColorScheme.MenuSelectAttr);
-
-    SaveArea(6, 11, 15, 60, HelpSaveBuffer);
+void ShowHelp(HelpContext context, const ScreenHooks& hooks) {
+    RunHook(hooks.helpOpened);
+    ScreenBuffer covered;
+    SaveArea(6, 11, 15, 60, covered);
     DrawFrame(6, 11, 15, 60, ColorScheme.HelpFrameAttr, DoubleFrame);
     FillArea(7, 12, 13, 58, ColorScheme.HelpFrameAttr, ' ');
     WriteCentered(6, 11, 71, ColorScheme.HelpFrameAttr, " \x10 Help \x11 ");
@@ -101,7 +94,6 @@ void ShowHelp(HelpContext context) {
             WriteAt(line.row, line.column, attr, line.text);
         }
     }
-    ShowEscContinueLabel();
 
     // PgUp and PgDn are taken without a beep. Keys are compared by their
     // one-byte code, so "I" and "Q", which share theirs, are too.
@@ -114,16 +106,11 @@ void ShowHelp(HelpContext context) {
         }
     } while (code != escape);
 
-    RestoreArea(6, 11, 15, 60, HelpSaveBuffer);
-    if (!state.PullDownOpen) {
-        ShowEscQuitLabel();
-    }
-    WriteBarItem(state.MenuBarPos, ColorScheme.MenuAttr);
-    state.MenuBarPos = savedItem;
-    WriteBarItem(savedItem, ColorScheme.MenuSelectAttr);
+    RestoreArea(6, 11, 15, 60, covered);
+    RunHook(hooks.helpClosed);
 }
 
-void WaitForEscape(HelpContext context) {
+void WaitForEscape(HelpContext context, const ScreenHooks& hooks) {
     // Keys are compared by their one-byte code, so ";" opens the page as
     // F1 does.
     const uint8_t escape = KeyCodeOf(Key::Escape);
@@ -131,7 +118,7 @@ void WaitForEscape(HelpContext context) {
     do {
         code = KeyCodeOf(ReadKey());
         if (code == KeyCodeOf(Key::F1)) {
-            ShowHelp(context);
+            ShowHelp(context, hooks);
         }
         if (code != escape) {
             Beep();

@@ -2,9 +2,6 @@
 
 #include "screen/backend.h"
 
-int KeyPollStride = 1;
-int PollsUntilLook = 0;
-
 namespace {
 // The one place where what the keyboard reports becomes a key.
 Key Decoded(const KeyEvent& event) {
@@ -16,13 +13,9 @@ Key ReadKey() {
     return Decoded(BackendWaitKey());
 }
 
-Key LookForWaitingKey() {
+Key PollKey() {
     KeyEvent event;
-    if (!BackendPollKey(event)) {
-        PollsUntilLook = KeyPollStride - 1;
-        return Key::None;
-    }
-    return Decoded(event);
+    return BackendPollKey(event) ? Decoded(event) : Key::None;
 }
 
 void FlushKeys() {

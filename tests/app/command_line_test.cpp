@@ -8,8 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/app.h"
 #include "app/command_line.h"
-#include "app/state.h"
 #include "documents/select_file.h"
 #include "lexoma_version.h"
 #include "support/program_session.h"
@@ -186,9 +186,9 @@ TEST(CommandLine, AFileThatCannotBeReadIsRefusedBeforeTheScreen) {
 TEST(CommandLine, TheStartDocumentIsChosenAndRatedAtOnce) {
     ProgramSession session;
     session.dir.WriteFile("essay.txt", Prose);
-    SelectFileByName("essay.txt");
-    EXPECT_TRUE(ProgramState.FileSelected);
-    EXPECT_EQ(ProgramState.FileMask, "essay.txt");
+    SelectFileByName(TestSession(), "essay.txt", TestHooks());
+    EXPECT_TRUE(TestSession().FileSelected);
+    EXPECT_EQ(TestSession().FileMask, "essay.txt");
     EXPECT_TRUE(Holds(RowText(24), "Current File : " + session.dir.Join("essay.txt")))
         << RowText(24);
     ASSERT_TRUE(session.EvaluateCommand(0, {KeyEsc}));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/main_screen.h"
-#include "app/state.h"
 #include "support/screen_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/main_screen.h"
 #include "app/menus.h"
-#include "app/state.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -49,9 +49,9 @@ TEST_F(MenusTest, BarMovesWrapAroundBothWays) {
         QueueKey('n');
         QueueKey(13);
         QueueKey(27);
-        RunMenuBar();
+        RunMenuBar(TestApp());
         EXPECT_EQ(HighlightedBarItem(Scripted.frames.at(c.scans.size())), c.expected);
-        EXPECT_EQ(ProgramState.MenuBarPos, c.expected);
+        EXPECT_EQ(TestApp().bar.position, c.expected);
     }
 }
 
@@ -66,11 +66,11 @@ TEST_F(MenusTest, KeysWithoutMeaningOnTheBarBeep) {
     QueueExtended(Scan::PgDn);
     QueueKey(13); // Enter on " ESC=QUIT " asks to quit
     QueueKey('n');
-    RunMenuBar();
+    RunMenuBar(TestApp());
     EXPECT_EQ(CountSounds(Sound::Tone), 5);
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
-    EXPECT_FALSE(ProgramState.QuitRequested);
-    EXPECT_EQ(ProgramState.MenuBarPos, 3);
+    EXPECT_FALSE(TestApp().bar.quitRequested);
+    EXPECT_EQ(TestApp().bar.position, 3);
     EXPECT_EQ(AttrAt(2, 52), 0x3F);
     EXPECT_EQ(KeysLeft(), 0u);
 }
@@ -83,7 +83,7 @@ TEST_F(MenusTest, PullDownShowsAndRestores) {
     QueueExtended(Scan::Right);
     QueueKey('x'); // beeps
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     EXPECT_EQ(CountSounds(Sound::Tone), 1);
     const std::vector<Cell>& open = Scripted.frames.at(1);
     EXPECT_EQ(FrameText(open, 4, 6, 6), "\xDA");
@@ -100,7 +100,7 @@ TEST_F(MenusTest, PullDownShowsAndRestores) {
     // columns 62 to 65 blank, and the rest is as before.
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(TextAt(2, 52, 65), " ESC=QUIT     ");
-    EXPECT_FALSE(ProgramState.PullDownOpen);
+    EXPECT_FALSE(TestApp().bar.pullDownOpen);
 }
 
 TEST_F(MenusTest, EvaluatePullDownGeometryAndDownWraps) {
@@ -110,7 +110,7 @@ TEST_F(MenusTest, EvaluatePullDownGeometryAndDownWraps) {
     QueueExtended(Scan::Down);
     QueueExtended(Scan::Down);
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     const std::vector<Cell>& open = Scripted.frames.at(2);
     EXPECT_EQ(FrameText(open, 4, 21, 21), "\xDA");
     EXPECT_EQ(FrameText(open, 4, 40, 40), "\xBF");
@@ -118,7 +118,7 @@ TEST_F(MenusTest, EvaluatePullDownGeometryAndDownWraps) {
     EXPECT_EQ(FrameAttr(open, 5, 37), 0x3F);
     EXPECT_EQ(FrameAttr(open, 5, 38), 0x1E);
     EXPECT_EQ(FrameAttr(Scripted.frames.at(5), 5, 22), 0x3F);
-    EXPECT_EQ(ProgramState.MenuBarPos, 1);
+    EXPECT_EQ(TestApp().bar.position, 1);
 }
 
 TEST_F(MenusTest, ReportFieldsAreBlankWhenThePullDownComesBack) {
@@ -130,7 +130,7 @@ TEST_F(MenusTest, ReportFieldsAreBlankWhenThePullDownComesBack) {
     QueueKey(13); // READING EASE, whatever it says
     QueueKey(27); // closes its message, or the pull-down
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     const std::vector<Cell>& back = Scripted.frames.back();
     // Columns 29 to 40 of rows 6 and 7 lie under the pull-down again.
     EXPECT_EQ(FrameText(back, 6, 41, 79), std::string(39, ' '));
@@ -146,11 +146,11 @@ TEST_F(MenusTest, ReopeningAPullDownHighlightsItsFirstItem) {
     QueueExtended(Scan::Down);
     QueueExtended(Scan::Down);
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     Scripted.frames.clear();
     QueueKey(13);
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     EXPECT_EQ(FrameAttr(Scripted.frames.at(1), 5, 7), 0x3F);
     EXPECT_EQ(FrameAttr(Scripted.frames.at(1), 6, 7), 0x1E);
 }
@@ -159,9 +159,9 @@ TEST_F(MenusTest, EscThenYesEndsWithoutRunningAChoice) {
     QueueExtended(Scan::Right);
     QueueKey(27);
     QueueKey('y');
-    RunMenuBar();
-    EXPECT_TRUE(ProgramState.QuitRequested);
-    EXPECT_EQ(ProgramState.MenuBarPos, 3);
+    RunMenuBar(TestApp());
+    EXPECT_TRUE(TestApp().bar.quitRequested);
+    EXPECT_EQ(TestApp().bar.position, 3);
     EXPECT_EQ(KeysLeft(), 0u);
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/main_screen.h"
 #include "app/menus.h"
 #include "app/program.h"
 #include "app/quit.h"
-#include "app/state.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -19,9 +19,9 @@ TEST(Quit, RefusalPutsTheBarBackAsItWas) {
         QueueKey(13); // a refused question does not end the call: open EVALUATE
         QueueKey(27);
         Scripted.recordFrames = true;
-        RunMenuBar();
-        EXPECT_FALSE(ProgramState.QuitRequested);
-        EXPECT_EQ(ProgramState.MenuBarPos, 1);
+        RunMenuBar(TestApp());
+        EXPECT_FALSE(TestApp().bar.quitRequested);
+        EXPECT_EQ(TestApp().bar.position, 1);
         EXPECT_EQ(CountSounds(Sound::Bell), 1);
         EXPECT_EQ(CountSounds(Sound::Tone), 1);
         // While the question is open: " ESC=QUIT " highlighted, box at rows 8 to 14.
@@ -43,9 +43,9 @@ TEST(Quit, EnterOnQuitItemThenNoKeepsItHighlighted) {
     QueueExtended(Scan::Left);
     QueueKey(13);
     QueueKey('n');
-    RunMenuBar();
-    EXPECT_FALSE(ProgramState.QuitRequested);
-    EXPECT_EQ(ProgramState.MenuBarPos, 3);
+    RunMenuBar(TestApp());
+    EXPECT_FALSE(TestApp().bar.quitRequested);
+    EXPECT_EQ(TestApp().bar.position, 3);
     EXPECT_EQ(AttrAt(2, 52), 0x3F);
 }
 
@@ -54,8 +54,8 @@ TEST(Quit, WholeRunEndsOnTheClosingScreen) {
     QueueKey(27);
     QueueKey('y');
     QueueTypeAhead('z');
-    MainLoop();
-    Shutdown();
+    MainLoop(TestApp());
+    Shutdown(TestApp());
     EXPECT_TRUE(Scripted.shutDown);
     EXPECT_EQ(KeysLeft(), 0u); // the closing screen discards waiting keys
     EXPECT_EQ(TextScreen.CursorRow, 21);

@@ -8,10 +8,10 @@
 #include <random>
 #include <unistd.h>
 
+#include "app/app.h"
 #include "app/main_screen.h"
 #include "app/menus.h"
 #include "app/program.h"
-#include "app/state.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -80,18 +80,18 @@ TEST_F(RandomKeysTest, ProgramSurvivesAndRestoresEverything) {
             }
         }
         do {
-            RunMenuBar();
-            ASSERT_LE(ProgramState.MenuBarPos, 3);
-            ASSERT_FALSE(ProgramState.PullDownOpen);
-            if (!ProgramState.QuitRequested) {
+            RunMenuBar(TestApp());
+            ASSERT_LE(TestApp().bar.position, 3);
+            ASSERT_FALSE(TestApp().bar.pullDownOpen);
+            if (!TestApp().bar.quitRequested) {
                 ASSERT_TRUE(PanelsMatch(Snapshot(), baseline)) << "round " << round;
                 ASSERT_EQ(RowText(2), barText) << "round " << round;
                 for (int item = 0; item < 4; ++item) {
-                    uint8_t expected = item == ProgramState.MenuBarPos ? 0x3F : 0x1E;
+                    uint8_t expected = item == TestApp().bar.position ? 0x3F : 0x1E;
                     ASSERT_EQ(AttrAt(2, 7 + 15 * item), expected) << "round " << round;
                 }
             }
-        } while (!ProgramState.QuitRequested);
+        } while (!TestApp().bar.quitRequested);
         for (const std::vector<Cell>& frame : Scripted.frames) {
             if (!PanelsMatch(frame, baseline)) {
                 ++roundsThatOpenedSomething;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "documents/document_steps.h"
 #include "documents/file_finder.h"
 #include "engine/display_text.h"
@@ -68,8 +68,8 @@ TEST(BadDirectoryTest, OddNamesAreDrawnAsGlyphsAndOpenedByTheirBytes) {
         ASSERT_TRUE(session.ChooseFirst());
         ASSERT_EQ(session.Screens(), 1u);
         EXPECT_EQ(FrameText(session.Screen(), 6, 12, 23), c.listed);
-        ASSERT_TRUE(ProgramState.FileSelected);
-        EXPECT_EQ(ProgramState.SampleFile.path, path) << "the real bytes are opened";
+        ASSERT_TRUE(TestSession().FileSelected);
+        EXPECT_EQ(TestSession().SampleFile.path, path) << "the real bytes are opened";
 
         // Status line, viewer title and report name show glyphs only, and
         // a long path shows its end; the frames stay whole.
@@ -117,7 +117,7 @@ TEST(BadDirectoryTest, SpecialFilesAreNeverListedNorOpened) {
     ASSERT_TRUE(session.ChooseFirst());
     EXPECT_EQ(FrameText(session.Screen(), 6, 12, 70),
               "notes.txt" + std::string(50, ' ')); // nothing else on the line
-    EXPECT_EQ(ProgramState.SampleFile.path, session.dir.Join("notes.txt"));
+    EXPECT_EQ(TestSession().SampleFile.path, session.dir.Join("notes.txt"));
 
     // A directory of nothing but these holds no file at all.
     std::filesystem::remove(session.dir.Join("notes.txt"));
@@ -197,7 +197,7 @@ TEST(BadDirectoryTest, TheCurrentDirectoryRemovedWhileRunning) {
     ASSERT_TRUE(session.FileCommand(0, {KeyEnter, KeyEsc}));
     EXPECT_TRUE(session.Showed("Invalid Path!"));
     EXPECT_EQ(scratch::WorkingDirectory(), parent.path);
-    EXPECT_EQ(ProgramState.CurrentDir, parent.path + "/");
+    EXPECT_EQ(TestSession().CurrentDir, parent.path + "/");
     EXPECT_TRUE(Holds(RowText(24), "Current File : " + parent.path + "/*.*")) << RowText(24);
 }
 
@@ -249,15 +249,14 @@ TEST_F(HugeDirectoryTest, ListsTheNamesThatSortFirst) {
     keys.insert(keys.end(), 3, Ext | Scan::Right);
     keys.push_back(KeyEnter);
     ASSERT_TRUE(session.FileCommand(1, keys));
-    EXPECT_EQ(FileCount, 0) << "the list is released";
     const std::vector<Cell>& list = session.Screen();
     EXPECT_EQ(FrameText(list, 6, 12, 67),
               "f000000.txt    f000001.txt    f000002.txt    f000003.txt");
     EXPECT_EQ(FrameText(list, 17, 12, 67),
               "f000044.txt    f000045.txt    f000046.txt    f000047.txt");
     EXPECT_EQ(FrameText(list, 18, 35, 46), " \x19 [MORE] \x19 ");
-    EXPECT_EQ(ProgramState.SampleFile.path, directory + "/f000047.txt");
-    EXPECT_TRUE(ProgramState.FileSelected);
+    EXPECT_EQ(TestSession().SampleFile.path, directory + "/f000047.txt");
+    EXPECT_TRUE(TestSession().FileSelected);
 }
 
 } // namespace

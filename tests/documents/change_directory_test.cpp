@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "documents/change_directory.h"
 #include "documents/document_steps.h"
 #include "documents/line_editor.h"
@@ -38,7 +38,7 @@ class ChangeDirectoryTest : public ::testing::Test {
         setenv("HOME", dir.Join("home").c_str(), 1);
         Start(dir.path);
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetTestApp(); }
 
     void Start(const std::string& where) {
         scratch::ChangeWorkingDirectory(where);
@@ -53,7 +53,7 @@ class ChangeDirectoryTest : public ::testing::Test {
 TEST_F(ChangeDirectoryTest, BoxShowsTheCurrentDirectoryAndPutsTheScreenBack) {
     const std::vector<Cell> before = Snapshot();
     QueueKey(KeyEnter);
-    ChangeDirectory();
+    ChangeDirectory(TestSession(), TestHooks());
     ASSERT_EQ(Scripted.frames.size(), 1u);
     const std::vector<Cell>& frame = Scripted.frames[0];
     EXPECT_EQ(FrameText(frame, 9, 7, 8), "\xC9\xCD");
@@ -73,7 +73,7 @@ TEST_F(ChangeDirectoryTest, BoxShowsTheCurrentDirectoryAndPutsTheScreenBack) {
 
     EXPECT_FALSE(CursorIsVisible());
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(ProgramState.CurrentDir, current);
+    EXPECT_EQ(TestSession().CurrentDir, current);
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
 }
 
@@ -116,20 +116,20 @@ TEST_F(ChangeDirectoryTest, EnteredPathsChangeTheDirectoryOrFallBack) {
         Start(dir.path);
         const std::string statusBefore = StatusLine();
         QueueNewPath(resolve(c.typed), c.endKey);
-        ChangeDirectory();
+        ChangeDirectory(TestSession(), TestHooks());
 
         std::string expectedDirectory = c.directory == "ROOT" ? "/" : dir.path + c.directory;
         EXPECT_EQ(scratch::WorkingDirectory(), expectedDirectory);
-        EXPECT_EQ(ProgramState.CurrentDir, resolve(c.currentDir));
+        EXPECT_EQ(TestSession().CurrentDir, resolve(c.currentDir));
         if (c.specChanges) {
-            EXPECT_EQ(ProgramState.FileSpec, resolve(c.currentDir) + "*.*");
+            EXPECT_EQ(TestSession().FileSpec, resolve(c.currentDir) + "*.*");
         } else {
-            EXPECT_EQ(ProgramState.FileSpec, dir.path + "/*.*");
+            EXPECT_EQ(TestSession().FileSpec, dir.path + "/*.*");
             EXPECT_EQ(StatusLine(), statusBefore);
         }
-        EXPECT_EQ(ProgramState.FileMask, "*.*");
-        EXPECT_EQ(StatusLine().substr(0, 15 + ProgramState.FileSpec.size()),
-                  "Current File : " + ProgramState.FileSpec);
+        EXPECT_EQ(TestSession().FileMask, "*.*");
+        EXPECT_EQ(StatusLine().substr(0, 15 + TestSession().FileSpec.size()),
+                  "Current File : " + TestSession().FileSpec);
         EXPECT_EQ(CountSounds(Sound::Bell), c.message.empty() ? 0 : 1);
         if (!c.message.empty()) {
             EXPECT_TRUE(SomeFrameShows(c.message));
@@ -145,21 +145,21 @@ TEST_F(ChangeDirectoryTest, ADirectoryWithoutSearchPermissionIsRefused) {
         GTEST_SKIP() << "permission bits do not stop this user";
     }
     QueueNewPath("locked", KeyEnter);
-    ChangeDirectory();
+    ChangeDirectory(TestSession(), TestHooks());
     EXPECT_TRUE(SomeFrameShows("Access denied to File *.*"));
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
-    EXPECT_EQ(ProgramState.CurrentDir, dir.path + "/");
+    EXPECT_EQ(TestSession().CurrentDir, dir.path + "/");
 }
 
 TEST_F(ChangeDirectoryTest, AFailedFallBackLeavesNoOldFailureBehind) {
     dir.MakeDirectory("gone");
     Start(dir.Join("gone"));
-    ASSERT_EQ(ProgramState.CurrentDir, dir.Join("gone/"));
+    ASSERT_EQ(TestSession().CurrentDir, dir.Join("gone/"));
     rmdir(dir.Join("gone").c_str());
     QueueNewPath(dir.Join("nowhere"), KeyEnter);
-    ChangeDirectory();
+    ChangeDirectory(TestSession(), TestHooks());
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
-    EXPECT_EQ(ProgramState.CurrentDir, dir.path + "/");
+    EXPECT_EQ(TestSession().CurrentDir, dir.path + "/");
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
 }
 
@@ -171,12 +171,12 @@ TEST_F(ChangeDirectoryTest, APathLongerThanTheFieldIsEditedWhole) {
     ASSERT_GT(current.size(), 60u);
     QueueText("sub");
     QueueKey(KeyEnter);
-    ChangeDirectory();
+    ChangeDirectory(TestSession(), TestHooks());
     const std::vector<Cell>& first = Scripted.frames.at(0);
     EXPECT_EQ(FrameText(first, 14, 11, 69), "..." + current.substr(current.size() - 56));
     EXPECT_EQ(scratch::WorkingDirectory(), dir.Join(deep + "/sub"));
-    EXPECT_EQ(ProgramState.CurrentDir, current + "sub/");
-    EXPECT_EQ(ProgramState.FileSpec, current + "sub/*.*");
+    EXPECT_EQ(TestSession().CurrentDir, current + "sub/");
+    EXPECT_EQ(TestSession().FileSpec, current + "sub/*.*");
     std::string status = StatusLine();
     EXPECT_EQ(status.substr(0, 18), "Current File : ...");
     EXPECT_EQ(status.substr(status.size() - 8), "/sub/*.*");
@@ -184,7 +184,7 @@ TEST_F(ChangeDirectoryTest, APathLongerThanTheFieldIsEditedWhole) {
 }
 
 TEST_F(ChangeDirectoryTest, AChosenDocumentStaysOpenAcrossAChange) {
-    ProgramStateRecord& state = ProgramState;
+    Session& state = TestSession();
     state.DocumentPath = dir.Join("plain.txt");
     AssignTextFile(state.SampleFile, state.DocumentPath);
     ASSERT_FALSE(ResetTextFile(state.SampleFile).Failed());
@@ -192,7 +192,7 @@ TEST_F(ChangeDirectoryTest, AChosenDocumentStaysOpenAcrossAChange) {
     state.FileSpec = state.DocumentPath;
     state.FileMask = "plain.txt";
     QueueNewPath("sub", KeyEnter);
-    ChangeDirectory();
+    ChangeDirectory(TestSession(), TestHooks());
     EXPECT_TRUE(state.FileSelected);
     EXPECT_TRUE(TextFileIsOpen(state.SampleFile));
     EXPECT_EQ(ReadTextByte(state.SampleFile), 't');

@@ -4,5 +4,7 @@
 #include <string>
 #include <vector>
 
-// The names of FileList[0 .. FileCount - 1], in list order.
-std::vector<std::string> ListedNames();
+#include "documents/file_finder.h"
+
+// The names of the list's entries, in list order.
+std::vector<std::string> ListedNames(const FileListing& list);

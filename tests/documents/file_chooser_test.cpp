@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "documents/document_steps.h"
 #include "documents/file_chooser.h"
 #include "documents/file_finder.h"
@@ -85,7 +85,7 @@ class FileChooserTest : public ::testing::Test {
         StartScripted();
         Scripted.recordFrames = true;
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetTestApp(); }
 
     void MakeFiles(int count) {
         for (int k = 0; k < count; ++k) {
@@ -149,7 +149,7 @@ TEST_F(FileChooserTest, ArrowKeysFollowTheListRules) {
         Scripted.recordFrames = true;
         QueueKeys(c.keys);
         QueueKey(KeyEsc);
-        SelectFile();
+        SelectFile(TestSession(), TestHooks());
         ASSERT_EQ(KeysLeft(), 0u);
         ASSERT_EQ(Scripted.frames.size(), c.keys.size() + 1);
         const std::vector<Cell>& last = Scripted.frames.back();
@@ -180,7 +180,7 @@ TEST_F(FileChooserTest, ArrowKeysFollowTheListRules) {
 TEST_F(FileChooserTest, ListWindowLayout) {
     MakeFiles(3);
     QueueKey(KeyEsc);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     const std::vector<Cell>& frame = Scripted.frames.at(0);
     EXPECT_EQ(FrameText(frame, 5, 30, 51), " Select Document File ");
     EXPECT_EQ(FrameText(frame, 5, 10, 10), "\xDA");
@@ -199,16 +199,16 @@ TEST_F(FileChooserTest, EnterOpensTheHighlightedFileAndNamesItOnTheStatusLine) {
     QueueExtended(Scan::Right);
     QueueExtended(Scan::Down);
     QueueKey(KeyEnter);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
 
     const std::string path = dir.Join("f05.txt");
-    EXPECT_TRUE(ProgramState.FileSelected);
-    EXPECT_EQ(ProgramState.FileSpec, path);
-    EXPECT_EQ(ProgramState.DocumentPath, path);
-    EXPECT_EQ(ProgramState.FileMask, "f05.txt");
-    EXPECT_EQ(ProgramState.PathDir, dir.path + "/");
-    EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
-    EXPECT_EQ(ReadTextByte(ProgramState.SampleFile), 'S');
+    EXPECT_TRUE(TestSession().FileSelected);
+    EXPECT_EQ(TestSession().FileSpec, path);
+    EXPECT_EQ(TestSession().DocumentPath, path);
+    EXPECT_EQ(TestSession().FileMask, "f05.txt");
+    EXPECT_EQ(TestSession().PathDir, dir.path + "/");
+    EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
+    EXPECT_EQ(ReadTextByte(TestSession().SampleFile), 'S');
     EXPECT_EQ(TextAt(24, 7, 21 + static_cast<int>(path.size())), "Current File : " + path);
     EXPECT_EQ(AttrAt(24, 7), 0x1E);
     std::vector<Cell> after = Snapshot();
@@ -221,7 +221,6 @@ TEST_F(FileChooserTest, EnterOpensTheHighlightedFileAndNamesItOnTheStatusLine) {
             ASSERT_EQ(after[i], before[i]) << row << "," << column;
         }
     }
-    EXPECT_EQ(FileCount, 0);
 }
 
 TEST_F(FileChooserTest, EscLeavesTheChoiceAsItWas) {
@@ -229,24 +228,24 @@ TEST_F(FileChooserTest, EscLeavesTheChoiceAsItWas) {
     const std::vector<Cell> before = Snapshot();
     QueueExtended(Scan::Right);
     QueueKey(KeyEsc);
-    SelectFile();
-    EXPECT_FALSE(ProgramState.FileSelected);
-    EXPECT_FALSE(TextFileIsOpen(ProgramState.SampleFile));
-    EXPECT_EQ(ProgramState.FileSpec, dir.path + "/*.*");
-    EXPECT_EQ(ProgramState.FileMask, "*.*");
+    SelectFile(TestSession(), TestHooks());
+    EXPECT_FALSE(TestSession().FileSelected);
+    EXPECT_FALSE(TextFileIsOpen(TestSession().SampleFile));
+    EXPECT_EQ(TestSession().FileSpec, dir.path + "/*.*");
+    EXPECT_EQ(TestSession().FileMask, "*.*");
     EXPECT_EQ(Snapshot(), before);
 
     // With a document chosen, Esc keeps it and the status line names it again.
     QueueKey(KeyEnter);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     QueueExtended(Scan::Right);
     QueueKey(KeyEsc);
-    SelectFile();
-    EXPECT_TRUE(ProgramState.FileSelected);
-    EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
-    EXPECT_EQ(ProgramState.FileSpec, dir.Join("f00.txt"));
-    EXPECT_EQ(ProgramState.DocumentPath, dir.Join("f00.txt"));
-    EXPECT_EQ(ProgramState.FileMask, "f00.txt");
+    SelectFile(TestSession(), TestHooks());
+    EXPECT_TRUE(TestSession().FileSelected);
+    EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
+    EXPECT_EQ(TestSession().FileSpec, dir.Join("f00.txt"));
+    EXPECT_EQ(TestSession().DocumentPath, dir.Join("f00.txt"));
+    EXPECT_EQ(TestSession().FileMask, "f00.txt");
     EXPECT_NE(RowText(24).find("Current File : " + dir.Join("f00.txt")), std::string::npos);
 }
 
@@ -260,11 +259,11 @@ TEST_F(FileChooserTest, OtherKeysBeepAndHelpOpensFromTheList) {
     QueueKey(KeyEsc); // closes the help page
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     EXPECT_EQ(CountSounds(Sound::Tone), 4);
     EXPECT_TRUE(SomeFrameShows("Select a directory and/or file for text evalua-"));
     EXPECT_EQ(FindHighlight(Scripted.frames.back()).name, "f01.txt");
-    EXPECT_EQ(ProgramState.FileSpec, dir.Join("f01.txt"));
+    EXPECT_EQ(TestSession().FileSpec, dir.Join("f01.txt"));
 }
 
 TEST_F(FileChooserTest, LongAndHostileNamesAreShownAsGlyphsAndOpenedByTheirBytes) {
@@ -272,7 +271,7 @@ TEST_F(FileChooserTest, LongAndHostileNamesAreShownAsGlyphsAndOpenedByTheirBytes
     dir.WriteFile("abcdefghijk-second.txt", "second");
     dir.WriteFile("\x1b[2J\x07.txt", "bell");
     QueueKey(KeyEsc);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     const std::vector<Cell>& frame = Scripted.frames.at(0);
     EXPECT_EQ(FrameText(frame, 6, 12, 23), "?[2J?.txt   ");
     EXPECT_EQ(FrameText(frame, 6, 27, 38), "abcdefghijk~");
@@ -281,14 +280,14 @@ TEST_F(FileChooserTest, LongAndHostileNamesAreShownAsGlyphsAndOpenedByTheirBytes
     QueueExtended(Scan::Right);
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
-    SelectFile();
-    EXPECT_EQ(ProgramState.FileSpec, dir.Join("abcdefghijk-second.txt"));
-    EXPECT_EQ(ReadTextByte(ProgramState.SampleFile), 's');
+    SelectFile(TestSession(), TestHooks());
+    EXPECT_EQ(TestSession().FileSpec, dir.Join("abcdefghijk-second.txt"));
+    EXPECT_EQ(ReadTextByte(TestSession().SampleFile), 's');
 
     QueueKey(KeyEnter);
-    SelectFile();
-    EXPECT_EQ(ProgramState.FileSpec, dir.Join("\x1b[2J\x07.txt"));
-    EXPECT_TRUE(ProgramState.FileSelected);
+    SelectFile(TestSession(), TestHooks());
+    EXPECT_EQ(TestSession().FileSpec, dir.Join("\x1b[2J\x07.txt"));
+    EXPECT_TRUE(TestSession().FileSelected);
     EXPECT_NE(RowText(24).find("/?[2J?.txt"), std::string::npos);
     for (const Cell& cell : Snapshot()) {
         ASSERT_NE(cell.ch, 0x1B);
@@ -303,10 +302,10 @@ TEST_F(FileChooserTest, ALongPathIsOpenedWholeAndShownByItsEnd) {
     scratch::ChangeWorkingDirectory(dir.Join(deep));
     StartScripted();
     QueueKey(KeyEnter);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     const std::string path = dir.Join(deep + "/the-document.txt");
-    EXPECT_TRUE(ProgramState.FileSelected);
-    EXPECT_EQ(ProgramState.FileSpec, path);
+    EXPECT_TRUE(TestSession().FileSelected);
+    EXPECT_EQ(TestSession().FileSpec, path);
     std::string status = TextAt(24, 7, 79);
     EXPECT_EQ(status.substr(0, 18), "Current File : ...");
     EXPECT_EQ(status.substr(status.size() - 17), "/the-document.txt");
@@ -344,20 +343,20 @@ TEST_F(FileChooserTest, AFileThatCannotBeOpenedIsReportedAndNotSelected) {
         scratch::ChangeWorkingDirectory(own.path);
         StartScripted();
         Scripted.recordFrames = true;
-        PrepareSearch();
-        FindFiles();
-        SortFiles();
-        ASSERT_EQ(FileCount, 2);
+        FileListing list;
+        PrepareSearch(TestSession(), list);
+        FindFiles(TestSession(), list);
+        SortFiles(list);
+        ASSERT_EQ(list.Count, 2);
         c.spoil(own);
         QueueExtended(Scan::Right);
         QueueKey(KeyEnter);
-        ChooseFromList();
-        FreeFileList();
+        ChooseFromList(TestSession(), list, TestHooks());
         EXPECT_TRUE(SomeFrameShows(c.message));
-        EXPECT_FALSE(ProgramState.FileSelected);
-        EXPECT_FALSE(TextFileIsOpen(ProgramState.SampleFile));
-        EXPECT_EQ(ProgramState.FileSpec, own.Join("f01.txt"));
-        EXPECT_EQ(ProgramState.SampleFile.path, own.Join("f01.txt"));
+        EXPECT_FALSE(TestSession().FileSelected);
+        EXPECT_FALSE(TextFileIsOpen(TestSession().SampleFile));
+        EXPECT_EQ(TestSession().FileSpec, own.Join("f01.txt"));
+        EXPECT_EQ(TestSession().SampleFile.path, own.Join("f01.txt"));
     }
 }
 
@@ -368,14 +367,14 @@ TEST_F(FileChooserTest, ChoosingAgainClosesTheFirstDocument) {
                              std::filesystem::directory_iterator());
     };
     QueueKey(KeyEnter);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     auto withOne = openFiles();
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
-    SelectFile();
+    SelectFile(TestSession(), TestHooks());
     EXPECT_EQ(openFiles(), withOne);
-    EXPECT_EQ(ProgramState.SampleFile.path, dir.Join("f01.txt"));
-    EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
+    EXPECT_EQ(TestSession().SampleFile.path, dir.Join("f01.txt"));
+    EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
 }
 
 TEST_F(FileChooserTest, NothingToListShowsWhy) {
@@ -397,17 +396,17 @@ TEST_F(FileChooserTest, NothingToListShowsWhy) {
         scratch::ChangeWorkingDirectory(own.path);
         StartScripted();
         // A document chosen elsewhere stays chosen; the line then shows the mask.
-        ProgramState.FileSelected = true;
-        ProgramState.FileMask = "old.txt";
+        TestSession().FileSelected = true;
+        TestSession().FileMask = "old.txt";
         Scripted.recordFrames = true;
         const std::vector<Cell> before = Snapshot();
-        SelectFile();
+        SelectFile(TestSession(), TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         EXPECT_TRUE(SomeFrameShows(c.message));
         EXPECT_EQ(FrameShows(Scripted.frames[0], "\xC9"), c.errorBox);
         EXPECT_FALSE(SomeFrameShows("Select Document File"));
-        EXPECT_EQ(ProgramState.FileSpec, own.path + "/*.*");
-        EXPECT_EQ(ProgramState.FileMask, "*.*");
+        EXPECT_EQ(TestSession().FileSpec, own.path + "/*.*");
+        EXPECT_EQ(TestSession().FileMask, "*.*");
         EXPECT_NE(RowText(24).find("Current File : " + own.path + "/*.*"), std::string::npos);
         for (int row = 2; row <= 23; ++row) {
             EXPECT_EQ(RowText(row), FrameText(before, row, 1, 80)) << row;

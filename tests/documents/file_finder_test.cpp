@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "documents/document_steps.h"
 #include "documents/file_finder.h"
 #include "screen/console.h"
@@ -21,18 +21,17 @@ class FileFinderTest : public ::testing::Test {
     void SetUp() override {
         StartScripted();
         Scripted.recordFrames = true;
-        ProgramState.CurrentDir = dir.path + "/";
+        TestSession().CurrentDir = dir.path + "/";
     }
-    void TearDown() override { FreeFileList(); }
-
     // Searches the directory as Select File does and sorts what it found.
     std::vector<std::string> Search() {
-        PrepareSearch();
-        failure = FindFiles();
-        SortFiles();
-        return ListedNames();
+        PrepareSearch(TestSession(), list);
+        failure = FindFiles(TestSession(), list);
+        SortFiles(list);
+        return ListedNames(list);
     }
 
+    FileListing list;
     IoFailure failure;
 
     scratch::Directory dir;
@@ -102,7 +101,7 @@ TEST_F(FileFinderTest, SearchesThatFindNothingFailWithTheirMessage) {
          }) {
         ResetScripted();
         Scripted.recordFrames = true;
-        ProgramState.CurrentDir = c.currentDir;
+        TestSession().CurrentDir = c.currentDir;
         std::vector<std::string> listed = Search();
         EXPECT_TRUE(listed.empty()) << c.what;
         EXPECT_EQ(IoMessage(failure, "*.*", c.currentDir), c.message) << c.what;
@@ -117,10 +116,10 @@ TEST_F(FileFinderTest, UnreadableDirectoryIsReportedAsDenied) {
     if (access(dir.Join("locked").c_str(), R_OK) == 0) {
         GTEST_SKIP() << "permission bits do not stop this user";
     }
-    ProgramState.CurrentDir = dir.Join("locked/");
-    ProgramState.FileMask = "*.*";
+    TestSession().CurrentDir = dir.Join("locked/");
+    TestSession().FileMask = "*.*";
     EXPECT_TRUE(Search().empty());
-    EXPECT_EQ(IoMessage(failure, "*.*", ProgramState.CurrentDir), "Access denied to File *.*");
+    EXPECT_EQ(IoMessage(failure, "*.*", TestSession().CurrentDir), "Access denied to File *.*");
 }
 
 TEST_F(FileFinderTest, MoreThan512DocumentsKeepThe512ThatSortFirst) {
@@ -139,7 +138,7 @@ TEST_F(FileFinderTest, MoreThan512DocumentsKeepThe512ThatSortFirst) {
     std::vector<std::string> listed = Search();
 
     ASSERT_EQ(listed.size(), 512u);
-    EXPECT_EQ(FileCount, 512);
+    EXPECT_EQ(list.Count, 512);
     for (int i = 0; i < 512; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "doc%03d.txt", i);
@@ -160,7 +159,7 @@ TEST_F(FileFinderTest, NamesSortByTheirBytes) {
 TEST_F(FileFinderTest, SortRangeAgreesWithAnOrdinarySortOnAnyOrder) {
     std::mt19937 random(42);
     for (int round = 0; round < 20; ++round) {
-        FreeFileList();
+        FreeFileList(list);
         int count = 1 + static_cast<int>(random() % 512);
         for (int k = 0; k < count; ++k) {
             std::string name;
@@ -168,36 +167,36 @@ TEST_F(FileFinderTest, SortRangeAgreesWithAnOrdinarySortOnAnyOrder) {
             for (int i = 0; i < length; ++i) {
                 name += static_cast<char>("aAb.B1\xC3"[random() % 7]);
             }
-            FileList[k] = new FileEntry{0, 0, 0, name};
+            list.Entries[k] = new FileEntry{0, 0, 0, name};
         }
-        FileCount = static_cast<int16_t>(count);
-        std::vector<std::string> expected = ListedNames();
+        list.Count = static_cast<int16_t>(count);
+        std::vector<std::string> expected = ListedNames(list);
         std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
             return NameBefore(FileEntry{0, 0, 0, a}, FileEntry{0, 0, 0, b});
         });
-        ListOrder = NameBefore;
-        SortFiles();
-        ASSERT_EQ(ListedNames(), expected) << "round " << round;
+        list.Order = NameBefore;
+        SortFiles(list);
+        ASSERT_EQ(ListedNames(list), expected) << "round " << round;
     }
 }
 
 TEST_F(FileFinderTest, WithoutAnOrderTheListStaysAsFound) {
     for (const char* name : {"c", "a", "b"}) {
-        FileList[FileCount++] = new FileEntry{0, 0, 0, name};
+        list.Entries[list.Count++] = new FileEntry{0, 0, 0, name};
     }
-    ListOrder = nullptr;
-    SortFiles();
-    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"c", "a", "b"}));
+    list.Order = nullptr;
+    SortFiles(list);
+    EXPECT_EQ(ListedNames(list), (std::vector<std::string>{"c", "a", "b"}));
 }
 
 TEST_F(FileFinderTest, TheWholePathOfADeepDirectoryIsSearched) {
     std::string deep = "a-rather-long-directory-name/another-long-directory-name/and-one-more";
     dir.MakeDirectory(deep);
     dir.WriteFile(deep + "/deep.txt");
-    ProgramState.CurrentDir = dir.Join(deep + "/");
-    ASSERT_GT(ProgramState.CurrentDir.size(), 60u);
+    TestSession().CurrentDir = dir.Join(deep + "/");
+    ASSERT_GT(TestSession().CurrentDir.size(), 60u);
     EXPECT_EQ(Search(), std::vector<std::string>{"deep.txt"});
-    EXPECT_EQ(ProgramState.FileSpec, dir.Join(deep + "/*.*"));
+    EXPECT_EQ(TestSession().FileSpec, dir.Join(deep + "/*.*"));
 }
 
 TEST_F(FileFinderTest, FirstPageShowsFortyEightNamesCutToTwelveCells) {
@@ -208,11 +207,11 @@ TEST_F(FileFinderTest, FirstPageShowsFortyEightNamesCutToTwelveCells) {
     }
     dir.WriteFile("n06\x1b[2J.txt");
     Search();
-    ASSERT_EQ(FileCount, 50);
+    ASSERT_EQ(list.Count, 50);
     FillArea(6, 11, 12, 60, 0x71, ' ');
     ConsoleAttr = 0x71;
     SetConsoleWindow(6, 12, 17, 70);
-    ListFirstPage();
+    ListFirstPage(list);
     SetConsoleWindow(1, 1, 25, 80);
 
     // Sorted by bytes, the escape (0x1B) puts its name before "n06.txt".

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "documents/document_steps.h"
 #include "documents/line_editor.h"
 #include "screen/console.h"
@@ -39,7 +39,7 @@ class LineEditorTest : public ::testing::Test {
     std::string Edit(std::string text, const std::vector<int>& keys, int limit = 60) {
         QueueKeys(keys);
         QueueKey(KeyEsc);
-        ending = EditLine(text, 60, 11, 14, limit);
+        ending = EditLine(text, 60, 11, 14, limit, TestHooks());
         return text;
     }
 
@@ -144,7 +144,7 @@ TEST_F(LineEditorTest, CtrlEndLeavesTheLastCellInTheOtherAttribute) {
     std::string text = "ABCD";
     QueueExtended(Scan::CtrlEnd);
     QueueKey(KeyEnter);
-    Key ending = EditLine(text, 60, 11, 14, 60);
+    Key ending = EditLine(text, 60, 11, 14, 60, TestHooks());
     ASSERT_EQ(Scripted.frames.size(), 2u);
     const std::vector<Cell>& frame = Scripted.frames[1];
     EXPECT_EQ(FrameText(frame, 14, 11, 70), Shades(60));
@@ -160,7 +160,7 @@ TEST_F(LineEditorTest, EnterBlanksTheFieldAfterTheTextInTheConsoleAttribute) {
     ConsoleAttr = 0x1B;
     std::string text = "/tmp/";
     QueueKey(KeyEnter);
-    EXPECT_EQ(EditLine(text, 60, 11, 14, 60), Key::Enter);
+    EXPECT_EQ(EditLine(text, 60, 11, 14, 60, TestHooks()), Key::Enter);
     EXPECT_EQ(FieldText(), "/tmp/" + std::string(55, ' '));
     EXPECT_EQ(AttrAt(14, 15), FieldAttr);
     EXPECT_EQ(AttrAt(14, 16), 0x1B);
@@ -176,7 +176,7 @@ TEST_F(LineEditorTest, F1ShowsTheDirectoryHelpAndKeepsEditing) {
     QueueKey(KeyEsc); // closes the help page
     QueueKey('C');
     QueueKey(KeyEsc);
-    EditLine(text, 60, 11, 14, 60);
+    EditLine(text, 60, 11, 14, 60, TestHooks());
     EXPECT_TRUE(SomeFrameShows("Current directory is automatically placed in"));
     EXPECT_EQ(text, "ABC");
     EXPECT_TRUE(CursorIsVisible());

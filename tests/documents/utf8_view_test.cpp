@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "documents/view_file.h"
 #include "files/text_file.h"
 #include "screen/io_check.h"
@@ -15,7 +15,7 @@ namespace {
 
 class Utf8ViewTest : public ::testing::Test {
   protected:
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetTestApp(); }
 
     // The sample lines the viewer shows for a document of these bytes.
     std::vector<std::string> ViewLines(const std::string& bytes);
@@ -27,12 +27,12 @@ std::vector<std::string> Utf8ViewTest::ViewLines(const std::string& bytes) {
     StartScripted();
     Scripted.recordFrames = true;
     dir.WriteFile("doc.txt", bytes);
-    ProgramStateRecord& state = ProgramState;
+    Session& state = TestSession();
     state.DocumentPath = state.FileSpec = dir.Join("doc.txt");
     AssignTextFile(state.SampleFile, state.DocumentPath);
     state.FileSelected = true;
     QueueKey(27);
-    ViewFile();
+    ViewFile(TestSession(), TestHooks());
     std::vector<std::string> lines;
     if (Scripted.frames.size() != 1) {
         ADD_FAILURE() << "the viewer did not wait once at its prompt";

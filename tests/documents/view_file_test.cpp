@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "app/app.h"
 #include "app/main_screen.h"
-#include "app/state.h"
 #include "documents/document_steps.h"
 #include "documents/view_file.h"
 #include "files/text_file.h"
@@ -48,12 +48,12 @@ class ViewFileTest : public ::testing::Test {
         StartScripted();
         Scripted.recordFrames = true;
     }
-    void TearDown() override { ResetProgramState(); }
+    void TearDown() override { ResetTestApp(); }
 
     // Makes a document of these bytes the chosen one, as Select File leaves it.
     void Choose(const std::string& bytes, const std::string& name = "doc.txt") {
         dir.WriteFile(name, bytes);
-        ProgramStateRecord& state = ProgramState;
+        Session& state = TestSession();
         state.DocumentPath = dir.Join(name);
         state.FileSpec = state.DocumentPath;
         AssignTextFile(state.SampleFile, state.DocumentPath);
@@ -63,7 +63,7 @@ class ViewFileTest : public ::testing::Test {
     // Views the chosen document and leaves the prompt with Esc; the lines shown.
     std::vector<std::string> View() {
         QueueKey(KeyEsc);
-        ViewFile();
+        ViewFile(TestSession(), TestHooks());
         EXPECT_EQ(Scripted.frames.size(), 1u);
         return Scripted.frames.empty() ? std::vector<std::string>{}
                                        : ShownLines(Scripted.frames.back());
@@ -72,7 +72,7 @@ class ViewFileTest : public ::testing::Test {
     std::string NextBytes(int count) {
         std::string bytes;
         for (int i = 0; i < count; ++i) {
-            bytes += static_cast<char>(ReadTextByte(ProgramState.SampleFile));
+            bytes += static_cast<char>(ReadTextByte(TestSession().SampleFile));
         }
         return bytes;
     }
@@ -184,7 +184,7 @@ TEST_F(ViewFileTest, TheTitleNamesTheDocumentByTheEndOfItsPath) {
     dir.MakeDirectory(deep);
     Choose("text\n", deep + "/\x1b]0;title\x07.txt");
     // After a change of directory FileSpec holds only the mask.
-    ProgramState.FileSpec = dir.path + "/*.*";
+    TestSession().FileSpec = dir.path + "/*.*";
     View();
     std::string title = PanelLine(Scripted.frames[0], 5);
     EXPECT_EQ(title.size(), 76u);
@@ -208,7 +208,7 @@ TEST_F(ViewFileTest, EscAtThePromptRestoresTheScreenWithTheQuitLabel) {
         }
         ASSERT_EQ(after[i], before[i]) << row << "," << column;
     }
-    EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
+    EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
 }
 
 TEST_F(ViewFileTest, EscWhileReadingReturnsAtOnceWithTheScreenAsItWas) {
@@ -224,7 +224,7 @@ TEST_F(ViewFileTest, EscWhileReadingReturnsAtOnceWithTheScreenAsItWas) {
         const std::vector<Cell> before = Snapshot();
         QueueTypeAhead(KeyEsc);
         Scripted.pollsBeforeKey = polls;
-        ViewFile();
+        ViewFile(TestSession(), TestHooks());
         EXPECT_TRUE(Scripted.frames.empty());
         EXPECT_EQ(KeysLeft(), 0u);
         EXPECT_EQ(Snapshot(), before);
@@ -237,7 +237,7 @@ TEST_F(ViewFileTest, F1AtThePromptShowsHelpThenBeeps) {
     QueueKey(KeyEsc); // closes the help page
     QueueKey('x');
     QueueKey(KeyEsc);
-    ViewFile();
+    ViewFile(TestSession(), TestHooks());
     EXPECT_TRUE(SomeFrameShows("Lexoma reads and evaluates the first 100 words"));
     EXPECT_EQ(CountSounds(Sound::Tone), 2);
     EXPECT_EQ(KeysLeft(), 0u);
@@ -262,7 +262,7 @@ TEST_F(ViewFileTest, NoViewerWithoutADocumentThatOpens) {
             std::remove(dir.Join("doc.txt").c_str());
         }
         const std::vector<Cell> before = Snapshot();
-        ViewFile();
+        ViewFile(TestSession(), TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         EXPECT_TRUE(SomeFrameShows(c.message));
         EXPECT_FALSE(SomeFrameShows("Evaluation Sample of"));

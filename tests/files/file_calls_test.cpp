@@ -65,6 +65,7 @@ struct DeepTree {
 } // namespace
 
 TEST(FileCallsTest, ADirectoryDeeperThanPathMaxOpensListsAndBecomesCurrent) {
+    std::string lastKnown;
     DeepTree tree;
     ASSERT_GT(tree.bottom.size(), 4096u);
 
@@ -87,12 +88,13 @@ TEST(FileCallsTest, ADirectoryDeeperThanPathMaxOpensListsAndBecomesCurrent) {
     close(parent);
 
     EXPECT_FALSE(SetCurrentDirectory(tree.bottom).Failed());
-    EXPECT_EQ(CurrentDirectoryPath(), tree.bottom);
+    EXPECT_EQ(CurrentDirectoryPath(lastKnown), tree.bottom);
     SetCurrentDirectory("..");
-    EXPECT_EQ(CurrentDirectoryPath(), tree.bottom.substr(0, tree.bottom.rfind('/')));
+    EXPECT_EQ(CurrentDirectoryPath(lastKnown), tree.bottom.substr(0, tree.bottom.rfind('/')));
 }
 
 TEST(FileCallsTest, APieceMissingOnTheWayFailsAsTheWholePathWould) {
+    std::string lastKnown;
     DeepTree tree;
     std::string broken = tree.bottom;
     broken.replace(broken.find(Level) + 3000, 1, "x"); // a name in the middle
@@ -100,5 +102,5 @@ TEST(FileCallsTest, APieceMissingOnTheWayFailsAsTheWholePathWould) {
     EXPECT_EQ(OpenAnyLength(broken + "/note.txt", O_RDONLY), -1);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(SetCurrentDirectory(broken).code, IoResult::PathNotFound); // "Invalid Path!"
-    EXPECT_EQ(CurrentDirectoryPath(), tree.root.path);
+    EXPECT_EQ(CurrentDirectoryPath(lastKnown), tree.root.path);
 }

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/program.h"
-#include "app/state.h"
 #include "documents/line_editor.h"
 #include "engine/display_text.h"
 #include "screen/console.h"
@@ -27,6 +27,16 @@
 #include "screen/text_screen.h"
 
 namespace {
+// The program the fuzzer drives, and the hooks it hands to the commands.
+App& FuzzApp() {
+    static App app;
+    return app;
+}
+
+const ScreenHooks& FuzzHooks() {
+    static const ScreenHooks hooks = HooksFor(FuzzApp());
+    return hooks;
+}
 
 void Fail(const std::string& what) {
     std::fprintf(stderr, "line editor fuzz: %s\n", what.c_str());
@@ -278,7 +288,7 @@ void Give(const KeyEvent& key) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ResetScripted();
-    StartUp();
+    StartUp(FuzzApp());
     return 0;
 }
 
@@ -288,7 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ResetScripted();
     FlushKeys();
-    StartUp();
+    StartUp(FuzzApp());
     Field = Shapes[data[0] % 4];
     bool endWithEnter = (data[0] & 4) != 0;
     size_t textBytes = std::min<size_t>(data[1], size - 2);
@@ -328,7 +338,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConsoleAttr = 0x1E;
     SetCursorVisibility(CursorShown);
     Scripted.beforeRead = BeforeRead;
-    Key ending = EditLine(text, Field.width, Field.x, Field.y, Field.limit);
+    Key ending = EditLine(text, Field.width, Field.x, Field.y, Field.limit, FuzzHooks());
     Scripted.beforeRead = nullptr;
 
     Check(Scripted.exhaustedReads == 0, "the editor read past its keys");

@@ -39,9 +39,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/app.h"
 #include "app/menus.h"
 #include "app/program.h"
-#include "app/state.h"
 #include "files/directory.h"
 #include "screen/io_check.h"
 #include "screen/keyboard.h"
@@ -49,6 +49,16 @@
 #include "screen/text_screen.h"
 
 namespace {
+// The program the fuzzer drives, and the hooks it hands to the commands.
+App& FuzzApp() {
+    static App app;
+    return app;
+}
+
+const ScreenHooks& FuzzHooks() {
+    static const ScreenHooks hooks = HooksFor(FuzzApp());
+    return hooks;
+}
 
 std::string Root;     // the directory of texts, without a final "/"
 std::string Launched; // where the fuzzer was started, for its relative paths
@@ -193,15 +203,15 @@ void CheckState() {
           "the cursor is off the screen");
     Check(TextScreen.WritePos >= 0 && TextScreen.WritePos <= ScreenCells,
           "the write position is off the screen");
-    Check(!ProgramState.SampleFile.failure.Failed(), "a failed read was never shown");
+    Check(!FuzzApp().session.SampleFile.failure.Failed(), "a failed read was never shown");
     std::string cwd = WorkingDirectory();
     if (cwd != Root && cwd.compare(0, Root.size() + 1, Root + "/") != 0) {
         Fail("the working directory left the texts: " + cwd);
     }
-    if (!DirectoryBoxShown() && !InsideRoot(ProgramState.CurrentDir)) {
-        Fail("the next search would read outside: " + ProgramState.CurrentDir);
+    if (!DirectoryBoxShown() && !InsideRoot(FuzzApp().session.CurrentDir)) {
+        Fail("the next search would read outside: " + FuzzApp().session.CurrentDir);
     }
-    const TextFile& file = ProgramState.SampleFile;
+    const TextFile& file = FuzzApp().session.SampleFile;
     if (file.bound && !InsideRoot(file.path)) {
         Fail("the document lies outside: " + file.path);
     }
@@ -248,7 +258,7 @@ bool EndsEditing(const KeyEvent& key) {
 }
 
 void Queue(const KeyEvent& key, bool typedAhead) {
-    if (EditingDirectory() && EndsEditing(key) && !InsideRoot(ProgramState.CurrentDir)) {
+    if (EditingDirectory() && EndsEditing(key) && !InsideRoot(FuzzApp().session.CurrentDir)) {
         Scripted.keys.push_back({KeyEvent{true, Scan::CtrlEnd}, false});
     }
     Scripted.keys.push_back({key, typedAhead});
@@ -265,7 +275,8 @@ void BeforeRead() {
         // The script is out: the next key is one of afterScript's.
         const KeyEvent& coming = Scripted.afterScript[static_cast<size_t>(Scripted.exhaustedReads) %
                                                       Scripted.afterScript.size()];
-        if (EditingDirectory() && EndsEditing(coming) && !InsideRoot(ProgramState.CurrentDir)) {
+        if (EditingDirectory() && EndsEditing(coming) &&
+            !InsideRoot(FuzzApp().session.CurrentDir)) {
             Scripted.keys.push_back({KeyEvent{true, Scan::CtrlEnd}, false});
         }
         return;
@@ -338,26 +349,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputPos = 0;
     ResetScripted();
     FlushKeys();
-    PullDownItem = 0;
+    FuzzApp().bar.pullDownItem = 0;
     Scripted.afterScript = {KeyEvent{false, 27}, KeyEvent{false, 'y'}};
     Scripted.beforeRead = BeforeRead;
 
-    StartUp();
+    StartUp(FuzzApp());
     const std::vector<Cell> mainScreen = Snapshot();
     const std::string bar = ScreenRowText(2);
     do {
-        RunMenuBar();
-        Check(ProgramState.MenuBarPos <= 3 && !ProgramState.PullDownOpen,
+        RunMenuBar(FuzzApp());
+        Check(FuzzApp().bar.position <= 3 && !FuzzApp().bar.pullDownOpen,
               "the bar was left in a bad state");
-        if (!ProgramState.QuitRequested) {
+        if (!FuzzApp().bar.quitRequested) {
             Check(PanelsMatch(Snapshot(), mainScreen), "a dialog did not put back the panels");
             Check(ScreenRowText(2) == bar, "the bar does not read as at start");
         }
-    } while (!ProgramState.QuitRequested);
+    } while (!FuzzApp().bar.quitRequested);
     CheckState();
     Check(Scripted.exhaustedReads < 100, "Esc did not lead to the quit question");
-    Shutdown();
-    Check(!TextFileIsOpen(ProgramState.SampleFile), "the document is left open");
+    Shutdown(FuzzApp());
+    Check(!TextFileIsOpen(FuzzApp().session.SampleFile), "the document is left open");
     Scripted.beforeRead = nullptr;
     Check(TreeState() == InitialTree, "the directory of texts was changed");
     Check(chdir(Launched.c_str()) == 0, "cannot go back where the fuzzer started");

@@ -12,8 +12,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "app/app.h"
 #include "app/program.h"
-#include "app/state.h"
 #include "files/text_file.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
@@ -22,6 +22,17 @@
 #include "screen/scripted_backend.h"
 
 namespace {
+// The program the fuzzer drives, and the hooks it hands to the commands.
+App& FuzzApp() {
+    static App app;
+    return app;
+}
+
+const ScreenHooks& FuzzHooks() {
+    static const ScreenHooks hooks = HooksFor(FuzzApp());
+    return hooks;
+}
+
 using lexoma::Scale;
 
 int SampleFd = -1;
@@ -65,7 +76,7 @@ void WriteSample(const uint8_t* data, size_t size, bool withProse) {
 }
 
 size_t Consumed() {
-    const TextFile& file = ProgramState.SampleFile;
+    const TextFile& file = FuzzApp().session.SampleFile;
     off_t position = lseek(file.fd, 0, SEEK_CUR);
     return static_cast<size_t>(position) - (file.bufferLength - file.bufferPos);
 }
@@ -85,14 +96,14 @@ Run ReadOnce(Scale scale, int escAt) {
         QueueTypeAhead(27);
         Scripted.pollsBeforeKey = escAt;
     }
-    AssignTextFile(ProgramState.SampleFile, SamplePath);
-    Check(!ResetTextFile(ProgramState.SampleFile).Failed(), "the sample does not open");
+    AssignTextFile(FuzzApp().session.SampleFile, SamplePath);
+    Check(!ResetTextFile(FuzzApp().session.SampleFile).Failed(), "the sample does not open");
     Run run;
-    run.counts = ReadSample(ProgramState, scale);
+    run.counts = ReadSample(FuzzApp().session, scale);
     run.failureShown = !Scripted.sounds.empty();
     run.consumed = Consumed();
     run.polls = Scripted.polls;
-    CloseTextFile(ProgramState.SampleFile);
+    CloseTextFile(FuzzApp().session.SampleFile);
     return run;
 }
 
@@ -130,7 +141,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Check(SampleFd >= 0, "cannot make a file in memory");
     SamplePath = "/proc/self/fd/" + std::to_string(SampleFd);
     ResetScripted();
-    StartUp();
+    StartUp(FuzzApp());
     return 0;
 }
 

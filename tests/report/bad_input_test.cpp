@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "screen/scripted_backend.h"
 #include "support/program_session.h"
 #include "support/repeat.h"
@@ -95,7 +95,7 @@ TEST(BadInputTest, EveryKindOfContentIsShownAndRatedOrRefused) {
         ProgramSession session;
         session.dir.WriteFile(c.name, c.bytes);
         ASSERT_TRUE(session.ChooseFirst());
-        ASSERT_TRUE(ProgramState.FileSelected);
+        ASSERT_TRUE(TestSession().FileSelected);
         const std::vector<std::string> before = Panels();
 
         ASSERT_TRUE(session.FileCommand(2, {KeyEsc}));
@@ -104,7 +104,7 @@ TEST(BadInputTest, EveryKindOfContentIsShownAndRatedOrRefused) {
         EXPECT_EQ(ViewerLine(viewer, 5), "Evaluation Sample of " + session.dir.Join(c.name));
         EXPECT_EQ(ViewerLine(viewer, 6), c.firstLine);
         EXPECT_EQ(ViewerLine(viewer, 7), c.secondLine);
-        EXPECT_LT(BytesConsumed(ProgramState.SampleFile), 16 * 1024u) << "the viewer read on";
+        EXPECT_LT(BytesConsumed(TestSession().SampleFile), 16 * 1024u) << "the viewer read on";
 
         ASSERT_TRUE(session.EvaluateCommand(0, {KeyEsc}));
         ASSERT_EQ(session.Screens(), 1u);
@@ -116,7 +116,7 @@ TEST(BadInputTest, EveryKindOfContentIsShownAndRatedOrRefused) {
             EXPECT_NE(FrameText(outcome, 13, 1, 80).find(c.refusal), std::string::npos)
                 << FrameText(outcome, 13, 1, 80);
         }
-        EXPECT_LT(BytesConsumed(ProgramState.SampleFile), 16 * 1024u) << "the reader read on";
+        EXPECT_LT(BytesConsumed(TestSession().SampleFile), 16 * 1024u) << "the reader read on";
         EXPECT_EQ(Panels(), before);
     }
 }
@@ -169,7 +169,7 @@ TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
         ProgramSession session;
         session.dir.WriteFile(c.name, "The cat sat on the mat. It was a sunny day.\n");
         ASSERT_TRUE(session.ChooseFirst());
-        ASSERT_TRUE(ProgramState.FileSelected);
+        ASSERT_TRUE(TestSession().FileSelected);
         c.change(session.dir, c.name);
         if (c.noEffect && c.noEffect(session.dir.Join(c.name))) {
             continue; // root reads it all the same

@@ -6,8 +6,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/app.h"
 #include "app/menus.h"
-#include "app/state.h"
 #include "files/text_file.h"
 #include "report/evaluate.h"
 #include "screen/io_check.h"
@@ -45,7 +45,7 @@ class EvaluateTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        CloseTextFile(ProgramState.SampleFile);
+        CloseTextFile(TestSession().SampleFile);
         std::string command = "rm -rf '" + dir + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
@@ -58,7 +58,7 @@ class EvaluateTest : public ::testing::Test {
 
     // What the file chooser does when the user picks a document.
     static void Choose(const std::string& path) {
-        ProgramStateRecord& state = ProgramState;
+        Session& state = TestSession();
         state.FileSpec = path;
         state.FileMask = path.substr(path.rfind('/') + 1);
         state.DocumentPath = path;
@@ -72,7 +72,7 @@ class EvaluateTest : public ::testing::Test {
         for (uint8_t key : keys) {
             QueueKey(key);
         }
-        EvaluateSample(scale);
+        EvaluateSample(TestSession(), scale, TestHooks());
         EXPECT_EQ(KeysLeft(), 0u);
     }
 };
@@ -102,7 +102,7 @@ TEST_F(EvaluateTest, HundredWordsAreReported) {
             EXPECT_EQ(FrameAttr(report, row, column), before[(row - 1) * 80 + column - 1].attr);
         }
     }
-    EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
+    EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
 }
 
 TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
@@ -140,7 +140,7 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
             << "a single-line frame";
         EXPECT_EQ(Snapshot(), before);
         EXPECT_EQ(CountSounds(Sound::Bell), 1);
-        EXPECT_TRUE(TextFileIsOpen(ProgramState.SampleFile));
+        EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
     }
 }
 
@@ -254,8 +254,8 @@ TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirec
         GTEST_SKIP() << "no /proc/self/mem";
     }
     Choose(path);
-    ProgramState.FileSpec = dir + "*.*";
-    ProgramState.FileMask = "*.*";
+    TestSession().FileSpec = dir + "*.*";
+    TestSession().FileMask = "*.*";
     Evaluate(Scale::ReadingEase, {27, 27});
     ASSERT_EQ(Scripted.frames.size(), 2u);
     // The read error's box (columns 25 to 54) stands in front of the
@@ -273,8 +273,8 @@ TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirec
 
 TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
-    ProgramState.FileSpec = dir + "*.*";
-    ProgramState.FileMask = "*.*";
+    TestSession().FileSpec = dir + "*.*";
+    TestSession().FileMask = "*.*";
     Evaluate(Scale::HumanInterest, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 6, 29, 67), "hundred.txt Rudolf Flesh Human Interest");
@@ -299,7 +299,7 @@ TEST_F(EvaluateTest, ThePullDownBlanksTheReportFieldsAfterwards) {
     QueueKey(13); // READING EASE
     QueueKey(27); // leaves the report
     QueueKey(27); // closes the pull-down
-    RunMenuBar();
+    RunMenuBar(TestApp());
     EXPECT_EQ(KeysLeft(), 0u);
     ASSERT_EQ(Scripted.frames.size(), 5u);
     EXPECT_TRUE(RowHolds(Scripted.frames[3], 7, "Easy...Pulp Magazine Level"));

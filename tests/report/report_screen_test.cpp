@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "engine/charts.h"
 #include "engine/rating.h"
 #include "report/report_screen.h"
@@ -23,7 +23,7 @@ class ReportScreenTest : public ::testing::Test {
         StartScripted(colour);
         Scripted.recordFrames = true;
         // The report is shown from the EVALUATE pull-down, which stays open.
-        ProgramState.PullDownOpen = true;
+        TestApp().bar.pullDownOpen = true;
     }
 
     // The rating of a reading of 100 words in the sentences given, with the
@@ -41,7 +41,7 @@ class ReportScreenTest : public ::testing::Test {
     }
 
     static void Show(const lexoma::Rating& rating, const std::string& name = "essay.txt") {
-        ShowReport(rating, name);
+        ShowReport(rating, name, TestHooks());
     }
 
     // The number of bar cells on row 10 from column 15, checking that they

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "engine/rating.h"
 #include "files/text_file.h"
 #include "screen/io_check.h"
@@ -39,15 +39,15 @@ class SampleTest : public ::testing::Test {
   protected:
     void SetUp() override { StartScripted(); }
 
-    void TearDown() override { CloseTextFile(ProgramState.SampleFile); }
+    void TearDown() override { CloseTextFile(TestSession().SampleFile); }
 
     void Open(const std::string& bytes) { OpenSampleBytes(dir, bytes); }
 
-    size_t Consumed() const { return BytesConsumed(ProgramState.SampleFile); }
+    size_t Consumed() const { return BytesConsumed(TestSession().SampleFile); }
 
     void Read(const std::string& bytes, Scale scale) {
         Open(bytes);
-        counts = ReadSample(ProgramState, scale);
+        counts = ReadSample(TestSession(), scale);
     }
 
     // Whether the evaluation refuses what was read as not English.
@@ -166,11 +166,11 @@ TEST_F(SampleTest, EscAnywhereLeavesTooFewWords) {
 }
 
 TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
-    ProgramState.FileMask = "sample.txt";
+    TestSession().FileMask = "sample.txt";
     Open(Prose(20));
-    FailReadsAfter(ProgramState.SampleFile, dir, 300);
+    FailReadsAfter(TestSession().SampleFile, dir, 300);
     Scripted.recordFrames = true;
-    counts = ReadSample(ProgramState, Scale::Negativity);
+    counts = ReadSample(TestSession(), Scale::Negativity);
     EXPECT_LT(counts.wordTotal, 100);
     EXPECT_GT(counts.wordTotal, 0);
     ASSERT_EQ(Scripted.frames.size(), 1u);
@@ -179,13 +179,13 @@ TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
 
 TEST_F(SampleTest, FileThatCannotBeReadAtAll) {
     // Reading the process's own memory from address 0 fails with an I/O error.
-    AssignTextFile(ProgramState.SampleFile, "/proc/self/mem");
-    if (ResetTextFile(ProgramState.SampleFile).Failed() ||
-        !TextFileIsOpen(ProgramState.SampleFile)) {
+    AssignTextFile(TestSession().SampleFile, "/proc/self/mem");
+    if (ResetTextFile(TestSession().SampleFile).Failed() ||
+        !TextFileIsOpen(TestSession().SampleFile)) {
         GTEST_SKIP() << "no /proc/self/mem here";
     }
     Scripted.recordFrames = true;
-    counts = ReadSample(ProgramState, Scale::ReadingEase);
+    counts = ReadSample(TestSession(), Scale::ReadingEase);
     EXPECT_EQ(counts.wordTotal, 0);
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(FrameShows(Scripted.frames[0], "Drive Disk Read Error!"));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "engine/display_text.h"
 #include "engine/rating.h"
 #include "files/text_file.h"
@@ -85,7 +85,7 @@ class Utf8EvaluationTest : public ::testing::Test {
 
     void SetUp() override { StartScripted(); }
     void TearDown() override {
-        CloseTextFile(ProgramState.SampleFile);
+        CloseTextFile(TestSession().SampleFile);
         // No file error was shown.
         EXPECT_EQ(CountSounds(Sound::Bell), 0);
     }
@@ -94,7 +94,7 @@ class Utf8EvaluationTest : public ::testing::Test {
     // every figure the report uses.
     std::string Rate(const std::string& bytes, Scale scale) {
         OpenSampleBytes(dir, bytes);
-        counts = ReadSample(ProgramState, scale);
+        counts = ReadSample(TestSession(), scale);
         return Figures(counts, lexoma::engine::RateReading(scale, counts));
     }
 
@@ -177,12 +177,12 @@ TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
         StartScripted();
         Scripted.recordFrames = true;
         std::string path = OpenSampleBytes(*where, text, "story.txt");
-        ProgramStateRecord& state = ProgramState;
+        Session& state = TestSession();
         state.FileSpec = state.DocumentPath = path;
         state.FileMask = "story.txt";
         state.FileSelected = true;
         QueueKey(27);
-        EvaluateSample(Scale::ReadingEase);
+        EvaluateSample(TestSession(), Scale::ReadingEase, TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         reports.push_back(Scripted.frames[0]);
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/state.h"
+#include "app/app.h"
 #include "screen/boxes.h"
 #include "support/screen_test.h"
 

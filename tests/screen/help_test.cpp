@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/menus.h"
-#include "app/state.h"
 #include "screen/help.h"
 #include "support/screen_test.h"
 
@@ -36,7 +36,7 @@ TEST_F(HelpTest, EachPageShowsItsTextInTheBox) {
         StartScripted();
         Scripted.recordFrames = true;
         QueueKey(27);
-        ShowHelp(c.context);
+        ShowHelp(c.context, TestHooks());
         const std::vector<Cell>& frame = Scripted.frames.at(0);
         int last = c.column + static_cast<int>(c.text.size()) - 1;
         EXPECT_EQ(FrameText(frame, c.row, c.column, last), c.text);
@@ -56,7 +56,7 @@ TEST_F(HelpTest, BarShowsHelpWhileOpenAndComesBackFromTheBar) {
     QueueKey(27);
     QueueKey(13); // help from F1 does not end the call: open EVALUATE to end it
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     const std::vector<Cell>& open = Scripted.frames.at(2);
     EXPECT_EQ(FrameAttr(open, 2, 37), 0x3F);
     EXPECT_EQ(FrameAttr(open, 2, 22), 0x1E);
@@ -67,7 +67,7 @@ TEST_F(HelpTest, BarShowsHelpWhileOpenAndComesBackFromTheBar) {
     EXPECT_EQ(FrameAttr(back, 2, 22), 0x3F);
     EXPECT_EQ(FrameAttr(back, 2, 37), 0x1E);
     EXPECT_EQ(FrameText(back, 2, 52, 65), " ESC=QUIT     ");
-    EXPECT_EQ(ProgramState.MenuBarPos, 1);
+    EXPECT_EQ(TestApp().bar.position, 1);
 }
 
 TEST_F(HelpTest, HelpFromAPullDownKeepsEscContinue) {
@@ -75,7 +75,7 @@ TEST_F(HelpTest, HelpFromAPullDownKeepsEscContinue) {
     QueueExtended(Scan::F1);
     QueueKey(27);
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     const std::vector<Cell>& back = Scripted.frames.at(3);
     EXPECT_EQ(FrameText(back, 2, 52, 65), " ESC=CONTINUE ");
     EXPECT_EQ(FrameText(back, 5, 7, 24), " CHANGE DIRECTORY ");
@@ -89,7 +89,7 @@ TEST_F(HelpTest, EnterOnHelpItemShowsHelpAndRestoresTheBox) {
     QueueExtended(Scan::Left);
     QueueKey(13);
     QueueKey(27);
-    RunMenuBar();
+    RunMenuBar(TestApp());
     EXPECT_EQ(FrameText(Scripted.frames.at(3), 8, 16, 20), "   Se");
     // Only the highlight moved: help restored everything under the box.
     EXPECT_EQ(AttrAt(2, 37), 0x3F);

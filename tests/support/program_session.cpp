@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/app.h"
 #include "app/menus.h"
-#include "app/state.h"
 #include "files/text_file.h"
 #include "screen/scripted_backend.h"
 #include "support/screen_test.h"
@@ -16,7 +16,7 @@ bool RunCommand(int menu, int item, const std::vector<int>& keys, size_t& comman
     Scripted.next = 0;
     Scripted.frames.clear();
     Scripted.exhaustedReads = 0;
-    int pos = ProgramState.MenuBarPos;
+    int pos = TestApp().bar.position;
     for (; pos < menu; ++pos) {
         QueueExtended(Scan::Right);
     }
@@ -31,8 +31,8 @@ bool RunCommand(int menu, int item, const std::vector<int>& keys, size_t& comman
     commandStart = Scripted.keys.size();
     QueueKeys(keys);
     QueueKey(KeyEsc);
-    RunMenuBar();
-    return KeysLeft() == 0 && Scripted.exhaustedReads == 0 && !ProgramState.QuitRequested;
+    RunMenuBar(TestApp());
+    return KeysLeft() == 0 && Scripted.exhaustedReads == 0 && !TestApp().bar.quitRequested;
 }
 } // namespace
 
@@ -45,7 +45,7 @@ ProgramSession::ProgramSession(const std::string& start) {
 }
 
 ProgramSession::~ProgramSession() {
-    CloseTextFile(ProgramState.SampleFile);
+    CloseTextFile(TestSession().SampleFile);
     Scripted.recordFrames = false;
     Scripted.frames.clear();
 }

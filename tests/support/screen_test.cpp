@@ -2,9 +2,28 @@
 
 #include "app/program.h"
 
+App& TestApp() {
+    static App app;
+    return app;
+}
+
+Session& TestSession() {
+    return TestApp().session;
+}
+
+const ScreenHooks& TestHooks() {
+    static const ScreenHooks hooks = HooksFor(TestApp());
+    return hooks;
+}
+
+void ResetTestApp() {
+    CloseTextFile(TestSession().SampleFile);
+    TestApp() = App{};
+}
+
 void StartScripted(bool colour) {
     ResetScripted(colour);
-    StartUp();
+    StartUp(TestApp());
 }
 
 std::vector<std::string> ScreenText() {

@@ -5,11 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "screen/color_scheme.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_screen.h"
 
-// Starts the program state afresh (colour scheme, main screen) on the scripted
+// The program the scripted tests drive: its session, its menu bar, and the
+// hooks it hands to the commands.
+App& TestApp();
+Session& TestSession();
+const ScreenHooks& TestHooks();
+// Closes the chosen document and gives the test program its start-up state.
+void ResetTestApp();
+
+// Starts the program afresh (colour scheme, main screen) on the scripted
 // backend, in the current directory.
 void StartScripted(bool colour = true);
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/state.h"
+#include "support/screen_test.h"
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lexoma-test-XXXXXX").string();
@@ -44,8 +44,8 @@ std::string WriteBytes(const std::string& path, const std::string& bytes) {
 
 std::string OpenSampleBytes(const TempDir& dir, const std::string& bytes, const std::string& name) {
     std::string path = WriteBytes(dir.PathOf(name), bytes);
-    AssignTextFile(ProgramState.SampleFile, path);
-    if (ResetTextFile(ProgramState.SampleFile).Failed()) {
+    AssignTextFile(TestSession().SampleFile, path);
+    if (ResetTextFile(TestSession().SampleFile).Failed()) {
         std::fprintf(stderr, "cannot open %s\n", path.c_str());
         std::abort();
     }

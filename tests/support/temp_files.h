@@ -24,7 +24,7 @@ struct TempDir {
 // Writes bytes to path, replacing what was there; returns path.
 std::string WriteBytes(const std::string& path, const std::string& bytes);
 
-// Writes bytes to a file named name in dir, binds ProgramState.SampleFile to
+// Writes bytes to a file named name in dir, binds TestSession().SampleFile to
 // it and opens it from its first byte. Returns the file's path.
 std::string OpenSampleBytes(const TempDir& dir, const std::string& bytes,
                             const std::string& name = "sample.txt");

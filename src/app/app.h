@@ -1,0 +1,28 @@
+// Everything the running program holds: the commands' session and the menu
+// bar's state. The app owns one and hands the session to the commands.
+#pragma once
+
+#include <cstdint>
+
+#include "files/session.h"
+#include "screen/screen_hooks.h"
+
+struct MenuBarState {
+    uint8_t position = 0; // the chosen item, 0 to 3
+    uint8_t pullDownItem = 0;
+    bool pullDownOpen = false;
+    bool quitRequested = false;
+    // The item chosen before a help page marked its own.
+    uint8_t beforeHelp = 0;
+};
+
+struct App {
+    Session session;
+    MenuBarState bar;
+    // The console attribute the program started with, left behind at the end.
+    uint16_t startAttr = 15;
+};
+
+// The hooks through which the help page and the commands draw on the app's
+// menu bar and status line.
+ScreenHooks HooksFor(App& app);
