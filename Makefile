@@ -7,6 +7,10 @@ BUILD  ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
 CMAKE_FLAGS ?=
+# make test's builds turn every warning into an error; the others do not, so
+# that a newer compiler's new warning never stops a user's build.
+STRICT = -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+PLAIN = -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all bootstrap bootstrap-run bootstrap-web bootstrap-package bootstrap-test compile build run run-web \
@@ -25,6 +29,7 @@ $(BUILD)/build.ninja:
 
 # Builds with whatever is installed; never installs packages.
 compile: $(BUILD)/build.ninja
+	@cmake -S . -B $(BUILD) $(PLAIN) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 build: bootstrap-run
@@ -46,7 +51,7 @@ run-web: bootstrap-web $(BUILD)/build.ninja
 # has no tests yet.
 test-unit: bootstrap-test
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
-	cmake -S . -B $(BUILD) --log-level=NOTICE
+	cmake -S . -B $(BUILD) --log-level=NOTICE $(STRICT)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
@@ -55,7 +60,7 @@ $(ASAN_BUILD)/build.ninja:
 
 test-asan: bootstrap-test
 	@$(MAKE) --no-print-directory $(ASAN_BUILD)/build.ninja
-	cmake -S . -B $(ASAN_BUILD) --log-level=NOTICE
+	cmake -S . -B $(ASAN_BUILD) --log-level=NOTICE $(STRICT)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		ctest --output-on-failure --no-tests=error -j $(JOBS)
@@ -66,6 +71,7 @@ $(TSAN_BUILD)/build.ninja:
 # The engine's tests alone under ThreadSanitizer: many ratings at once.
 test-tsan: bootstrap-test
 	@$(MAKE) --no-print-directory $(TSAN_BUILD)/build.ninja
+	cmake -S . -B $(TSAN_BUILD) --log-level=NOTICE $(STRICT)
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target lexoma_engine_tests
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ./lexoma_engine_tests
 

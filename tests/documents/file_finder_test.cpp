@@ -216,7 +216,7 @@ TEST_F(FileFinderTest, FirstPageShowsFortyEightNamesCutToTwelveCells) {
 
     // Sorted by bytes, the escape (0x1B) puts its name before "n06.txt".
     auto expectedName = [](int k) -> std::string {
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "n%02d.txt", k < 7 ? k : k - 1);
         return k == 5 ? "n05-a-very-~" : k == 6 ? "n06?[2J.txt" : name;
     };

@@ -275,10 +275,10 @@ TEST(Remarks, NoCombinationOverflowsTheCommentBox) {
                         lexoma::engine::RemarkPieces pieces;
                         lexoma::engine::ComposePieces(scale, remarks.figures, pieces);
                         lexoma::engine::RemarkLines wrapped;
-                        int count = lexoma::engine::WrapPieces(pieces, lexoma::engine::RemarkWidth,
+                        int lines = lexoma::engine::WrapPieces(pieces, lexoma::engine::RemarkWidth,
                                                                wrapped);
                         ASSERT_EQ(
-                            std::vector<std::string>(wrapped.begin(), wrapped.begin() + count),
+                            std::vector<std::string>(wrapped.begin(), wrapped.begin() + lines),
                             remarks.lines);
                     }
                 }

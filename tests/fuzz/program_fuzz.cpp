@@ -3,7 +3,7 @@
 // unreadable file and a named pipe. Besides what the sanitizers catch, it
 // checks at every key the program waits for:
 // - the screen model is still 80 x 25 with the cursor on it;
-// - no file result is left pending for some later check to report;
+// - no failed read is left with the document for some later check to show;
 // - the working directory, the directory the next search reads, and the
 //   document (by the file it has open, not only by its name) all lie inside
 //   the directory;
@@ -49,15 +49,10 @@
 #include "screen/text_screen.h"
 
 namespace {
-// The program the fuzzer drives, and the hooks it hands to the commands.
+// The program the fuzzer drives.
 App& FuzzApp() {
     static App app;
     return app;
-}
-
-const ScreenHooks& FuzzHooks() {
-    static const ScreenHooks hooks = HooksFor(FuzzApp());
-    return hooks;
 }
 
 std::string Root;     // the directory of texts, without a final "/"

@@ -22,15 +22,10 @@
 #include "screen/scripted_backend.h"
 
 namespace {
-// The program the fuzzer drives, and the hooks it hands to the commands.
+// The program the fuzzer drives.
 App& FuzzApp() {
     static App app;
     return app;
-}
-
-const ScreenHooks& FuzzHooks() {
-    static const ScreenHooks hooks = HooksFor(FuzzApp());
-    return hooks;
 }
 
 using lexoma::Scale;

@@ -1,0 +1,2 @@
+// The other command leaning back.
+#include "documents/select_file.h"

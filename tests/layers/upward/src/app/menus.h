@@ -1,0 +1,2 @@
+// The program's menus.
+#pragma once
