@@ -13,18 +13,13 @@
 #include "documents/select_file.h"
 #include "lexoma_version.h"
 #include "support/program_session.h"
+#include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-const std::string Prose = [] {
-    std::string text;
-    for (int i = 0; i < 12; ++i) {
-        text += "The cat sat on the mat and looked at the bird. ";
-    }
-    return text;
-}();
+const std::string Prose = Repeat("The cat sat on the mat and looked at the bird. ", 12);
 
 // What a stream received, read back from its temporary file.
 std::string Contents(std::FILE* stream) {

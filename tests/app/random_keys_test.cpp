@@ -3,16 +3,14 @@
 // Esc leads to the quit question from anywhere.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "app/main_screen.h"
 #include "app/menus.h"
 #include "app/program.h"
 #include "support/screen_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -30,18 +28,11 @@ const std::vector<RandomKey> Alphabet = {
 
 class RandomKeysTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        original = std::filesystem::current_path();
-        char pattern[] = "/tmp/lexoma-random-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        std::filesystem::current_path(dir);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(original);
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path original, dir;
+    void SetUp() override { scratch::ChangeWorkingDirectory(dir.path); }
+    // Declared after the directory, the guard puts the working directory
+    // back before the directory is removed.
+    scratch::Directory dir;
+    scratch::WorkingDirectoryGuard back;
 };
 
 // Everything but the status line and the bar's highlight and Esc label.
@@ -100,7 +91,7 @@ TEST_F(RandomKeysTest, ProgramSurvivesAndRestoresEverything) {
         }
         // Esc and y alone brought the program to its end in a bounded number of keys.
         ASSERT_LT(Scripted.exhaustedReads, 200) << "round " << round;
-        std::filesystem::current_path(dir);
+        scratch::ChangeWorkingDirectory(dir.path);
     }
     EXPECT_GE(roundsThatOpenedSomething, 30);
 }

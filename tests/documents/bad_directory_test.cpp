@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,17 +19,13 @@
 #include "engine/display_text.h"
 #include "screen/scripted_backend.h"
 #include "support/program_session.h"
+#include "support/repeat.h"
 #include "support/screen_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-const std::string Prose = [] {
-    std::string text;
-    for (int i = 0; i < 12; ++i) {
-        text += "The cat sat on the mat and looked at the bird. ";
-    }
-    return text;
-}();
+const std::string Prose = Repeat("The cat sat on the mat and looked at the bird. ", 12);
 
 std::string BoxMessage(const std::vector<Cell>& frame) {
     return FrameText(frame, 13, 1, 80);
@@ -205,45 +202,40 @@ TEST(BadDirectoryTest, TheCurrentDirectoryRemovedWhileRunning) {
 // one, as names of two files, so that making and removing them is quick.
 class HugeDirectoryTest : public ::testing::Test {
   protected:
-    static std::string directory;
+    // Null when the files could not be made.
+    static std::unique_ptr<scratch::Directory> directory;
 
     static void SetUpTestSuite() {
         std::string parent = access("/dev/shm", W_OK | X_OK) == 0
                                  ? "/dev/shm"
                                  : std::filesystem::temp_directory_path().string();
-        std::string pattern = parent + "/lexoma-huge-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
+        try {
+            directory = std::make_unique<scratch::Directory>(parent);
+        } catch (const std::exception&) {
             return;
         }
-        directory = pattern;
-        std::string seeds[2] = {directory + "/.seed0", directory + "/.seed1"};
+        std::string seeds[2] = {directory->Join(".seed0"), directory->Join(".seed1")};
         for (const std::string& seed : seeds) {
             close(open(seed.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
         }
         char name[32];
         for (int i = 0; i < 100000; ++i) {
-            std::snprintf(name, sizeof name, "/f%06d.txt", 99999 - i);
-            if (link(seeds[i % 2].c_str(), (directory + name).c_str()) != 0) {
-                TearDownTestSuite();
-                directory.clear();
+            std::snprintf(name, sizeof name, "f%06d.txt", 99999 - i);
+            if (link(seeds[i % 2].c_str(), directory->Join(name).c_str()) != 0) {
+                directory.reset();
                 return;
             }
         }
     }
 
-    static void TearDownTestSuite() {
-        if (!directory.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(directory, ignored);
-        }
-    }
+    static void TearDownTestSuite() { directory.reset(); }
 };
 
-std::string HugeDirectoryTest::directory;
+std::unique_ptr<scratch::Directory> HugeDirectoryTest::directory;
 
 TEST_F(HugeDirectoryTest, ListsTheNamesThatSortFirst) {
-    ASSERT_FALSE(directory.empty()) << "cannot make the directory of 100,000 files";
-    ProgramSession session(directory);
+    ASSERT_NE(directory, nullptr) << "cannot make the directory of 100,000 files";
+    ProgramSession session(directory->path);
     // Down eleven lines, then to the last name of the window: it is the 48th.
     std::vector<int> keys(11, Ext | Scan::Down);
     keys.insert(keys.end(), 3, Ext | Scan::Right);
@@ -255,7 +247,7 @@ TEST_F(HugeDirectoryTest, ListsTheNamesThatSortFirst) {
     EXPECT_EQ(FrameText(list, 17, 12, 67),
               "f000044.txt    f000045.txt    f000046.txt    f000047.txt");
     EXPECT_EQ(FrameText(list, 18, 35, 46), " \x19 [MORE] \x19 ");
-    EXPECT_EQ(TestSession().SampleFile.path, directory + "/f000047.txt");
+    EXPECT_EQ(TestSession().SampleFile.path, directory->Join("f000047.txt"));
     EXPECT_TRUE(TestSession().FileSelected);
 }
 

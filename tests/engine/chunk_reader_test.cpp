@@ -12,6 +12,7 @@
 #include "engine/sample_reader.h"
 #include "engine/text_stream.h"
 #include "support/reader_cases.h"
+#include "support/repeat.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -84,11 +85,7 @@ TEST(EngineChunkReader, LongSentenceKeepsItsFirst252CharactersAndCountsTheTail) 
 }
 
 TEST(EngineChunkReader, ChunkGrowsNoLongerThan255Characters) {
-    std::string words;
-    for (int i = 0; i < 39; ++i) {
-        words += "word ";
-    }
-    words += "end";
+    const std::string words = Repeat("word ", 39) + "end";
     for (const Reading& reading : BothWays(words + std::string(100, '.') + " x.")) {
         ASSERT_EQ(reading.chunks.size(), 2u);
         EXPECT_EQ(reading.chunks[0], words + std::string(57, '.'));

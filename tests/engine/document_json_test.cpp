@@ -7,18 +7,11 @@
 
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
+#include "support/repeat.h"
 
 namespace {
 using lexoma::Scale;
 using nlohmann::json;
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 // A personal word, a question, a negative word that counts twice, then
 // plain sentences to make up the sample.

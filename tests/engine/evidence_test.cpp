@@ -9,6 +9,7 @@
 #include "engine_texts.h"
 #include "lexoma/lexoma.h"
 #include "support/reader_cases.h"
+#include "support/repeat.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -20,14 +21,6 @@ using lexoma::Position;
 using lexoma::Sample;
 using lexoma::Scale;
 using lexoma::SentenceEvidence;
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 int Matches(const std::vector<ListedWord>& words) {
     int total = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lexoma/lexoma.h"
+#include "support/repeat.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,14 +24,6 @@ void ExpectCounts(const FormulaCounts& got, const FormulaCounts& want) {
     EXPECT_EQ(got.letters, want.letters);
     EXPECT_EQ(got.polysyllables, want.polysyllables);
     EXPECT_EQ(got.complex_words, want.complex_words);
-}
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
 }
 
 // Two sentences of short words.

@@ -8,6 +8,7 @@
 #include "engine_texts.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
+#include "support/repeat.h"
 
 namespace {
 using lexoma::DocumentRating;
@@ -18,14 +19,6 @@ using lexoma::Sample;
 using lexoma::SampleOptions;
 using lexoma::Sampling;
 using lexoma::Scale;
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
 
 // Ten words of one syllable each, on a line of its own.
 const std::string TenWords = "the cat sat on a mat and it was good.\n";

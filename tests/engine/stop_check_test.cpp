@@ -10,6 +10,7 @@
 #include "engine/rating.h"
 #include "engine/sample_reader.h"
 #include "engine/text_stream.h"
+#include "support/repeat.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -19,11 +20,8 @@ using lexoma::engine::SampleCounts;
 using lexoma::engine::TextStream;
 
 std::string Prose(int sentences) {
-    std::string text;
-    for (int i = 0; i < sentences; ++i) {
-        text += "The quiet river ran past the old mill and on to the sea. ";
-    }
-    return text;
+    return Repeat("The quiet river ran past the old mill and on to the sea. ",
+                  static_cast<size_t>(sentences));
 }
 
 // A stop check that counts its calls and says yes from call stopAt on.

@@ -2,18 +2,17 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/display_text.h"
 #include "engine/utf8_ascii_table.h"
 #include "files/text_file.h"
 #include "screen/io_check.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -115,24 +114,17 @@ std::map<char32_t, std::string> LoadTable(bool& ok) {
 
 class Utf8TextFileTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir;
+    scratch::Directory dir;
     TextFile file;
 
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lexoma-utf8-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
     void TearDown() override {
         EXPECT_FALSE(TakeFailure(file).Failed());
         CloseTextFile(file);
-        std::filesystem::remove_all(dir);
     }
 
     void Open(const std::string& content) {
-        std::string path = (dir / "sample.txt").string();
-        std::ofstream(path, std::ios::binary) << content;
+        dir.WriteFile("sample.txt", content);
+        std::string path = dir.Join("sample.txt");
         AssignTextFile(file, path);
         ASSERT_FALSE(ResetTextFile(file).Failed());
         ASSERT_TRUE(TextFileIsOpen(file));

@@ -15,8 +15,8 @@
 #include "screen/scripted_backend.h"
 #include "support/program_session.h"
 #include "support/repeat.h"
+#include "support/sample_file.h"
 #include "support/screen_test.h"
-#include "support/temp_files.h"
 
 namespace {
 

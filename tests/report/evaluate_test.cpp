@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "screen/io_check.h"
 #include "support/counting_cases.h"
 #include "support/screen_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 using lexoma::Scale;
@@ -32,28 +31,18 @@ bool RowHolds(const std::vector<Cell>& frame, int row, const std::string& text) 
 
 class EvaluateTest : public ::testing::Test {
   protected:
-    std::string dir;
+    scratch::Directory dir;
 
     void SetUp() override {
         StartScripted();
         Scripted.recordFrames = true;
-        std::string pattern = ::testing::TempDir() + "lexoma-evaluate-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        dir = std::string(name.data()) + "/";
     }
 
-    void TearDown() override {
-        CloseTextFile(TestSession().SampleFile);
-        std::string command = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
+    void TearDown() override { CloseTextFile(TestSession().SampleFile); }
 
     std::string Write(const std::string& name, const std::string& text) {
-        std::string path = dir + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        dir.WriteFile(name, text);
+        return dir.Join(name);
     }
 
     // What the file chooser does when the user picks a document.
@@ -231,7 +220,7 @@ bool LinkUnreadable(const std::string& path) {
 }
 
 TEST_F(EvaluateTest, AReadErrorIsReportedThenTheSampleIsTooShort) {
-    std::string path = dir + "unreadable.txt";
+    std::string path = dir.Join("unreadable.txt");
     if (!LinkUnreadable(path)) {
         GTEST_SKIP() << "no /proc/self/mem";
     }
@@ -249,12 +238,12 @@ TEST_F(EvaluateTest, AReadErrorIsReportedThenTheSampleIsTooShort) {
 }
 
 TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirectory) {
-    std::string path = dir + "a-rather-long-document-name.txt";
+    std::string path = dir.Join("a-rather-long-document-name.txt");
     if (!LinkUnreadable(path)) {
         GTEST_SKIP() << "no /proc/self/mem";
     }
     Choose(path);
-    TestSession().FileSpec = dir + "*.*";
+    TestSession().FileSpec = dir.Join("*.*");
     TestSession().FileMask = "*.*";
     Evaluate(Scale::ReadingEase, {27, 27});
     ASSERT_EQ(Scripted.frames.size(), 2u);
@@ -273,7 +262,7 @@ TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirec
 
 TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
-    TestSession().FileSpec = dir + "*.*";
+    TestSession().FileSpec = dir.Join("*.*");
     TestSession().FileMask = "*.*";
     Evaluate(Scale::HumanInterest, {27});
     ASSERT_EQ(Scripted.frames.size(), 1u);

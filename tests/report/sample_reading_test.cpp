@@ -16,8 +16,8 @@
 #include "screen/keyboard.h"
 #include "support/counting_cases.h"
 #include "support/repeat.h"
+#include "support/sample_file.h"
 #include "support/screen_test.h"
-#include "support/temp_files.h"
 
 namespace {
 using lexoma::Scale;
@@ -57,7 +57,7 @@ class SampleTest : public ::testing::Test {
 
     SampleCounts counts;
 
-    TempDir dir;
+    scratch::Directory dir;
 };
 
 TEST_F(SampleTest, EachScaleCountsOnlyItsOwnLists) {

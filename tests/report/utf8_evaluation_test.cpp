@@ -15,8 +15,9 @@
 #include "report/evaluate.h"
 #include "report/sample_reading.h"
 #include "screen/io_check.h"
+#include "support/repeat.h"
+#include "support/sample_file.h"
 #include "support/screen_test.h"
-#include "support/temp_files.h"
 
 namespace {
 using lexoma::Scale;
@@ -81,7 +82,7 @@ std::string WithBitSevenLetters(const std::string& text) {
 
 class Utf8EvaluationTest : public ::testing::Test {
   protected:
-    TempDir dir;
+    scratch::Directory dir;
 
     void SetUp() override { StartScripted(); }
     void TearDown() override {
@@ -117,10 +118,7 @@ TEST_F(Utf8EvaluationTest, CurlyApostropheCountsTheNegativeWord) {
     const std::string text = "The tide doesn’t wait for anyone, and the old boat doesn’t "
                              "either. “Tomorrow,” said Tom, “we sail at dawn.” "
                              "The crew packed bread, rope and lamps into the hold. ";
-    std::string sample;
-    for (int i = 0; i < 4; ++i) {
-        sample += text;
-    }
+    const std::string sample = Repeat(text, 4);
     Rate(sample, Scale::Negativity);
     // 29 words a copy: the sentence with both words is read in all four
     // copies before the sample is full.
@@ -170,9 +168,9 @@ TEST_F(Utf8EvaluationTest, OldWordProcessorFilesReadAsPlainLetters) {
 }
 
 TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
-    TempDir otherDir;
+    scratch::Directory otherDir;
     std::vector<std::vector<Cell>> reports;
-    for (const auto& [where, text] : std::vector<std::pair<const TempDir*, std::string>>{
+    for (const auto& [where, text] : std::vector<std::pair<const scratch::Directory*, std::string>>{
              {&dir, StoryAscii}, {&otherDir, StoryUtf8}}) {
         StartScripted();
         Scripted.recordFrames = true;

@@ -1,17 +1,10 @@
 // The texts of the reader's tests: what each gives chunk by chunk, which are
 // prose, and the sentence that runs past a chunk's limit.
 #include "support/reader_cases.h"
+#include "support/repeat.h"
 
 namespace reader_cases {
-namespace {
-std::string Repeat(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-} // namespace
+namespace {} // namespace
 
 const std::vector<ChunkCase>& ChunkCases() {
     const std::string Bytes6("ab\0cd.", 6);

@@ -29,8 +29,10 @@ void Unlock(const fs::path& root) {
 }
 } // namespace
 
-Directory::Directory() {
-    std::string pattern = (fs::temp_directory_path() / "lexoma-scratch-XXXXXX").string();
+Directory::Directory() : Directory(fs::temp_directory_path().string()) {}
+
+Directory::Directory(const std::string& parent) {
+    std::string pattern = (fs::path(parent) / "lexoma-scratch-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary directory");
     }

@@ -1,5 +1,5 @@
-// Real temporary directories for the tests of the document commands, and a
-// guard that puts the working directory back.
+// The tests' one kind of temporary directory, and a guard that puts the
+// working directory back.
 #pragma once
 
 #include <string>
@@ -10,6 +10,9 @@ namespace scratch {
 // everything in it (whatever its permissions) when the value goes away.
 struct Directory {
     Directory();
+    // One under parent instead, e.g. a memory file system for a test that
+    // makes many files.
+    explicit Directory(const std::string& parent);
     ~Directory();
     Directory(const Directory&) = delete;
     Directory& operator=(const Directory&) = delete;
