@@ -7,8 +7,17 @@
 #include "files/session.h"
 #include "screen/screen_hooks.h"
 
+// The menu bar's items, left to right. FILE OPTIONS and EVALUATE open the
+// pull-down menus of their own numbers.
+enum BarItem : uint8_t { FileOptionsItem, EvaluateItem, HelpItem, QuitItem };
+constexpr int BarItems = 4;
+// The commands of FILE OPTIONS, top to bottom; those of EVALUATE stand in
+// the order of the scales.
+enum FileOptionsCommand : uint8_t { ChangeDirectoryItem, SelectFileItem, ViewFileItem };
+constexpr int PullDownItems = 3;
+
 struct MenuBarState {
-    uint8_t position = 0; // the chosen item, 0 to 3
+    uint8_t position = FileOptionsItem; // the chosen BarItem
     uint8_t pullDownItem = 0;
     bool pullDownOpen = false;
     bool quitRequested = false;

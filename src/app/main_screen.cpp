@@ -48,7 +48,7 @@ void ShowEscContinueLabel() {
 
 void ShowEscQuitLabel() {
     FillArea(2, EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
-    WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[3]);
+    WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[QuitItem]);
 }
 
 void WriteStatusLine(const Session& session) {
@@ -64,10 +64,10 @@ void DrawMainScreen(const Session& session) {
     FillArea(5, 2, 21, 78, cs.PanelAttr, ' ');
     DrawFrame(4, 1, 19, 80, cs.FrameAttr, SingleFrame);
     DrawFrame(23, 1, 3, 80, cs.FrameAttr, SingleFrame);
-    for (int i = 0; i < 4; ++i) {
-        WriteAt(2, 7 + 15 * i, cs.PanelAttr, MenuBarLabels[i]);
+    for (int item = 0; item < BarItems; ++item) {
+        WriteAt(2, 7 + 15 * item, cs.PanelAttr, MenuBarLabels[item]);
     }
-    WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[0]);
+    WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[FileOptionsItem]);
     WriteAt(24, 7, cs.MenuAttr, StatusText(session));
     WriteAt(6, 15, cs.LabelAttr, "Evaluation  :");
     WriteAt(7, 15, cs.LabelAttr, "Remarks     :");
@@ -83,8 +83,8 @@ ScreenHooks HooksFor(App& app) {
     hooks.helpOpened = [&bar] {
         bar.beforeHelp = bar.position;
         WriteBarItem(bar.position, ColorScheme.MenuAttr);
-        bar.position = 2;
-        WriteBarItem(2, ColorScheme.MenuSelectAttr);
+        bar.position = HelpItem;
+        WriteBarItem(HelpItem, ColorScheme.MenuSelectAttr);
         ShowEscContinueLabel();
     };
     hooks.helpClosed = [&bar] {

@@ -21,16 +21,16 @@ const std::string EvaluateMenuLabels[3] = {" READING EASE   ", " HUMAN INTEREST 
 namespace {
 
 int PullDownColumn(int menu) {
-    return menu == 0 ? 7 : 22;
+    return menu == FileOptionsItem ? 7 : 22;
 }
 
 const std::string& PullDownLabel(int menu, int item) {
-    return menu == 0 ? FileMenuLabels[item] : EvaluateMenuLabels[item];
+    return menu == FileOptionsItem ? FileMenuLabels[item] : EvaluateMenuLabels[item];
 }
 
 void MoveBar(MenuBarState& bar, int step) {
     WriteBarItem(bar.position, ColorScheme.MenuAttr);
-    bar.position = static_cast<uint8_t>((bar.position + 4 + step) % 4);
+    bar.position = static_cast<uint8_t>((bar.position + BarItems + step) % BarItems);
     WriteBarItem(bar.position, ColorScheme.MenuSelectAttr);
 }
 
@@ -38,7 +38,7 @@ void MovePullDown(MenuBarState& bar, int menu, int step) {
     int column = PullDownColumn(menu);
     uint8_t& item = bar.pullDownItem;
     WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
-    item = static_cast<uint8_t>((item + 3 + step) % 3);
+    item = static_cast<uint8_t>((item + PullDownItems + step) % PullDownItems);
     WriteAt(5 + item, column, ColorScheme.MenuSelectAttr, PullDownLabel(menu, item));
 }
 
@@ -66,7 +66,7 @@ bool ChooseOnBar(App& app, const ScreenHooks& hooks) {
             MoveBar(bar, -1);
             break;
         case Key::Down:
-            if (bar.position <= 1) {
+            if (bar.position == FileOptionsItem || bar.position == EvaluateItem) {
                 return true;
             }
             Beep();
@@ -107,10 +107,10 @@ bool ChooseInPullDown(MenuBarState& bar, int menu, const ScreenHooks& hooks) {
 
 void RunCommand(App& app, int menu, int item, const ScreenHooks& hooks) {
     Session& session = app.session;
-    if (menu == 0) {
-        if (item == 0) {
+    if (menu == FileOptionsItem) {
+        if (item == ChangeDirectoryItem) {
             ChangeDirectory(session, hooks);
-        } else if (item == 1) {
+        } else if (item == SelectFileItem) {
             SelectFile(session, hooks);
         } else {
             ViewFile(session, hooks);
@@ -127,7 +127,7 @@ void DrawPullDown(const MenuBarState& bar, int menu) {
     int column = PullDownColumn(menu);
     DrawFrame(4, column - 1, 5, 20, ColorScheme.FrameAttr, SingleFrame);
     FillArea(5, column, 3, 18, ColorScheme.PanelAttr, ' ');
-    for (int item = 0; item < 3; ++item) {
+    for (int item = 0; item < PullDownItems; ++item) {
         WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
     }
     WriteAt(5 + bar.pullDownItem, column, ColorScheme.MenuSelectAttr,
@@ -163,13 +163,13 @@ void RunMenuBar(App& app) {
         return;
     }
     switch (app.bar.position) {
-    case 0:
-        RunPullDown(app, 0);
+    case FileOptionsItem:
+        RunPullDown(app, FileOptionsItem);
         break;
-    case 1:
-        RunPullDown(app, 1);
+    case EvaluateItem:
+        RunPullDown(app, EvaluateItem);
         break;
-    case 2:
+    case HelpItem:
         ShowHelp(MenuHelp, hooks);
         break;
     default:

@@ -13,7 +13,7 @@ void StartUp(App& app) {
     CloseTextFile(app.session.SampleFile);
     app = App{};
     InitScreen();
-    SelectMonoDisplay(TextScreen.DisplayType);
+    SelectMonoDisplay(TextScreen.Display);
     ChooseColorScheme();
     RefreshDirectory(app.session);
     SetCursorVisibility(CursorHidden);

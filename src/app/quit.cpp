@@ -20,8 +20,8 @@ const char* const ClosingLines[6] = {
 void ConfirmQuit(MenuBarState& bar) {
     uint8_t saved = bar.position;
     WriteBarItem(saved, ColorScheme.MenuAttr);
-    bar.position = 3;
-    WriteBarItem(3, ColorScheme.MenuSelectAttr);
+    bar.position = QuitItem;
+    WriteBarItem(QuitItem, ColorScheme.MenuSelectAttr);
     ConsoleBell();
     uint8_t answer = ChoiceBox(8, ColorScheme.NoticeFrameAttr, ColorScheme.NoticeTextAttr, 2, 'Y',
                                'N', 0xFF, DoubleFrame, "Do you want to quit Lexoma?");
@@ -29,7 +29,7 @@ void ConfirmQuit(MenuBarState& bar) {
         bar.quitRequested = true;
         return;
     }
-    WriteBarItem(3, ColorScheme.MenuAttr);
+    WriteBarItem(QuitItem, ColorScheme.MenuAttr);
     bar.position = saved;
     WriteBarItem(saved, ColorScheme.MenuSelectAttr);
     bar.quitRequested = false;

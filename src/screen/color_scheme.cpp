@@ -10,8 +10,8 @@ constexpr ColorSchemeRecord MonochromeSet{0x0F, 0x70, 0x07, 0x0F, 0x0F, 0x07, 0x
                                           0x0F, 0x70, 0x70, 0x07, 0x70, 0x0F, 0x07};
 } // namespace
 
-void SelectMonoDisplay(uint8_t displayType) {
-    MonoDisplay = displayType == 1 || displayType == 5 || displayType == 11;
+void SelectMonoDisplay(DisplayKind display) {
+    MonoDisplay = display == DisplayKind::Monochrome;
 }
 
 void ChooseColorScheme() {

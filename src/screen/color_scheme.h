@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "screen/text_screen.h"
+
 struct ColorSchemeRecord {
     uint16_t FrameAttr, PanelAttr, ErrorFrameAttr, ErrorTextAttr, NoticeFrameAttr, NoticeTextAttr,
         MenuAttr, MenuSelectAttr, LabelAttr, ValueAttr, ListAttr, ListSelectAttr, HelpFrameAttr,
@@ -13,5 +15,5 @@ struct ColorSchemeRecord {
 extern ColorSchemeRecord ColorScheme;
 extern bool MonoDisplay;
 
-void SelectMonoDisplay(uint8_t displayType);
+void SelectMonoDisplay(DisplayKind display);
 void ChooseColorScheme();

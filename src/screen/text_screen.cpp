@@ -46,10 +46,9 @@ void DetectVideo() {
     BackendDisplayInfo info = BackendDetectDisplay();
     TextScreen.Columns = ScreenColumns;
     TextScreen.Rows = ScreenRows;
-    TextScreen.SnowCheck = false;
-    TextScreen.DisplayType = info.hasColour ? 2 : 1;
-    TextScreen.StartupCursorShape = 0x0607;
-    TextScreen.NormalCursorShape = 0x0607;
+    TextScreen.Display = info.hasColour ? DisplayKind::Colour : DisplayKind::Monochrome;
+    TextScreen.StartupCursorShape = UnderlineCursor;
+    TextScreen.NormalCursorShape = UnderlineCursor;
     TextScreen.WritePos = 0;
 }
 
@@ -128,12 +127,12 @@ void SetCursorShape(uint16_t shape) {
 }
 
 void SetCursorVisibility(uint16_t mode) {
-    uint16_t shape = TextScreen.CursorShape & ~0x6000;
-    TextScreen.CursorShape = static_cast<uint16_t>(shape | (mode & 0x6000));
+    uint16_t shape = TextScreen.CursorShape & ~CursorVisibilityBits;
+    TextScreen.CursorShape = static_cast<uint16_t>(shape | (mode & CursorVisibilityBits));
 }
 
 bool CursorIsVisible() {
-    return (TextScreen.CursorShape & 0x2000) == 0;
+    return (TextScreen.CursorShape & CursorHidden) == 0;
 }
 
 void ClearTextScreen(int attr) {
@@ -148,12 +147,4 @@ Cell& CellAt(int row, int column) {
         index = 0;
     }
     return TextScreen.Cells[index];
-}
-
-std::string ScreenRowText(int row, int column, int width) {
-    std::string text;
-    for (int c = 0; c < width && column + c <= ScreenColumns; ++c) {
-        text += static_cast<char>(CellAt(row, column + c).ch);
-    }
-    return text;
 }

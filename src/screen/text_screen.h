@@ -16,19 +16,24 @@ constexpr int ScreenColumns = 80;
 constexpr int ScreenRows = 25;
 constexpr int ScreenCells = ScreenColumns * ScreenRows;
 
+// A cursor shape: its start and end scan lines, and whether it shows.
+constexpr uint16_t UnderlineCursor = 0x0607;
+constexpr uint16_t CursorVisibilityBits = 0x6000;
 constexpr uint16_t CursorHidden = 0x2000;
 constexpr uint16_t CursorShown = 0x0000;
+
+// What the display can show, as the video check finds it.
+enum class DisplayKind : uint8_t { Monochrome, Colour };
 
 struct TextScreenRecord {
     uint8_t Columns = ScreenColumns;
     uint8_t Rows = ScreenRows;
     Cell Cells[ScreenCells];
     int WritePos = 0;
-    bool SnowCheck = false;
-    uint8_t DisplayType = 2;
-    uint16_t StartupCursorShape = 0x0607;
-    uint16_t NormalCursorShape = 0x0607;
-    uint16_t CursorShape = 0x0607;
+    DisplayKind Display = DisplayKind::Colour;
+    uint16_t StartupCursorShape = UnderlineCursor;
+    uint16_t NormalCursorShape = UnderlineCursor;
+    uint16_t CursorShape = UnderlineCursor;
     int CursorRow = 1;
     int CursorColumn = 1;
 };
@@ -57,6 +62,5 @@ bool CursorIsVisible();
 // Clears every cell to blanks in the given attribute (the console's clear screen).
 void ClearTextScreen(int attr);
 
-// Reading cells back, for the dialogs' own checks and for tests.
+// The cell at a place, to read back or to move.
 Cell& CellAt(int row, int column);
-std::string ScreenRowText(int row, int column = 1, int width = ScreenColumns);

@@ -25,6 +25,7 @@
 #include "screen/keyboard.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_screen.h"
+#include "support/screen_rows.h"
 
 namespace {
 // The program the fuzzer drives, and the hooks it hands to the commands.

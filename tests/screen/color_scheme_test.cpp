@@ -32,16 +32,16 @@ const RoleCase Roles[] = {
 };
 
 TEST(ColorScheme, EveryRoleHasItsColourAndItsMonochromeAttribute) {
-    // Display type 2 is a colour adapter, 1 a monochrome one.
-    for (uint8_t displayType : {uint8_t{2}, uint8_t{1}}) {
-        SelectMonoDisplay(displayType);
+    for (DisplayKind display : {DisplayKind::Colour, DisplayKind::Monochrome}) {
+        SelectMonoDisplay(display);
         ChooseColorScheme();
+        EXPECT_EQ(MonoDisplay, display == DisplayKind::Monochrome);
         for (const RoleCase& c : Roles) {
             EXPECT_EQ(ColorScheme.*c.field, MonoDisplay ? c.mono : c.colour)
                 << c.role << (MonoDisplay ? " (monochrome)" : " (colour)");
         }
     }
-    SelectMonoDisplay(2);
+    SelectMonoDisplay(DisplayKind::Colour);
     ChooseColorScheme();
 }
 

@@ -9,6 +9,7 @@
 #include "screen/color_scheme.h"
 #include "screen/scripted_backend.h"
 #include "screen/text_screen.h"
+#include "support/screen_rows.h"
 
 // The program the scripted tests drive: its session, its menu bar, and the
 // hooks it hands to the commands.
