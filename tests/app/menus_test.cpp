@@ -44,11 +44,11 @@ TEST_F(MenusTest, BarMovesWrapAroundBothWays) {
             QueueExtended(scan);
         }
         QueueExtended(Scan::F1); // look at the bar, then leave the call through help
-        QueueKey(27);
-        QueueKey(27);
+        QueueKey(KeyEsc);
+        QueueKey(KeyEsc);
         QueueKey('n');
-        QueueKey(13);
-        QueueKey(27);
+        QueueKey(KeyEnter);
+        QueueKey(KeyEsc);
         RunMenuBar(TestApp());
         EXPECT_EQ(HighlightedBarItem(Scripted.frames.at(c.scans.size())), c.expected);
         EXPECT_EQ(TestApp().bar.position, c.expected);
@@ -64,7 +64,7 @@ TEST_F(MenusTest, KeysWithoutMeaningOnTheBarBeep) {
     QueueExtended(Scan::Right);
     QueueExtended(Scan::Down); // on " ESC=QUIT ": beeps
     QueueExtended(Scan::PgDn);
-    QueueKey(13); // Enter on " ESC=QUIT " asks to quit
+    QueueKey(KeyEnter); // Enter on " ESC=QUIT " asks to quit
     QueueKey('n');
     RunMenuBar(TestApp());
     EXPECT_EQ(CountSounds(Sound::Tone), 5);
@@ -82,7 +82,7 @@ TEST_F(MenusTest, PullDownShowsAndRestores) {
     QueueExtended(Scan::Left); // ignored silently
     QueueExtended(Scan::Right);
     QueueKey('x'); // beeps
-    QueueKey(27);
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     EXPECT_EQ(CountSounds(Sound::Tone), 1);
     const std::vector<Cell>& open = Scripted.frames.at(1);
@@ -105,11 +105,11 @@ TEST_F(MenusTest, PullDownShowsAndRestores) {
 
 TEST_F(MenusTest, EvaluatePullDownGeometryAndDownWraps) {
     QueueExtended(Scan::Right);
-    QueueKey(13);
+    QueueKey(KeyEnter);
     QueueExtended(Scan::Down);
     QueueExtended(Scan::Down);
     QueueExtended(Scan::Down);
-    QueueKey(27);
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     const std::vector<Cell>& open = Scripted.frames.at(2);
     EXPECT_EQ(FrameText(open, 4, 21, 21), "\xDA");
@@ -126,10 +126,10 @@ TEST_F(MenusTest, ReportFieldsAreBlankWhenThePullDownComesBack) {
     FillArea(10, 2, 1, 78, 0x1B, '#');
     FillArea(14, 5, 7, 72, 0x1B, '#');
     QueueExtended(Scan::Right);
-    QueueKey(13);
-    QueueKey(13); // READING EASE, whatever it says
-    QueueKey(27); // closes its message, or the pull-down
-    QueueKey(27);
+    QueueKey(KeyEnter);
+    QueueKey(KeyEnter); // READING EASE, whatever it says
+    QueueKey(KeyEsc);   // closes its message, or the pull-down
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     const std::vector<Cell>& back = Scripted.frames.back();
     // Columns 29 to 40 of rows 6 and 7 lie under the pull-down again.
@@ -145,11 +145,11 @@ TEST_F(MenusTest, ReportFieldsAreBlankWhenThePullDownComesBack) {
 TEST_F(MenusTest, ReopeningAPullDownHighlightsItsFirstItem) {
     QueueExtended(Scan::Down);
     QueueExtended(Scan::Down);
-    QueueKey(27);
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     Scripted.frames.clear();
-    QueueKey(13);
-    QueueKey(27);
+    QueueKey(KeyEnter);
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     EXPECT_EQ(FrameAttr(Scripted.frames.at(1), 5, 7), 0x3F);
     EXPECT_EQ(FrameAttr(Scripted.frames.at(1), 6, 7), 0x1E);
@@ -157,7 +157,7 @@ TEST_F(MenusTest, ReopeningAPullDownHighlightsItsFirstItem) {
 
 TEST_F(MenusTest, EscThenYesEndsWithoutRunningAChoice) {
     QueueExtended(Scan::Right);
-    QueueKey(27);
+    QueueKey(KeyEsc);
     QueueKey('y');
     RunMenuBar(TestApp());
     EXPECT_TRUE(TestApp().bar.quitRequested);

@@ -13,11 +13,11 @@ TEST(Quit, RefusalPutsTheBarBackAsItWas) {
     for (uint8_t answer : {uint8_t('n'), uint8_t('N'), uint8_t(27)}) {
         StartScripted();
         QueueExtended(Scan::Right);
-        QueueKey(27);
+        QueueKey(KeyEsc);
         QueueKey('q'); // beeps, the question stays
         QueueKey(answer);
-        QueueKey(13); // a refused question does not end the call: open EVALUATE
-        QueueKey(27);
+        QueueKey(KeyEnter); // a refused question does not end the call: open EVALUATE
+        QueueKey(KeyEsc);
         Scripted.recordFrames = true;
         RunMenuBar(TestApp());
         EXPECT_FALSE(TestApp().bar.quitRequested);
@@ -41,7 +41,7 @@ TEST(Quit, RefusalPutsTheBarBackAsItWas) {
 TEST(Quit, EnterOnQuitItemThenNoKeepsItHighlighted) {
     StartScripted();
     QueueExtended(Scan::Left);
-    QueueKey(13);
+    QueueKey(KeyEnter);
     QueueKey('n');
     RunMenuBar(TestApp());
     EXPECT_FALSE(TestApp().bar.quitRequested);
@@ -51,7 +51,7 @@ TEST(Quit, EnterOnQuitItemThenNoKeepsItHighlighted) {
 
 TEST(Quit, WholeRunEndsOnTheClosingScreen) {
     StartScripted();
-    QueueKey(27);
+    QueueKey(KeyEsc);
     QueueKey('y');
     QueueTypeAhead('z');
     MainLoop(TestApp());

@@ -20,11 +20,11 @@ struct RandomKey {
 };
 
 const std::vector<RandomKey> Alphabet = {
-    {false, 27},        {false, 27},           {false, 13},        {false, 13},
-    {true, Scan::Up},   {true, Scan::Down},    {true, Scan::Left}, {true, Scan::Right},
-    {true, Scan::F1},   {false, 'n'},          {false, 'y'},       {false, 'a'},
-    {true, Scan::PgDn}, {true, Scan::Unknown}, {true, Scan::Home}, {true, Scan::Del},
-    {false, 8},         {true, Scan::CtrlEnd}};
+    {false, KeyEsc},       {false, KeyEsc},       {false, KeyEnter},  {false, KeyEnter},
+    {true, Scan::Up},      {true, Scan::Down},    {true, Scan::Left}, {true, Scan::Right},
+    {true, Scan::F1},      {false, 'n'},          {false, 'y'},       {false, 'a'},
+    {true, Scan::PgDn},    {true, Scan::Unknown}, {true, Scan::Home}, {true, Scan::Del},
+    {false, KeyBackspace}, {true, Scan::CtrlEnd}};
 
 class RandomKeysTest : public ::testing::Test {
   protected:
@@ -61,7 +61,7 @@ TEST_F(RandomKeysTest, ProgramSurvivesAndRestoresEverything) {
         Scripted.recordFrames = true;
         const std::vector<Cell> baseline = Snapshot();
         const std::string barText = RowText(2);
-        Scripted.afterScript = {KeyEvent{false, 27}, KeyEvent{false, 'y'}};
+        Scripted.afterScript = {KeyEvent{false, KeyEsc}, KeyEvent{false, 'y'}};
         for (int i = 0; i < 100; ++i) {
             const RandomKey& key = Alphabet[random() % Alphabet.size()];
             if (key.extended) {

@@ -31,7 +31,7 @@ std::vector<std::string> Utf8ViewTest::ViewLines(const std::string& bytes) {
     state.DocumentPath = state.FileSpec = dir.Join("doc.txt");
     AssignTextFile(state.SampleFile, state.DocumentPath);
     state.FileSelected = true;
-    QueueKey(27);
+    QueueKey(KeyEsc);
     ViewFile(TestSession(), TestHooks());
     std::vector<std::string> lines;
     if (Scripted.frames.size() != 1) {

@@ -111,7 +111,7 @@ TEST_F(FileErrorsTest, AFailureIsShownInTheErrorBox) {
     std::vector<Cell> before = Snapshot();
     Scripted.recordFrames = true;
     QueueTypeAhead('k'); // typed ahead: discarded, not read by the box
-    QueueKey(27);
+    QueueKey(KeyEsc);
     EXPECT_TRUE(ShowIoFailure(IoFailure{IoResult::FileNotFound, {}}, session));
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
     EXPECT_EQ(CountSounds(Sound::Tone), 0);
@@ -124,7 +124,7 @@ TEST_F(FileErrorsTest, AFailureIsShownInTheErrorBox) {
 }
 
 TEST_F(FileErrorsTest, AKeyTypedWhileTheBoxClosesIsDiscarded) {
-    QueueKey(27);
+    QueueKey(KeyEsc);
     QueueTypeAhead('k'); // waiting when the box has gone
     EXPECT_TRUE(ShowIoFailure(IoFailure{IoResult::FileNotFound, {}}, session));
     EXPECT_EQ(KeysLeft(), 0u);

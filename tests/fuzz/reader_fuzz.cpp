@@ -88,7 +88,7 @@ struct Run {
 Run ReadOnce(Scale scale, int escAt) {
     ResetScripted();
     if (escAt >= 0) {
-        QueueTypeAhead(27);
+        QueueTypeAhead(KeyEsc);
         Scripted.pollsBeforeKey = escAt;
     }
     AssignTextFile(FuzzApp().session.SampleFile, SamplePath);

@@ -57,10 +57,8 @@ class EvaluateTest : public ::testing::Test {
     }
 
     // Evaluates with the keys given and checks that all of them were used.
-    static void Evaluate(Scale scale, const std::vector<uint8_t>& keys) {
-        for (uint8_t key : keys) {
-            QueueKey(key);
-        }
+    static void Evaluate(Scale scale, const std::vector<int>& keys) {
+        QueueKeys(keys);
         EvaluateSample(TestSession(), scale, TestHooks());
         EXPECT_EQ(KeysLeft(), 0u);
     }
@@ -69,7 +67,7 @@ class EvaluateTest : public ::testing::Test {
 TEST_F(EvaluateTest, HundredWordsAreReported) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
     std::vector<Cell> before = Snapshot();
-    Evaluate(Scale::ReadingEase, {27});
+    Evaluate(Scale::ReadingEase, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     const std::vector<Cell>& report = Scripted.frames[0];
     const ColorSchemeRecord& cs = ColorScheme;
@@ -138,9 +136,9 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
 // after it is not read (4 sentences, 124 syllables adjusted to 128).
 TEST_F(EvaluateTest, ASampleCompletedAtExactlyHundredWords) {
     Choose(Write("exact.txt", counting_cases::HundredWords));
-    Evaluate(Scale::ReadingEase, {27});
-    Evaluate(Scale::HumanInterest, {27});
-    Evaluate(Scale::Negativity, {27});
+    Evaluate(Scale::ReadingEase, {KeyEsc});
+    Evaluate(Scale::HumanInterest, {KeyEsc});
+    Evaluate(Scale::Negativity, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 3u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 7, 29, 61), "Fairly Easy...Time Magazine Level");
     EXPECT_EQ(FrameText(Scripted.frames[0], 14, 7, 70),
@@ -182,7 +180,7 @@ TEST_F(EvaluateTest, TheShippedSamplesEachShowWhatTheyAreFor) {
 
 TEST_F(EvaluateTest, NothingChosenReadsNothing) {
     std::vector<Cell> before = Snapshot();
-    Evaluate(Scale::ReadingEase, {27});
+    Evaluate(Scale::ReadingEase, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, NotSelected));
     EXPECT_EQ(Scripted.polls, 0);
@@ -193,8 +191,8 @@ TEST_F(EvaluateTest, EscWhileReadingStopsTheSample) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
     std::vector<Cell> before = Snapshot();
     Scripted.pollsBeforeKey = 40;
-    QueueTypeAhead(27);
-    Evaluate(Scale::ReadingEase, {27});
+    QueueTypeAhead(KeyEsc);
+    Evaluate(Scale::ReadingEase, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, TooFew));
     EXPECT_EQ(Snapshot(), before);
@@ -205,7 +203,7 @@ TEST_F(EvaluateTest, AVanishedFileIsReportedOnceAndNothingIsRead) {
     Choose(path);
     ASSERT_EQ(unlink(path.c_str()), 0);
     std::vector<Cell> before = Snapshot();
-    Evaluate(Scale::ReadingEase, {27});
+    Evaluate(Scale::ReadingEase, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, "File gone.txt Not Found!"));
     EXPECT_EQ(FrameText(Scripted.frames[0], 11, 25, 26), "\xc9\xcd") << "a double-line frame";
@@ -226,13 +224,13 @@ TEST_F(EvaluateTest, AReadErrorIsReportedThenTheSampleIsTooShort) {
     }
     Choose(path);
     std::vector<Cell> before = Snapshot();
-    Evaluate(Scale::Negativity, {27, 27});
+    Evaluate(Scale::Negativity, {KeyEsc, KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 2u);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, "Drive Disk Read Error!"));
     EXPECT_TRUE(RowHolds(Scripted.frames[1], 13, TooFew));
     EXPECT_EQ(Snapshot(), before);
     // The next evaluation starts clean: no code is left over from the failure.
-    Evaluate(Scale::Negativity, {27, 27});
+    Evaluate(Scale::Negativity, {KeyEsc, KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 4u);
     EXPECT_TRUE(RowHolds(Scripted.frames[2], 13, "Drive Disk Read Error!"));
 }
@@ -245,7 +243,7 @@ TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirec
     Choose(path);
     TestSession().FileSpec = dir.Join("*.*");
     TestSession().FileMask = "*.*";
-    Evaluate(Scale::ReadingEase, {27, 27});
+    Evaluate(Scale::ReadingEase, {KeyEsc, KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 2u);
     // The read error's box (columns 25 to 54) stands in front of the
     // notice's middle; both ends of the notice's text show.
@@ -264,7 +262,7 @@ TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
     TestSession().FileSpec = dir.Join("*.*");
     TestSession().FileMask = "*.*";
-    Evaluate(Scale::HumanInterest, {27});
+    Evaluate(Scale::HumanInterest, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 6, 29, 67), "hundred.txt Rudolf Flesh Human Interest");
     EXPECT_EQ(FrameText(Scripted.frames[0], 7, 29, 51), "Dull...Scientific Level");
@@ -272,9 +270,9 @@ TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
 
 TEST_F(EvaluateTest, TheSameReportTwiceAndNothingCarriedOverBetweenScales) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
-    Evaluate(Scale::Negativity, {27});
-    Evaluate(Scale::ReadingEase, {27});
-    Evaluate(Scale::Negativity, {27});
+    Evaluate(Scale::Negativity, {KeyEsc});
+    Evaluate(Scale::ReadingEase, {KeyEsc});
+    Evaluate(Scale::Negativity, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 3u);
     EXPECT_EQ(Scripted.frames[0], Scripted.frames[2]);
     EXPECT_TRUE(RowHolds(Scripted.frames[0], 7, "Affirmative...Optimistic"));
@@ -284,10 +282,10 @@ TEST_F(EvaluateTest, TheSameReportTwiceAndNothingCarriedOverBetweenScales) {
 TEST_F(EvaluateTest, ThePullDownBlanksTheReportFieldsAfterwards) {
     Choose(Write("hundred.txt", Repeat(TenWords, 10)));
     QueueExtended(Scan::Right);
-    QueueKey(13); // opens EVALUATE
-    QueueKey(13); // READING EASE
-    QueueKey(27); // leaves the report
-    QueueKey(27); // closes the pull-down
+    QueueKey(KeyEnter); // opens EVALUATE
+    QueueKey(KeyEnter); // READING EASE
+    QueueKey(KeyEsc);   // leaves the report
+    QueueKey(KeyEsc);   // closes the pull-down
     RunMenuBar(TestApp());
     EXPECT_EQ(KeysLeft(), 0u);
     ASSERT_EQ(Scripted.frames.size(), 5u);

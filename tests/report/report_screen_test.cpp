@@ -63,7 +63,7 @@ class ReportScreenTest : public ::testing::Test {
 };
 
 TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
-    QueueKey(27);
+    QueueKey(KeyEsc);
     Show(Rated(Scale::ReadingEase));
     const ColorSchemeRecord& cs = ColorScheme;
     EXPECT_EQ(TextAt(6, 29, 79), "essay.txt Rudolf Flesh Reading Ease" + std::string(16, ' '));
@@ -89,7 +89,7 @@ TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
 }
 
 TEST_F(ReportScreenTest, EscLabelWhileWaitingAndAfterwards) {
-    QueueKey(27);
+    QueueKey(KeyEsc);
     Show(Rated(Scale::HumanInterest));
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 2, 52, 65), " ESC=CONTINUE ");
@@ -102,11 +102,11 @@ TEST_F(ReportScreenTest, EscLabelWhileWaitingAndAfterwards) {
 
 TEST_F(ReportScreenTest, OtherKeysBeepAndHelpIsFollowedByABeep) {
     QueueKey('a');
-    QueueKey(13);
+    QueueKey(KeyEnter);
     QueueExtended(Scan::Down);
     QueueExtended(Scan::F1);
-    QueueKey(27); // closes the help page
-    QueueKey(27); // ends the report
+    QueueKey(KeyEsc); // closes the help page
+    QueueKey(KeyEsc); // ends the report
     Show(Rated(Scale::Negativity));
     EXPECT_EQ(CountSounds(Sound::Tone), 4);
     EXPECT_EQ(KeysLeft(), 0u);
@@ -137,7 +137,7 @@ TEST_F(ReportScreenTest, BarLengthFollowsTheScore) {
         lexoma::Rating rating = Rated(c.scale);
         rating.score = c.score;
         rating.bar = lexoma::engine::BarLength(c.score);
-        QueueKey(27);
+        QueueKey(KeyEsc);
         Show(rating);
         EXPECT_EQ(BarCells(FullBlock), c.cells);
         if (c.score == 100) {
@@ -152,7 +152,7 @@ TEST_F(ReportScreenTest, BarLengthFollowsTheScore) {
 TEST_F(ReportScreenTest, MonochromeBarUsesTheShade) {
     Start(false);
     ASSERT_TRUE(MonoDisplay);
-    QueueKey(27);
+    QueueKey(KeyEsc);
     Show(Rated(Scale::ReadingEase));
     EXPECT_EQ(BarCells(DarkShade), 32);
     EXPECT_EQ(AttrAt(6, 38), ColorScheme.LabelAttr);
@@ -161,7 +161,7 @@ TEST_F(ReportScreenTest, MonochromeBarUsesTheShade) {
 TEST_F(ReportScreenTest, ASecondReportLeavesNothingOfTheFirst) {
     lexoma::Rating first = Rated(Scale::Negativity, 146, 5, 2, 5);
     ASSERT_EQ(first.remarks.size(), 7u); // negativity remarks run to 7 lines
-    QueueKey(27);
+    QueueKey(KeyEsc);
     Show(first);
     ASSERT_NE(TextAt(20, 7, 20), std::string(14, ' '));
     lexoma::Rating second = Rated(Scale::ReadingEase, 100, 20);
@@ -169,7 +169,7 @@ TEST_F(ReportScreenTest, ASecondReportLeavesNothingOfTheFirst) {
     second.score = 0;
     second.bar = 1;
     second.category = "Ultra Difficult";
-    QueueKey(27);
+    QueueKey(KeyEsc);
     Show(second, "b");
     EXPECT_EQ(TextAt(6, 29, 79), "b Rudolf Flesh Reading Ease" + std::string(24, ' '));
     EXPECT_EQ(TextAt(7, 29, 79), "Ultra Difficult...Comic Book Level" + std::string(17, ' '));
@@ -193,7 +193,7 @@ TEST_F(ReportScreenTest, LongOrStrangeNamesAreCutSoTheTitleFits) {
         {"caf\xc3\xa9", ".txt", Scale::Negativity, "caf\x82.txt Approximate Negativity"},
     };
     for (const Case& c : cases) {
-        QueueKey(27);
+        QueueKey(KeyEsc);
         Show(Rated(c.scale), c.name + c.ext);
         EXPECT_EQ(TextAt(6, 29, 79), c.row + std::string(51 - c.row.size(), ' '));
     }

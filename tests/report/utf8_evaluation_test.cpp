@@ -179,7 +179,7 @@ TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
         state.FileSpec = state.DocumentPath = path;
         state.FileMask = "story.txt";
         state.FileSelected = true;
-        QueueKey(27);
+        QueueKey(KeyEsc);
         EvaluateSample(TestSession(), Scale::ReadingEase, TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         reports.push_back(Scripted.frames[0]);

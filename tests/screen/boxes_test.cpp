@@ -31,7 +31,7 @@ TEST_F(BoxesTest, MessageBoxGeometryBellAndRestore) {
     std::vector<Cell> before = Snapshot();
     QueueKey('x');
     QueueExtended(72);
-    QueueKey(27);
+    QueueKey(KeyEsc);
     MessageBox(11, 0x40, 0x4F, SingleFrame, "0123456789");
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
@@ -69,9 +69,9 @@ TEST_F(BoxesTest, MessageBoxLayoutWhileItWaits) {
 
 TEST_F(BoxesTest, MessageBoxDiscardsTypedAheadKeys) {
     QueueTypeAhead('a');
-    QueueTypeAhead(27);
+    QueueTypeAhead(KeyEsc);
     QueueKey('b');
-    QueueKey(27);
+    QueueKey(KeyEsc);
     MessageBox(11, 0x40, 0x4F, DoubleFrame, "message");
     EXPECT_EQ(KeysLeft(), 0u);
     // Only 'b' was read and beeped: the typed-ahead keys were flushed.
@@ -80,18 +80,16 @@ TEST_F(BoxesTest, MessageBoxDiscardsTypedAheadKeys) {
 
 TEST_F(BoxesTest, ChoiceBoxAnswersInUpperCaseAndBeepsOnOtherKeys) {
     struct Case {
-        std::vector<uint8_t> keys;
+        std::vector<int> keys;
         uint8_t answer;
         int tones;
     };
     for (const Case& c : std::vector<Case>{
-             {{'y'}, 'Y', 0}, {{'N'}, 'N', 0}, {{'q', '1', 'n'}, 'N', 2}, {{27}, 27, 0}}) {
+             {{'y'}, 'Y', 0}, {{'N'}, 'N', 0}, {{'q', '1', 'n'}, 'N', 2}, {{KeyEsc}, KeyEsc, 0}}) {
         ResetScripted();
         ClearTextScreen(0x07);
         std::vector<Cell> before = Snapshot();
-        for (uint8_t key : c.keys) {
-            QueueKey(key);
-        }
+        QueueKeys(c.keys);
         uint8_t answer =
             ChoiceBox(8, 0x30, 0x3F, 2, 'y', 'n', 0xFF, DoubleFrame, "Do you want to quit Lexoma?");
         EXPECT_EQ(answer, c.answer);

@@ -35,7 +35,7 @@ TEST_F(HelpTest, EachPageShowsItsTextInTheBox) {
          }) {
         StartScripted();
         Scripted.recordFrames = true;
-        QueueKey(27);
+        QueueKey(KeyEsc);
         ShowHelp(c.context, TestHooks());
         const std::vector<Cell>& frame = Scripted.frames.at(0);
         int last = c.column + static_cast<int>(c.text.size()) - 1;
@@ -53,9 +53,9 @@ TEST_F(HelpTest, BarShowsHelpWhileOpenAndComesBackFromTheBar) {
     QueueKey('I'); // its KeyCode is PgUp's: no beep
     QueueExtended(Scan::PgDn);
     QueueKey('x'); // beeps
-    QueueKey(27);
-    QueueKey(13); // help from F1 does not end the call: open EVALUATE to end it
-    QueueKey(27);
+    QueueKey(KeyEsc);
+    QueueKey(KeyEnter); // help from F1 does not end the call: open EVALUATE to end it
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     const std::vector<Cell>& open = Scripted.frames.at(2);
     EXPECT_EQ(FrameAttr(open, 2, 37), 0x3F);
@@ -73,8 +73,8 @@ TEST_F(HelpTest, BarShowsHelpWhileOpenAndComesBackFromTheBar) {
 TEST_F(HelpTest, HelpFromAPullDownKeepsEscContinue) {
     QueueExtended(Scan::Down);
     QueueExtended(Scan::F1);
-    QueueKey(27);
-    QueueKey(27);
+    QueueKey(KeyEsc);
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     const std::vector<Cell>& back = Scripted.frames.at(3);
     EXPECT_EQ(FrameText(back, 2, 52, 65), " ESC=CONTINUE ");
@@ -87,8 +87,8 @@ TEST_F(HelpTest, EnterOnHelpItemShowsHelpAndRestoresTheBox) {
     std::vector<Cell> before = Snapshot();
     QueueExtended(Scan::Left);
     QueueExtended(Scan::Left);
-    QueueKey(13);
-    QueueKey(27);
+    QueueKey(KeyEnter);
+    QueueKey(KeyEsc);
     RunMenuBar(TestApp());
     EXPECT_EQ(FrameText(Scripted.frames.at(3), 8, 16, 20), "   Se");
     // Only the highlight moved: help restored everything under the box.
