@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
             closedir(dir);
         }
     } else {
-        InitScreen();
+        TextScreenRecord model;
+        InitScreen(model);
         Session session;
         session.CurrentDir = directory + "/";
         FileListing list;

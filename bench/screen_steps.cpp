@@ -63,11 +63,14 @@ int main(int argc, char** argv) {
         }
     }
     Scripted.recordFrames = true;
-    RunProgram();
+    App app;
+    StartUp(app);
+    MainLoop(app);
+    Shutdown(app);
     // The screen at each key read: frames[k] before key k, and the screen as
     // the last key left it, which no read recorded.
     std::vector<std::vector<Cell>> frames = Scripted.frames;
-    frames.emplace_back(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+    frames.emplace_back(app.screen.model.Cells, app.screen.model.Cells + ScreenCells);
     int firstFrame = 0;
     for (const Cell& cell : frames.front()) {
         firstFrame += LooksBlank(cell) ? 0 : 1;

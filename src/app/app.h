@@ -1,10 +1,12 @@
-// Everything the running program holds: the commands' session and the menu
-// bar's state. The app owns one and hands the session to the commands.
+// Everything the running program holds: the commands' session, the menu
+// bar's state and the screen. The app owns one and hands the session and the
+// screen to the commands.
 #pragma once
 
 #include <cstdint>
 
 #include "files/session.h"
+#include "screen/screen.h"
 #include "screen/screen_hooks.h"
 
 // The menu bar's items, left to right. FILE OPTIONS and EVALUATE open the
@@ -28,6 +30,7 @@ struct MenuBarState {
 struct App {
     Session session;
     MenuBarState bar;
+    Screen screen;
     // The console attribute the program started with, left behind at the end.
     uint16_t startAttr = 15;
 };

@@ -2,10 +2,8 @@
 
 #include "app/app.h"
 #include "engine/display_text.h"
-#include "screen/color_scheme.h"
-#include "screen/console.h"
 #include "screen/frames.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 const std::string MenuBarLabels[4] = {" FILE OPTIONS ", " EVALUATE ", " F1=HELP ", " ESC=QUIT "};
 const std::string EscContinueLabel = " ESC=CONTINUE ";
@@ -38,67 +36,68 @@ std::string StatusText(const Session& session) {
 
 const std::string RulerLine = BuildRuler();
 
-void WriteBarItem(int item, int attr) {
-    WriteAt(2, 7 + 15 * item, attr, MenuBarLabels[item]);
+void WriteBarItem(Screen& screen, int item, int attr) {
+    WriteAt(screen.model, 2, 7 + 15 * item, attr, MenuBarLabels[item]);
 }
 
-void ShowEscContinueLabel() {
-    WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, EscContinueLabel);
+void ShowEscContinueLabel(Screen& screen) {
+    WriteAt(screen.model, 2, EscLabelColumn, screen.colors.PanelAttr, EscContinueLabel);
 }
 
-void ShowEscQuitLabel() {
-    FillArea(2, EscLabelColumn, 1, 14, ColorScheme.PanelAttr, ' ');
-    WriteAt(2, EscLabelColumn, ColorScheme.PanelAttr, MenuBarLabels[QuitItem]);
+void ShowEscQuitLabel(Screen& screen) {
+    FillArea(screen.model, 2, EscLabelColumn, 1, 14, screen.colors.PanelAttr, ' ');
+    WriteAt(screen.model, 2, EscLabelColumn, screen.colors.PanelAttr, MenuBarLabels[QuitItem]);
 }
 
-void WriteStatusLine(const Session& session) {
-    FillArea(24, 2, 1, 78, ColorScheme.MenuAttr, ' ');
-    WriteAt(24, 7, ColorScheme.MenuAttr, StatusText(session));
+void WriteStatusLine(Screen& screen, const Session& session) {
+    FillArea(screen.model, 24, 2, 1, 78, screen.colors.MenuAttr, ' ');
+    WriteAt(screen.model, 24, 7, screen.colors.MenuAttr, StatusText(session));
 }
 
-void DrawMainScreen(const Session& session) {
-    const ColorSchemeRecord& cs = ColorScheme;
-    ConsoleClearScreen();
-    DrawFrame(1, 1, 3, 80, cs.FrameAttr, SingleFrame);
-    FillArea(2, 2, 1, 78, cs.PanelAttr, ' ');
-    FillArea(5, 2, 21, 78, cs.PanelAttr, ' ');
-    DrawFrame(4, 1, 19, 80, cs.FrameAttr, SingleFrame);
-    DrawFrame(23, 1, 3, 80, cs.FrameAttr, SingleFrame);
+void DrawMainScreen(Screen& screen, const Session& session) {
+    const ColorSchemeRecord& cs = screen.colors;
+    ConsoleClearScreen(screen);
+    DrawFrame(screen.model, 1, 1, 3, 80, cs.FrameAttr, SingleFrame);
+    FillArea(screen.model, 2, 2, 1, 78, cs.PanelAttr, ' ');
+    FillArea(screen.model, 5, 2, 21, 78, cs.PanelAttr, ' ');
+    DrawFrame(screen.model, 4, 1, 19, 80, cs.FrameAttr, SingleFrame);
+    DrawFrame(screen.model, 23, 1, 3, 80, cs.FrameAttr, SingleFrame);
     for (int item = 0; item < BarItems; ++item) {
-        WriteAt(2, 7 + 15 * item, cs.PanelAttr, MenuBarLabels[item]);
+        WriteAt(screen.model, 2, 7 + 15 * item, cs.PanelAttr, MenuBarLabels[item]);
     }
-    WriteAt(2, 7, cs.MenuSelectAttr, MenuBarLabels[FileOptionsItem]);
-    WriteAt(24, 7, cs.MenuAttr, StatusText(session));
-    WriteAt(6, 15, cs.LabelAttr, "Evaluation  :");
-    WriteAt(7, 15, cs.LabelAttr, "Remarks     :");
-    WriteAt(8, 15, cs.LabelAttr, ScaleLine);
-    WriteAt(9, 15, cs.LabelAttr, RulerLine);
-    DrawFrame(12, 4, 10, 74, cs.FrameAttr, SingleFrame);
-    WriteCentered(13, 1, 80, cs.PanelAttr, "Comment");
+    WriteAt(screen.model, 2, 7, cs.MenuSelectAttr, MenuBarLabels[FileOptionsItem]);
+    WriteAt(screen.model, 24, 7, cs.MenuAttr, StatusText(session));
+    WriteAt(screen.model, 6, 15, cs.LabelAttr, "Evaluation  :");
+    WriteAt(screen.model, 7, 15, cs.LabelAttr, "Remarks     :");
+    WriteAt(screen.model, 8, 15, cs.LabelAttr, ScaleLine);
+    WriteAt(screen.model, 9, 15, cs.LabelAttr, RulerLine);
+    DrawFrame(screen.model, 12, 4, 10, 74, cs.FrameAttr, SingleFrame);
+    WriteCentered(screen.model, 13, 1, 80, cs.PanelAttr, "Comment");
 }
 
 ScreenHooks HooksFor(App& app) {
     ScreenHooks hooks;
     MenuBarState& bar = app.bar;
-    hooks.helpOpened = [&bar] {
+    Screen& screen = app.screen;
+    hooks.helpOpened = [&bar, &screen] {
         bar.beforeHelp = bar.position;
-        WriteBarItem(bar.position, ColorScheme.MenuAttr);
+        WriteBarItem(screen, bar.position, screen.colors.MenuAttr);
         bar.position = HelpItem;
-        WriteBarItem(HelpItem, ColorScheme.MenuSelectAttr);
-        ShowEscContinueLabel();
+        WriteBarItem(screen, HelpItem, screen.colors.MenuSelectAttr);
+        ShowEscContinueLabel(screen);
     };
-    hooks.helpClosed = [&bar] {
+    hooks.helpClosed = [&bar, &screen] {
         // An open pull-down still waits for its Esc.
         if (!bar.pullDownOpen) {
-            ShowEscQuitLabel();
+            ShowEscQuitLabel(screen);
         }
-        WriteBarItem(bar.position, ColorScheme.MenuAttr);
+        WriteBarItem(screen, bar.position, screen.colors.MenuAttr);
         bar.position = bar.beforeHelp;
-        WriteBarItem(bar.position, ColorScheme.MenuSelectAttr);
+        WriteBarItem(screen, bar.position, screen.colors.MenuSelectAttr);
     };
-    hooks.promptOpened = ShowEscContinueLabel;
-    hooks.promptClosed = ShowEscQuitLabel;
+    hooks.promptOpened = [&screen] { ShowEscContinueLabel(screen); };
+    hooks.promptClosed = [&screen] { ShowEscQuitLabel(screen); };
     Session& session = app.session;
-    hooks.statusChanged = [&session] { WriteStatusLine(session); };
+    hooks.statusChanged = [&session, &screen] { WriteStatusLine(screen, session); };
     return hooks;
 }

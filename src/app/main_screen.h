@@ -5,17 +5,19 @@
 
 #include "files/session.h"
 
+struct Screen;
+
 extern const std::string MenuBarLabels[4];
 extern const std::string EscContinueLabel;
 extern const std::string ScaleLine;
 extern const std::string RulerLine;
 
-void DrawMainScreen(const Session& session);
+void DrawMainScreen(Screen& screen, const Session& session);
 // The bar's Esc label while something waits for Esc, and back to " ESC=QUIT "
 // (the longer label blanked first).
-void ShowEscContinueLabel();
-void ShowEscQuitLabel();
+void ShowEscContinueLabel(Screen& screen);
+void ShowEscQuitLabel(Screen& screen);
 // Writes the label of menu bar item 0..3 at its place on row 2.
-void WriteBarItem(int item, int attr);
+void WriteBarItem(Screen& screen, int item, int attr);
 // Rewrites row 24: "Current File : " and FileSpec, kept within the frame.
-void WriteStatusLine(const Session& session);
+void WriteStatusLine(Screen& screen, const Session& session);

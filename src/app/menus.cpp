@@ -7,11 +7,10 @@
 #include "documents/view_file.h"
 #include "report/evaluate.h"
 #include "report/report_panel.h"
-#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 const std::string FileMenuLabels[3] = {" CHANGE DIRECTORY ", " SELECT FILE      ",
                                        " VIEW FILE        "};
@@ -28,28 +27,30 @@ const std::string& PullDownLabel(int menu, int item) {
     return menu == FileOptionsItem ? FileMenuLabels[item] : EvaluateMenuLabels[item];
 }
 
-void MoveBar(MenuBarState& bar, int step) {
-    WriteBarItem(bar.position, ColorScheme.MenuAttr);
+void MoveBar(Screen& screen, MenuBarState& bar, int step) {
+    WriteBarItem(screen, bar.position, screen.colors.MenuAttr);
     bar.position = static_cast<uint8_t>((bar.position + BarItems + step) % BarItems);
-    WriteBarItem(bar.position, ColorScheme.MenuSelectAttr);
+    WriteBarItem(screen, bar.position, screen.colors.MenuSelectAttr);
 }
 
-void MovePullDown(MenuBarState& bar, int menu, int step) {
+void MovePullDown(Screen& screen, MenuBarState& bar, int menu, int step) {
     int column = PullDownColumn(menu);
     uint8_t& item = bar.pullDownItem;
-    WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
+    WriteAt(screen.model, 5 + item, column, screen.colors.MenuAttr, PullDownLabel(menu, item));
     item = static_cast<uint8_t>((item + PullDownItems + step) % PullDownItems);
-    WriteAt(5 + item, column, ColorScheme.MenuSelectAttr, PullDownLabel(menu, item));
+    WriteAt(screen.model, 5 + item, column, screen.colors.MenuSelectAttr,
+            PullDownLabel(menu, item));
 }
 
 // Reads keys in the bar until a choice is made; false when the quit
 // question asked with Esc was confirmed.
 bool ChooseOnBar(App& app, const ScreenHooks& hooks) {
     MenuBarState& bar = app.bar;
+    Screen& screen = app.screen;
     while (true) {
-        switch (ReadKey()) {
+        switch (ReadKey(screen.model)) {
         case Key::Escape:
-            ConfirmQuit(bar);
+            ConfirmQuit(screen, bar);
             if (bar.quitRequested) {
                 return false;
             }
@@ -57,13 +58,13 @@ bool ChooseOnBar(App& app, const ScreenHooks& hooks) {
         case Key::Enter:
             return true;
         case Key::F1:
-            ShowHelp(MenuHelp, hooks);
+            ShowHelp(screen, MenuHelp, hooks);
             break;
         case Key::Right:
-            MoveBar(bar, 1);
+            MoveBar(screen, bar, 1);
             break;
         case Key::Left:
-            MoveBar(bar, -1);
+            MoveBar(screen, bar, -1);
             break;
         case Key::Down:
             if (bar.position == FileOptionsItem || bar.position == EvaluateItem) {
@@ -79,21 +80,21 @@ bool ChooseOnBar(App& app, const ScreenHooks& hooks) {
 }
 
 // Reads keys in an open pull-down; false when Esc closed it.
-bool ChooseInPullDown(MenuBarState& bar, int menu, const ScreenHooks& hooks) {
+bool ChooseInPullDown(Screen& screen, MenuBarState& bar, int menu, const ScreenHooks& hooks) {
     while (true) {
-        switch (ReadKey()) {
+        switch (ReadKey(screen.model)) {
         case Key::Escape:
             return false;
         case Key::Enter:
             return true;
         case Key::F1:
-            ShowHelp(MenuHelp, hooks);
+            ShowHelp(screen, MenuHelp, hooks);
             break;
         case Key::Up:
-            MovePullDown(bar, menu, -1);
+            MovePullDown(screen, bar, menu, -1);
             break;
         case Key::Down:
-            MovePullDown(bar, menu, 1);
+            MovePullDown(screen, bar, menu, 1);
             break;
         case Key::Left:
         case Key::Right:
@@ -106,58 +107,62 @@ bool ChooseInPullDown(MenuBarState& bar, int menu, const ScreenHooks& hooks) {
 }
 
 void RunCommand(App& app, int menu, int item, const ScreenHooks& hooks) {
+    Screen& screen = app.screen;
     Session& session = app.session;
     if (menu == FileOptionsItem) {
         if (item == ChangeDirectoryItem) {
-            ChangeDirectory(session, hooks);
+            ChangeDirectory(screen, session, hooks);
         } else if (item == SelectFileItem) {
-            SelectFile(session, hooks);
+            SelectFile(screen, session, hooks);
         } else {
-            ViewFile(session, hooks);
+            ViewFile(screen, session, hooks);
         }
         return;
     }
     // The items stand in the order of the scales.
-    EvaluateSample(session, static_cast<lexoma::Scale>(item), hooks);
-    ClearReportFields();
+    EvaluateSample(screen, session, static_cast<lexoma::Scale>(item), hooks);
+    ClearReportFields(screen);
 }
 } // namespace
 
-void DrawPullDown(const MenuBarState& bar, int menu) {
+void DrawPullDown(Screen& screen, const MenuBarState& bar, int menu) {
     int column = PullDownColumn(menu);
-    DrawFrame(4, column - 1, 5, 20, ColorScheme.FrameAttr, SingleFrame);
-    FillArea(5, column, 3, 18, ColorScheme.PanelAttr, ' ');
+    DrawFrame(screen.model, 4, column - 1, 5, 20, screen.colors.FrameAttr, SingleFrame);
+    FillArea(screen.model, 5, column, 3, 18, screen.colors.PanelAttr, ' ');
     for (int item = 0; item < PullDownItems; ++item) {
-        WriteAt(5 + item, column, ColorScheme.MenuAttr, PullDownLabel(menu, item));
+        WriteAt(screen.model, 5 + item, column, screen.colors.MenuAttr, PullDownLabel(menu, item));
     }
-    WriteAt(5 + bar.pullDownItem, column, ColorScheme.MenuSelectAttr,
+    WriteAt(screen.model, 5 + bar.pullDownItem, column, screen.colors.MenuSelectAttr,
             PullDownLabel(menu, bar.pullDownItem));
 }
 
 void RunPullDown(App& app, int menu) {
     MenuBarState& bar = app.bar;
+    Screen& screen = app.screen;
     const ScreenHooks hooks = HooksFor(app);
     bar.pullDownOpen = true;
     bar.pullDownItem = 0;
-    ShowEscContinueLabel();
+    ShowEscContinueLabel(screen);
     ScreenBuffer covered;
-    SaveArea(2, 1, 8, 80, covered);
+    SaveArea(screen.model, 2, 1, 8, 80, covered);
     while (true) {
-        WriteAt(2, PullDownColumn(menu), ColorScheme.MenuAttr, MenuBarLabels[bar.position]);
-        DrawPullDown(bar, menu);
-        if (!ChooseInPullDown(bar, menu, hooks)) {
+        WriteAt(screen.model, 2, PullDownColumn(menu), screen.colors.MenuAttr,
+                MenuBarLabels[bar.position]);
+        DrawPullDown(screen, bar, menu);
+        if (!ChooseInPullDown(screen, bar, menu, hooks)) {
             bar.pullDownOpen = false;
             bar.position = static_cast<uint8_t>(menu);
-            RestoreArea(2, 1, 8, 80, covered);
-            ShowEscQuitLabel();
+            RestoreArea(screen.model, 2, 1, 8, 80, covered);
+            ShowEscQuitLabel(screen);
             return;
         }
-        RestoreArea(2, 1, 8, 80, covered);
+        RestoreArea(screen.model, 2, 1, 8, 80, covered);
         RunCommand(app, menu, bar.pullDownItem, hooks);
     }
 }
 
 void RunMenuBar(App& app) {
+    Screen& screen = app.screen;
     const ScreenHooks hooks = HooksFor(app);
     if (!ChooseOnBar(app, hooks)) {
         return;
@@ -170,10 +175,10 @@ void RunMenuBar(App& app) {
         RunPullDown(app, EvaluateItem);
         break;
     case HelpItem:
-        ShowHelp(MenuHelp, hooks);
+        ShowHelp(screen, MenuHelp, hooks);
         break;
     default:
-        ConfirmQuit(app.bar);
+        ConfirmQuit(screen, app.bar);
         break;
     }
 }

@@ -12,4 +12,4 @@ extern const std::string EvaluateMenuLabels[3];
 // commands, the help page or the quit question.
 void RunMenuBar(App& app);
 void RunPullDown(App& app, int menu);
-void DrawPullDown(const MenuBarState& bar, int menu);
+void DrawPullDown(Screen& screen, const MenuBarState& bar, int menu);

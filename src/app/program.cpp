@@ -5,22 +5,21 @@
 #include "app/quit.h"
 #include "documents/select_file.h"
 #include "screen/backend.h"
-#include "screen/color_scheme.h"
-#include "screen/console.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 void StartUp(App& app) {
     CloseTextFile(app.session.SampleFile);
     app = App{};
-    InitScreen();
-    SelectMonoDisplay(TextScreen.Display);
-    ChooseColorScheme();
+    Screen& screen = app.screen;
+    InitScreen(screen.model);
+    SelectMonoDisplay(screen, screen.model.Display);
+    ChooseColorScheme(screen);
     RefreshDirectory(app.session);
-    SetCursorVisibility(CursorHidden);
-    ConsoleAttr = 15;
-    app.startAttr = ConsoleAttr;
-    SetConsoleWindow(1, 1, 25, 80);
-    DrawMainScreen(app.session);
+    SetCursorVisibility(screen.model, CursorHidden);
+    screen.console.attr = 15;
+    app.startAttr = screen.console.attr;
+    SetConsoleWindow(screen, 1, 1, 25, 80);
+    DrawMainScreen(screen, app.session);
 }
 
 void MainLoop(App& app) {
@@ -30,19 +29,20 @@ void MainLoop(App& app) {
 }
 
 void Shutdown(App& app) {
+    Screen& screen = app.screen;
     CloseTextFile(app.session.SampleFile);
-    ShowClosingScreen();
-    SetConsoleCursor(21, 1);
-    SetCursorShape(TextScreen.StartupCursorShape);
-    ConsoleAttr = app.startAttr & 0xFF;
-    BackendShutdown(21, 1);
+    ShowClosingScreen(screen);
+    SetConsoleCursor(screen, 21, 1);
+    SetCursorShape(screen.model, screen.model.StartupCursorShape);
+    screen.console.attr = app.startAttr & 0xFF;
+    BackendShutdown(screen.model, 21, 1);
 }
 
 int RunProgram(const std::string& startDocument) {
     App app;
     StartUp(app);
     if (!startDocument.empty()) {
-        SelectFileByName(app.session, startDocument, HooksFor(app));
+        SelectFileByName(app.screen, app.session, startDocument, HooksFor(app));
     }
     MainLoop(app);
     Shutdown(app);

@@ -3,8 +3,8 @@
 #include "app/app.h"
 
 // Asks "Do you want to quit Lexoma?"; asks the bar to end the program on a yes.
-void ConfirmQuit(MenuBarState& bar);
+void ConfirmQuit(Screen& screen, MenuBarState& bar);
 // The closing panel left on the screen when the program ends.
-void ShowClosingScreen();
+void ShowClosingScreen(Screen& screen);
 
 extern const char* const ClosingLines[6];

@@ -5,10 +5,9 @@
 
 #include "documents/line_editor.h"
 #include "files/directory.h"
-#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/io_check.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
 // The longest path the field lets the user type; the field scrolls.
@@ -25,14 +24,14 @@ std::string WithoutTrailingSlash(const std::string& path) {
     return path;
 }
 
-void DrawDirectoryBox(ScreenBuffer& covered) {
-    const ColorSchemeRecord& cs = ColorScheme;
-    SaveArea(9, 7, 9, 68, covered);
-    DrawFrame(9, 7, 9, 68, cs.HelpFrameAttr, DoubleFrame);
-    FillArea(10, 8, 7, 66, cs.HelpFrameAttr, ' ');
-    WriteCentered(11, 2, 80, cs.HelpFrameAttr, DirectoryPrompt);
-    DrawFrame(13, 9, 3, 64, cs.FrameAttr, SingleFrame);
-    FillArea(14, 10, 1, 62, cs.PanelAttr, ' ');
+void DrawDirectoryBox(Screen& screen, ScreenBuffer& covered) {
+    const ColorSchemeRecord& cs = screen.colors;
+    SaveArea(screen.model, 9, 7, 9, 68, covered);
+    DrawFrame(screen.model, 9, 7, 9, 68, cs.HelpFrameAttr, DoubleFrame);
+    FillArea(screen.model, 10, 8, 7, 66, cs.HelpFrameAttr, ' ');
+    WriteCentered(screen.model, 11, 2, 80, cs.HelpFrameAttr, DirectoryPrompt);
+    DrawFrame(screen.model, 13, 9, 3, 64, cs.FrameAttr, SingleFrame);
+    FillArea(screen.model, 14, 10, 1, 62, cs.PanelAttr, ' ');
 }
 
 // The platform's directory with its final "/", leaving FileMask, FileSpec
@@ -46,20 +45,20 @@ void TakePlatformDirectory(Session& session) {
 }
 } // namespace
 
-void ChangeDirectory(Session& session, const ScreenHooks& hooks) {
-    SetCursorVisibility(CursorShown);
-    SetCursorShape(TextScreen.NormalCursorShape);
+void ChangeDirectory(Screen& screen, Session& session, const ScreenHooks& hooks) {
+    SetCursorVisibility(screen.model, CursorShown);
+    SetCursorShape(screen.model, screen.model.NormalCursorShape);
     ScreenBuffer covered;
-    DrawDirectoryBox(covered);
+    DrawDirectoryBox(screen, covered);
     const std::string saved = WithoutTrailingSlash(session.CurrentDir);
     // A directory deeper than the limit is still shown whole and can be
     // entered again.
-    Key ending = EditLine(session.CurrentDir, 60, 11, 14,
+    Key ending = EditLine(screen, session.CurrentDir, 60, 11, 14,
                           std::max(PathLimit, static_cast<int>(session.CurrentDir.size())), hooks);
-    SetCursorVisibility(CursorHidden);
-    RestoreArea(9, 7, 9, 68, covered);
+    SetCursorVisibility(screen.model, CursorHidden);
+    RestoreArea(screen.model, 9, 7, 9, 68, covered);
     session.CurrentDir = WithoutTrailingSlash(session.CurrentDir);
-    bool failed = ShowIoFailure(SetCurrentDirectory(session.CurrentDir), session);
+    bool failed = ShowIoFailure(screen, SetCurrentDirectory(session.CurrentDir), session);
     if (ending == Key::Escape) {
         if (failed) {
             session.CurrentDir += '/';

@@ -5,4 +5,6 @@
 #include "files/session.h"
 #include "screen/screen_hooks.h"
 
-void ChangeDirectory(Session& session, const ScreenHooks& hooks);
+struct Screen;
+
+void ChangeDirectory(Screen& screen, Session& session, const ScreenHooks& hooks);

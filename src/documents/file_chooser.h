@@ -9,6 +9,8 @@
 #include "files/session.h"
 #include "screen/screen_hooks.h"
 
+struct Screen;
+
 extern const std::string MoreMarker;
 
 // The running chooser: the highlighted entry, its slot column (1, 16, 31 or
@@ -23,8 +25,9 @@ struct ChooserRecord {
 
 // Runs the key loop over the list until Enter (the highlighted file is
 // chosen and opened) or Esc.
-void ChooseFromList(Session& session, const FileListing& list, const ScreenHooks& hooks);
+void ChooseFromList(Screen& screen, Session& session, const FileListing& list,
+                    const ScreenHooks& hooks);
 // Makes name, a file of CurrentDir, the chosen document: FileSpec names it,
 // SampleFile is opened on it and FileSelected says whether that worked (a
 // failure has shown its message).
-void OpenChosenFile(Session& session, const std::string& name);
+void OpenChosenFile(Screen& screen, Session& session, const std::string& name);

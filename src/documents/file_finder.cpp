@@ -202,16 +202,16 @@ std::string ListName(const FileEntry& entry) {
     return FitDisplay(entry.Name, 12);
 }
 
-void ListFirstPage(const FileListing& list) {
+void ListFirstPage(Screen& screen, const FileListing& list) {
     int shown = std::min<int>(list.Count, 48);
     for (int k = 0; k < shown; ++k) {
         std::string name = ListName(*list.Entries[k]);
-        ConsoleWrite(name);
+        ConsoleWrite(screen, name);
         if (k % 4 != 3) {
-            ConsoleWrite(std::string(15 - name.size(), ' '));
+            ConsoleWrite(screen, std::string(15 - name.size(), ' '));
         } else if (k < 44) {
             // The twelfth line must not make the window scroll.
-            ConsoleNewLine();
+            ConsoleNewLine(screen);
         }
     }
 }

@@ -9,6 +9,8 @@
 #include "files/io_failure.h"
 #include "files/session.h"
 
+struct Screen;
+
 // One found file. Only Name is read once the entry is made; the other
 // fields are filled where the search had to examine the file and are 0
 // otherwise.
@@ -49,7 +51,7 @@ void SortFiles(FileListing& list);
 void SortRange(FileListing& list, int16_t lo, int16_t hi);
 bool NameBefore(const FileEntry& a, const FileEntry& b);
 // Writes entries 0 to 47 into the console window the chooser has set up.
-void ListFirstPage(const FileListing& list);
+void ListFirstPage(Screen& screen, const FileListing& list);
 void FreeFileList(FileListing& list);
 
 // A name as the list shows it: at most 12 cells.

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/display_text.h"
-#include "screen/console.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -76,27 +75,27 @@ std::string Shown(const Field& f, int from) {
     return DisplayText(f.text.substr(ByteOf(f, from), ByteOf(f, to) - ByteOf(f, from)));
 }
 
-void WriteCellsFrom(const Field& f, int from) {
+void WriteCellsFrom(Screen& screen, const Field& f, int from) {
     std::string shown = Shown(f, from);
     if (!shown.empty()) {
-        WriteAt(f.y, ColumnOf(f, std::max(from, f.first)), FieldAttr, shown);
+        WriteAt(screen.model, f.y, ColumnOf(f, std::max(from, f.first)), FieldAttr, shown);
     }
 }
 
 // One shade just after the text, when that cell is part of the field.
-void ShadeAfterText(const Field& f) {
+void ShadeAfterText(Screen& screen, const Field& f) {
     int column = ColumnOf(f, Cells(f));
     if (column <= LastColumn(f)) {
-        WriteAt(f.y, column, FieldAttr, std::string(1, static_cast<char>(ShadeChar)));
+        WriteAt(screen.model, f.y, column, FieldAttr, std::string(1, static_cast<char>(ShadeChar)));
     }
 }
 
-void DrawWhole(const Field& f) {
-    FillArea(f.y, f.x, 1, f.width, FieldAttr, ShadeChar);
+void DrawWhole(Screen& screen, const Field& f) {
+    FillArea(screen.model, f.y, f.x, 1, f.width, FieldAttr, ShadeChar);
     if (f.first > 0) {
-        WriteAt(f.y, f.x, FieldAttr, HiddenStart);
+        WriteAt(screen.model, f.y, f.x, FieldAttr, HiddenStart);
     }
-    WriteCellsFrom(f, f.first);
+    WriteCellsFrom(screen, f, f.first);
 }
 
 // Scrolls so that the cursor is in the field and no room is wasted after the
@@ -138,7 +137,7 @@ bool ReplaceCells(Field& f, int from, int to, const std::string& bytes, size_t& 
     return regular;
 }
 
-void TypeChar(Field& f, uint8_t key) {
+void TypeChar(Screen& screen, Field& f, uint8_t key) {
     if (f.pos >= f.limit) {
         return;
     }
@@ -146,20 +145,21 @@ void TypeChar(Field& f, uint8_t key) {
     bool regular =
         ReplaceCells(f, f.pos, f.pos, std::string(1, static_cast<char>(key)), cursorByte);
     if (f.pos < f.limit - 1) {
-        WriteCellsFrom(f, f.pos);
+        WriteCellsFrom(screen, f, f.pos);
         f.pos = CellAtByte(f, cursorByte + 1);
     } else {
         // On the last cell the text can take: the character lands there and
         // the cursor stays.
-        WriteAt(f.y, ColumnOf(f, f.pos), FieldAttr, std::string(1, static_cast<char>(key)));
+        WriteAt(screen.model, f.y, ColumnOf(f, f.pos), FieldAttr,
+                std::string(1, static_cast<char>(key)));
         Beep();
     }
     if (!regular) {
-        DrawWhole(f);
+        DrawWhole(screen, f);
     }
 }
 
-void DeleteLeft(Field& f) {
+void DeleteLeft(Screen& screen, Field& f) {
     if (f.pos == 0) {
         Beep();
         return;
@@ -167,53 +167,54 @@ void DeleteLeft(Field& f) {
     size_t cursorByte = 0;
     bool regular = ReplaceCells(f, f.pos - 1, f.pos, std::string(), cursorByte);
     f.pos = CellAtByte(f, cursorByte);
-    WriteCellsFrom(f, f.pos);
+    WriteCellsFrom(screen, f, f.pos);
     // The cell the text gave up is shaded here, the last one of the field too.
-    ShadeAfterText(f);
+    ShadeAfterText(screen, f);
     if (!regular) {
-        DrawWhole(f);
+        DrawWhole(screen, f);
     }
 }
 
-void DeleteUnder(Field& f) {
+void DeleteUnder(Screen& screen, Field& f) {
     bool regular = true;
     if (f.pos < Cells(f)) {
         size_t cursorByte = 0;
         regular = ReplaceCells(f, f.pos, f.pos + 1, std::string(), cursorByte);
         f.pos = CellAtByte(f, cursorByte);
     }
-    WriteCellsFrom(f, f.pos);
-    ShadeAfterText(f);
+    WriteCellsFrom(screen, f, f.pos);
+    ShadeAfterText(screen, f);
     if (!regular) {
-        DrawWhole(f);
+        DrawWhole(screen, f);
     }
 }
 
-void ClearField(Field& f) {
+void ClearField(Screen& screen, Field& f) {
     f.text.clear();
     SplitCells(f);
     f.pos = 0;
     f.first = 0;
-    FillArea(f.y, f.x, 1, f.width, 0x07, ShadeChar);
+    FillArea(screen.model, f.y, f.x, 1, f.width, 0x07, ShadeChar);
 }
 
 // Shades the field after the text up to its second-to-last cell and puts
 // the cursor in place.
-void PrepareForKey(const Field& f) {
+void PrepareForKey(Screen& screen, const Field& f) {
     int column = ColumnOf(f, Cells(f));
     int count = LastColumn(f) - column;
     if (count >= 1) {
-        WriteAt(f.y, column, FieldAttr, RepeatChar(static_cast<char>(ShadeChar), count));
+        WriteAt(screen.model, f.y, column, FieldAttr,
+                RepeatChar(static_cast<char>(ShadeChar), count));
     }
-    SetCursorPos(f.y, ColumnOf(f, f.pos));
-    SetWritePos(f.y, ColumnOf(f, f.pos));
+    SetCursorPos(screen.model, f.y, ColumnOf(f, f.pos));
+    SetWritePos(screen.model, f.y, ColumnOf(f, f.pos));
 }
 
 // Acts on an extended key; false for one without a meaning here.
-bool ActOnExtendedKey(Field& f, Key key, const ScreenHooks& hooks) {
+bool ActOnExtendedKey(Screen& screen, Field& f, Key key, const ScreenHooks& hooks) {
     switch (key) {
     case Key::Delete:
-        DeleteUnder(f);
+        DeleteUnder(screen, f);
         return true;
     case Key::Left:
         if (f.pos > 0) {
@@ -237,12 +238,12 @@ bool ActOnExtendedKey(Field& f, Key key, const ScreenHooks& hooks) {
         f.pos = Cells(f);
         return true;
     case Key::CtrlEnd:
-        ClearField(f);
+        ClearField(screen, f);
         return true;
     case Key::F1:
-        SetCursorVisibility(CursorHidden);
-        ShowHelp(DirectoryHelp, hooks);
-        SetCursorVisibility(CursorShown);
+        SetCursorVisibility(screen.model, CursorHidden);
+        ShowHelp(screen, DirectoryHelp, hooks);
+        SetCursorVisibility(screen.model, CursorShown);
         return true;
     default:
         return false;
@@ -254,41 +255,43 @@ std::string RepeatChar(char ch, int count) {
     return count < 1 ? std::string() : std::string(static_cast<size_t>(std::min(count, 60)), ch);
 }
 
-Key EditLine(std::string& text, int width, int x, int y, int limit, const ScreenHooks& hooks) {
+Key EditLine(Screen& screen, std::string& text, int width, int x, int y, int limit,
+             const ScreenHooks& hooks) {
     Field f{text, width, x, y, limit, limit > width ? width - 1 : width, {}, 0, 0};
-    const uint16_t rememberedAttr = ConsoleAttr;
-    SetCursorPos(y, x);
+    const uint16_t rememberedAttr = screen.console.attr;
+    SetCursorPos(screen.model, y, x);
     SplitCells(f);
     f.pos = Cells(f);
     KeepCursorInView(f);
-    DrawWhole(f);
+    DrawWhole(screen, f);
     while (true) {
-        PrepareForKey(f);
-        Key key = ReadKey();
+        PrepareForKey(screen, f);
+        Key key = ReadKey(screen.model);
         const uint8_t code = KeyCodeOf(key);
         if (IsExtended(key)) {
-            if (!ActOnExtendedKey(f, key, hooks)) {
+            if (!ActOnExtendedKey(screen, f, key, hooks)) {
                 Beep();
             }
         } else if (code >= 32 && code <= 126) {
-            TypeChar(f, code);
+            TypeChar(screen, f, code);
         } else if (key == Key::Backspace) {
-            DeleteLeft(f);
+            DeleteLeft(screen, f);
         } else if (key == Key::Enter) {
-            ConsoleAttr = rememberedAttr;
+            screen.console.attr = rememberedAttr;
             int column = ColumnOf(f, Cells(f));
             if (column <= LastColumn(f)) {
-                FillArea(y, column, 1, LastColumn(f) - column + 1, ConsoleAttr, ' ');
+                FillArea(screen.model, y, column, 1, LastColumn(f) - column + 1,
+                         screen.console.attr, ' ');
             }
             return key;
         } else if (key == Key::Escape) {
-            ConsoleAttr = rememberedAttr;
+            screen.console.attr = rememberedAttr;
             return key;
         } else {
             Beep();
         }
         if (KeepCursorInView(f)) {
-            DrawWhole(f);
+            DrawWhole(screen, f);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "screen/keys.h"
 #include "screen/screen_hooks.h"
 
+struct Screen;
+
 constexpr uint8_t FieldAttr = 0x70;
 constexpr uint8_t ShadeChar = 0xB0;
 
@@ -17,7 +19,8 @@ constexpr uint8_t ShadeChar = 0xB0;
 // stands for the hidden start. A valid UTF-8 sequence is one cell; every
 // other byte is a cell of its own.
 // F1 opens the help page of the directory box, with the hooks.
-Key EditLine(std::string& text, int width, int x, int y, int limit, const ScreenHooks& hooks);
+Key EditLine(Screen& screen, std::string& text, int width, int x, int y, int limit,
+             const ScreenHooks& hooks);
 
 // count copies of ch; empty for a count below 1, at most 60 characters.
 std::string RepeatChar(char ch, int count);

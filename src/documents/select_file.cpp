@@ -3,30 +3,28 @@
 #include "documents/file_chooser.h"
 #include "documents/file_finder.h"
 #include "screen/boxes.h"
-#include "screen/color_scheme.h"
-#include "screen/console.h"
 #include "screen/frames.h"
 #include "screen/io_check.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
-void DrawListWindow() {
-    const ColorSchemeRecord& cs = ColorScheme;
-    DrawFrame(5, 10, 14, 62, cs.FrameAttr, SingleFrame);
-    WriteCentered(5, 1, 80, cs.FrameAttr, " Select Document File ");
-    FillArea(6, 11, 12, 60, cs.ListAttr, ' ');
+void DrawListWindow(Screen& screen) {
+    const ColorSchemeRecord& cs = screen.colors;
+    DrawFrame(screen.model, 5, 10, 14, 62, cs.FrameAttr, SingleFrame);
+    WriteCentered(screen.model, 5, 1, 80, cs.FrameAttr, " Select Document File ");
+    FillArea(screen.model, 6, 11, 12, 60, cs.ListAttr, ' ');
 }
 
-void ShowList(Session& session, FileListing& list, const ScreenHooks& hooks) {
+void ShowList(Screen& screen, Session& session, FileListing& list, const ScreenHooks& hooks) {
     SortFiles(list);
-    DrawListWindow();
-    ConsoleAttr = ColorScheme.ListAttr;
-    SetConsoleWindow(6, 12, 17, 70);
-    ListFirstPage(list);
+    DrawListWindow(screen);
+    screen.console.attr = screen.colors.ListAttr;
+    SetConsoleWindow(screen, 6, 12, 17, 70);
+    ListFirstPage(screen, list);
     if (list.Count > 48) {
-        WriteCentered(18, 1, 80, ColorScheme.FrameAttr, MoreMarker);
+        WriteCentered(screen.model, 18, 1, 80, screen.colors.FrameAttr, MoreMarker);
     }
-    ChooseFromList(session, list, hooks);
+    ChooseFromList(screen, session, list, hooks);
 }
 
 // The status line names the document, and messages name it by FileMask.
@@ -37,37 +35,39 @@ void ShowChosenFile(Session& session, const ScreenHooks& hooks) {
 }
 } // namespace
 
-void SelectFile(Session& session, const ScreenHooks& hooks) {
-    const ColorSchemeRecord& cs = ColorScheme;
-    const uint16_t consoleAttr = ConsoleAttr;
-    FillArea(7, 29, 1, 51, cs.PanelAttr, ' ');
-    FillArea(10, 29, 1, 51, cs.PanelAttr, ' ');
-    ScreenBuffer screen, notice;
-    SaveArea(2, 1, 23, 80, screen);
-    SaveArea(10, 1, 6, 80, notice);
-    NoticeBox(11, cs.NoticeFrameAttr, cs.NoticeTextAttr + 0x80, "Please Wait...Finding Files",
-              SingleFrame);
+void SelectFile(Screen& screen, Session& session, const ScreenHooks& hooks) {
+    const ColorSchemeRecord& cs = screen.colors;
+    const uint16_t consoleAttr = screen.console.attr;
+    FillArea(screen.model, 7, 29, 1, 51, cs.PanelAttr, ' ');
+    FillArea(screen.model, 10, 29, 1, 51, cs.PanelAttr, ' ');
+    ScreenBuffer panel, notice;
+    SaveArea(screen.model, 2, 1, 23, 80, panel);
+    SaveArea(screen.model, 10, 1, 6, 80, notice);
+    NoticeBox(screen, 11, cs.NoticeFrameAttr, cs.NoticeTextAttr + 0x80,
+              "Please Wait...Finding Files", SingleFrame);
     FileListing list;
     PrepareSearch(session, list);
     // A search that finds nothing says why in front of the notice.
-    bool failed = ShowIoFailure(FindFiles(session, list), session);
-    RestoreArea(10, 1, 6, 80, notice);
+    bool failed = ShowIoFailure(screen, FindFiles(session, list), session);
+    RestoreArea(screen.model, 10, 1, 6, 80, notice);
     if (list.Count > 0) {
-        ShowList(session, list, hooks);
+        ShowList(screen, session, list, hooks);
     } else if (!failed) {
-        MessageBox(11, cs.ErrorFrameAttr, cs.ErrorTextAttr, SingleFrame, "No text files found!");
+        MessageBox(screen, 11, cs.ErrorFrameAttr, cs.ErrorTextAttr, SingleFrame,
+                   "No text files found!");
     }
-    ConsoleAttr = consoleAttr;
-    SetConsoleWindow(1, 1, 25, 80);
+    screen.console.attr = consoleAttr;
+    SetConsoleWindow(screen, 1, 1, 25, 80);
     FreeFileList(list);
-    RestoreArea(2, 1, 23, 80, screen);
+    RestoreArea(screen.model, 2, 1, 23, 80, panel);
     if (session.FileSelected) {
         ShowChosenFile(session, hooks);
     }
 }
 
-void SelectFileByName(Session& session, const std::string& name, const ScreenHooks& hooks) {
-    OpenChosenFile(session, name);
+void SelectFileByName(Screen& screen, Session& session, const std::string& name,
+                      const ScreenHooks& hooks) {
+    OpenChosenFile(screen, session, name);
     if (session.FileSelected) {
         ShowChosenFile(session, hooks);
     }

@@ -7,7 +7,10 @@
 #include "files/session.h"
 #include "screen/screen_hooks.h"
 
-void SelectFile(Session& session, const ScreenHooks& hooks);
+struct Screen;
+
+void SelectFile(Screen& screen, Session& session, const ScreenHooks& hooks);
 // Chooses name, a file of the current directory, as Enter on it in the list
 // would, and shows it on the status line: the document given at start-up.
-void SelectFileByName(Session& session, const std::string& name, const ScreenHooks& hooks);
+void SelectFileByName(Screen& screen, Session& session, const std::string& name,
+                      const ScreenHooks& hooks);

@@ -3,12 +3,11 @@
 #include "engine/display_text.h"
 #include "engine/sample_reader.h"
 #include "files/text_file.h"
-#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/io_check.h"
 #include "screen/keyboard.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
 constexpr uint8_t CarriageReturn = 13, LineFeed = 10;
@@ -16,6 +15,7 @@ constexpr int LineLength = 76, ShownLines = 16;
 const std::string TitleLabel = "Evaluation Sample of ";
 
 struct SampleReading {
+    Screen& screen;
     Session& session;
     int line = 0;
     int words = 0;
@@ -26,7 +26,7 @@ struct SampleReading {
 // The end test reads ahead, so it may meet a read error as well.
 bool AtEnd(SampleReading& reading) {
     bool atEnd = TextFileAtEnd(reading.session.SampleFile);
-    if (ShowIoFailure(TakeFailure(reading.session.SampleFile), reading.session)) {
+    if (ShowIoFailure(reading.screen, TakeFailure(reading.session.SampleFile), reading.session)) {
         reading.stopped = true;
         return true;
     }
@@ -39,12 +39,12 @@ std::string ReadScreenLine(SampleReading& reading) {
     TextFile& file = reading.session.SampleFile;
     std::string buffer;
     for (int count = 1;; ++count) {
-        if (PollKey() == Key::Escape) {
+        if (PollKey(reading.screen.model) == Key::Escape) {
             reading.stopped = true;
             return buffer;
         }
         uint8_t ch = ReadTextByte(file);
-        if (ShowIoFailure(TakeFailure(file), reading.session)) {
+        if (ShowIoFailure(reading.screen, TakeFailure(file), reading.session)) {
             reading.stopped = true;
             return buffer;
         }
@@ -66,8 +66,8 @@ std::string ReadScreenLine(SampleReading& reading) {
 
 // Reads and shows the screen lines; false when Esc or a read error ended
 // the reading early.
-bool ShowLines(Session& session) {
-    SampleReading reading{session};
+bool ShowLines(Screen& screen, Session& session) {
+    SampleReading reading{screen, session};
     bool done = false;
     while (!done) {
         ++reading.line;
@@ -76,7 +76,7 @@ bool ShowLines(Session& session) {
             return false;
         }
         reading.words += lexoma::engine::WordCount(buffer);
-        WriteAt(reading.line + 5, 3, ColorScheme.ValueAttr, buffer);
+        WriteAt(screen.model, reading.line + 5, 3, screen.colors.ValueAttr, buffer);
         // Nothing after the sixteenth line is shown, so nothing more is read.
         done = reading.line >= ShownLines || reading.words >= lexoma::engine::SampleWords ||
                AtEnd(reading);
@@ -86,26 +86,26 @@ bool ShowLines(Session& session) {
 
 } // namespace
 
-void ShowSample(Session& session, const ScreenHooks& hooks) {
-    const ColorSchemeRecord& cs = ColorScheme;
+void ShowSample(Screen& screen, Session& session, const ScreenHooks& hooks) {
+    const ColorSchemeRecord& cs = screen.colors;
     ScreenBuffer covered;
-    SaveArea(2, 1, 24, 80, covered);
-    FillArea(5, 2, 17, 78, cs.PanelAttr, ' ');
-    WriteAt(5, 3, cs.LabelAttr,
+    SaveArea(screen.model, 2, 1, 24, 80, covered);
+    FillArea(screen.model, 5, 2, 17, 78, cs.PanelAttr, ' ');
+    WriteAt(screen.model, 5, 3, cs.LabelAttr,
             TitleLabel + FitDisplayTail(session.DocumentPath, LineLength - TitleLabel.size()));
-    if (!ShowLines(session)) {
-        RestoreArea(2, 1, 24, 80, covered);
+    if (!ShowLines(screen, session)) {
+        RestoreArea(screen.model, 2, 1, 24, 80, covered);
         return;
     }
     RunHook(hooks.promptOpened);
-    WaitForEscape(EvaluationHelp, hooks);
-    RestoreArea(2, 1, 24, 80, covered);
+    WaitForEscape(screen, EvaluationHelp, hooks);
+    RestoreArea(screen.model, 2, 1, 24, 80, covered);
     RunHook(hooks.promptClosed);
 }
 
-void ViewFile(Session& session, const ScreenHooks& hooks) {
-    if (ShowIoFailure(ResetTextFile(session.SampleFile), session)) {
+void ViewFile(Screen& screen, Session& session, const ScreenHooks& hooks) {
+    if (ShowIoFailure(screen, ResetTextFile(session.SampleFile), session)) {
         return;
     }
-    ShowSample(session, hooks);
+    ShowSample(screen, session, hooks);
 }

@@ -4,8 +4,10 @@
 #include "files/session.h"
 #include "screen/screen_hooks.h"
 
+struct Screen;
+
 // Reopens the session's chosen document from its start and shows it.
-void ViewFile(Session& session, const ScreenHooks& hooks);
+void ViewFile(Screen& screen, Session& session, const ScreenHooks& hooks);
 // Shows the document's lines up to the one holding its 100th word, at most
 // sixteen, and waits for Esc.
-void ShowSample(Session& session, const ScreenHooks& hooks);
+void ShowSample(Screen& screen, Session& session, const ScreenHooks& hooks);

@@ -7,10 +7,9 @@
 #include "report/report_screen.h"
 #include "report/sample_reading.h"
 #include "screen/boxes.h"
-#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/io_check.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
 // The notice and the boxes cover rows 10 to 15 across the full width.
@@ -23,11 +22,12 @@ const std::string NotSelectedMessage = "File not selected!";
 // Longer box messages are cut by the box itself.
 constexpr size_t BoxMessageLimit = 70;
 
-void Refuse(const std::string& message) {
+void Refuse(Screen& screen, const std::string& message) {
     ScreenBuffer covered;
-    SaveArea(CoveredRow, 1, CoveredRows, 80, covered);
-    MessageBox(BoxRow, ColorScheme.ErrorFrameAttr, ColorScheme.ErrorTextAttr, SingleFrame, message);
-    RestoreArea(CoveredRow, 1, CoveredRows, 80, covered);
+    SaveArea(screen.model, CoveredRow, 1, CoveredRows, 80, covered);
+    MessageBox(screen, BoxRow, screen.colors.ErrorFrameAttr, screen.colors.ErrorTextAttr,
+               SingleFrame, message);
+    RestoreArea(screen.model, CoveredRow, 1, CoveredRows, 80, covered);
 }
 
 // The path the document was opened with: FileSpec may since have been
@@ -36,33 +36,34 @@ std::string DocumentPath(const Session& session) {
     return session.DocumentPath.empty() ? session.FileSpec : session.DocumentPath;
 }
 
-void ShowNotice(const Session& session) {
+void ShowNotice(Screen& screen, const Session& session) {
     std::string name =
         FitDisplay(session.PathName + session.PathExt, BoxMessageLimit - NoticeText.size());
-    NoticeBox(BoxRow, ColorScheme.NoticeFrameAttr, ColorScheme.NoticeTextAttr + BlinkBit,
-              NoticeText + name, SingleFrame);
+    NoticeBox(screen, BoxRow, screen.colors.NoticeFrameAttr,
+              screen.colors.NoticeTextAttr + BlinkBit, NoticeText + name, SingleFrame);
 }
 } // namespace
 
-void EvaluateSample(Session& session, lexoma::Scale scale, const ScreenHooks& hooks) {
+void EvaluateSample(Screen& screen, Session& session, lexoma::Scale scale,
+                    const ScreenHooks& hooks) {
     if (!session.FileSelected) {
-        Refuse(NotSelectedMessage);
+        Refuse(screen, NotSelectedMessage);
         return;
     }
-    if (ShowIoFailure(ResetTextFile(session.SampleFile), session)) {
+    if (ShowIoFailure(screen, ResetTextFile(session.SampleFile), session)) {
         return;
     }
     ScreenBuffer covered;
-    SaveArea(CoveredRow, 1, CoveredRows, 80, covered);
+    SaveArea(screen.model, CoveredRow, 1, CoveredRows, 80, covered);
     SplitPath(session, DocumentPath(session));
-    ShowNotice(session);
-    lexoma::engine::SampleCounts counts = ReadSample(session, scale);
-    RestoreArea(CoveredRow, 1, CoveredRows, 80, covered);
+    ShowNotice(screen, session);
+    lexoma::engine::SampleCounts counts = ReadSample(screen, session, scale);
+    RestoreArea(screen.model, CoveredRow, 1, CoveredRows, 80, covered);
 
     lexoma::Rating rating = lexoma::engine::RateReading(scale, counts);
     if (rating.outcome != lexoma::Outcome::Report) {
-        Refuse(rating.message);
+        Refuse(screen, rating.message);
         return;
     }
-    ShowReport(rating, session.PathName + session.PathExt, hooks);
+    ShowReport(screen, rating, session.PathName + session.PathExt, hooks);
 }

@@ -5,6 +5,9 @@
 #include "lexoma/lexoma.h"
 #include "screen/screen_hooks.h"
 
+struct Screen;
+
 // Evaluates the session's chosen document on one scale and shows the report,
 // or says why it cannot be evaluated.
-void EvaluateSample(Session& session, lexoma::Scale scale, const ScreenHooks& hooks);
+void EvaluateSample(Screen& screen, Session& session, lexoma::Scale scale,
+                    const ScreenHooks& hooks);

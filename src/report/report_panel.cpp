@@ -1,13 +1,12 @@
 #include "report/report_panel.h"
 
-#include "screen/color_scheme.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
-void ClearReportFields() {
+void ClearReportFields(Screen& screen) {
     using namespace report_panel;
-    const int attr = ColorScheme.PanelAttr;
-    FillArea(TitleRow, FieldColumn, 1, FieldWidth, attr, ' ');
-    FillArea(CategoryRow, FieldColumn, 1, FieldWidth, attr, ' ');
-    FillArea(BarRow, 2, 1, 78, attr, ' ');
-    FillArea(FirstRemarkRow, 5, RemarkRows, 72, attr, ' ');
+    const int attr = screen.colors.PanelAttr;
+    FillArea(screen.model, TitleRow, FieldColumn, 1, FieldWidth, attr, ' ');
+    FillArea(screen.model, CategoryRow, FieldColumn, 1, FieldWidth, attr, ' ');
+    FillArea(screen.model, BarRow, 2, 1, 78, attr, ' ');
+    FillArea(screen.model, FirstRemarkRow, 5, RemarkRows, 72, attr, ' ');
 }

@@ -3,6 +3,8 @@
 // writes these places, the menus blank them when a report is done.
 #pragma once
 
+struct Screen;
+
 namespace report_panel {
 
 // The name and title, and the category and label, run from this column to
@@ -22,4 +24,4 @@ constexpr int RemarkColumn = 7;
 } // namespace report_panel
 
 // Blanks every place of the panel a report fills.
-void ClearReportFields();
+void ClearReportFields(Screen& screen);

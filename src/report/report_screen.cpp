@@ -4,9 +4,8 @@
 
 #include "engine/display_text.h"
 #include "report/report_panel.h"
-#include "screen/color_scheme.h"
 #include "screen/help.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
 using namespace report_panel;
@@ -21,25 +20,27 @@ std::string ShownName(const std::string& name, const std::string& title) {
 }
 } // namespace
 
-void ShowReport(const lexoma::Rating& rating, const std::string& documentName,
+void ShowReport(Screen& screen, const lexoma::Rating& rating, const std::string& documentName,
                 const ScreenHooks& hooks) {
-    const ColorSchemeRecord& cs = ColorScheme;
-    ClearReportFields();
+    const ColorSchemeRecord& cs = screen.colors;
+    ClearReportFields(screen);
 
-    WriteAt(TitleRow, FieldColumn, cs.PanelAttr, ShownName(documentName, rating.title));
-    WriteNext(cs.LabelAttr, rating.title);
-    WriteAt(CategoryRow, FieldColumn, cs.PanelAttr, rating.category);
-    WriteNext(cs.PanelAttr, "..." + rating.label);
+    WriteAt(screen.model, TitleRow, FieldColumn, cs.PanelAttr,
+            ShownName(documentName, rating.title));
+    WriteNext(screen.model, cs.LabelAttr, rating.title);
+    WriteAt(screen.model, CategoryRow, FieldColumn, cs.PanelAttr, rating.category);
+    WriteNext(screen.model, cs.PanelAttr, "..." + rating.label);
 
     const size_t lines = std::min(rating.remarks.size(), static_cast<size_t>(RemarkRows));
     for (size_t i = 0; i < lines; ++i) {
-        WriteAt(FirstRemarkRow + static_cast<int>(i), RemarkColumn, cs.ValueAttr,
+        WriteAt(screen.model, FirstRemarkRow + static_cast<int>(i), RemarkColumn, cs.ValueAttr,
                 rating.remarks[i]);
     }
 
-    FillArea(BarRow, BarColumn, 1, rating.bar, cs.PanelAttr, MonoDisplay ? MonoBar : ColourBar);
+    FillArea(screen.model, BarRow, BarColumn, 1, rating.bar, cs.PanelAttr,
+             screen.mono ? MonoBar : ColourBar);
 
     RunHook(hooks.promptOpened);
-    WaitForEscape(EvaluationHelp, hooks);
+    WaitForEscape(screen, EvaluationHelp, hooks);
     RunHook(hooks.promptClosed);
 }

@@ -7,21 +7,23 @@
 #include "screen/backend.h"
 #include "screen/io_check.h"
 #include "screen/keyboard.h"
+#include "screen/screen.h"
 
-lexoma::engine::SampleCounts ReadSample(Session& session, lexoma::Scale scale) {
+lexoma::engine::SampleCounts ReadSample(Screen& screen, Session& session, lexoma::Scale scale) {
     TextFile& file = session.SampleFile;
     lexoma::engine::SampleCounts found;
     if (file.fd < 0) {
-        ShowIoFailure(file.bound ? FailureOfFile(file.path, IoResult::FileNotOpen)
+        ShowIoFailure(screen,
+                      file.bound ? FailureOfFile(file.path, IoResult::FileNotOpen)
                                  : IoFailure{IoResult::FileNotAssigned, std::string()},
                       session);
         return found;
     }
     // Esc stops the reading; any other key is taken and goes unheeded. A
     // signal that ends the program may do so here, during a read too.
-    const std::function<bool()> escPressed = [] {
+    const std::function<bool()> escPressed = [&screen] {
         BackendAfterInterruptedCall();
-        return PollKey() == Key::Escape;
+        return PollKey(screen.model) == Key::Escape;
     };
     lexoma::engine::ReadOptions options;
     options.personal = scale == lexoma::Scale::HumanInterest;
@@ -41,7 +43,7 @@ lexoma::engine::SampleCounts ReadSample(Session& session, lexoma::Scale scale) {
     file.bufferLength = unread.size();
     // A failed read is shown as the other file errors are, naming the document.
     if (found.error != 0) {
-        ShowIoFailure(FailureOfFile(file.path, found.error), session);
+        ShowIoFailure(screen, FailureOfFile(file.path, found.error), session);
         found.error = 0;
     }
     return found;

@@ -18,22 +18,25 @@ struct KeyEvent {
     uint8_t code = 0;
 };
 
+struct TextScreenRecord;
+
 void BackendInit();
 BackendDisplayInfo BackendDetectDisplay();
 
-// Makes the terminal show the current TextScreen model (changed cells only).
-void BackendPresent();
+// Makes the terminal show the model (changed cells only).
+void BackendPresent(const TextScreenRecord& model);
 
 // Waits for the next key; the model is presented first.
-KeyEvent BackendWaitKey();
-// Returns true and the key when one is waiting; never waits.
-bool BackendPollKey(KeyEvent& key);
+KeyEvent BackendWaitKey(const TextScreenRecord& model);
+// Returns true and the key when one is waiting; never waits. The model is
+// presented again when the terminal changed size meanwhile.
+bool BackendPollKey(const TextScreenRecord& model, KeyEvent& key);
 void BackendFlushKeys();
 
 // The bell (message boxes, quit question) and the short low tone of Beep.
 void BackendBell();
 void BackendTone();
 
-// Leaves full-screen mode; the closing panel (the current TextScreen model)
-// stays on the terminal's normal screen with the cursor at (row, column).
-void BackendShutdown(int cursorRow, int cursorColumn);
+// Leaves full-screen mode; the closing panel (the model) stays on the
+// terminal's normal screen with the cursor at (row, column).
+void BackendShutdown(const TextScreenRecord& model, int cursorRow, int cursorColumn);

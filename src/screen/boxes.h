@@ -7,9 +7,11 @@
 
 #include "screen/frames.h"
 
-void MessageBox(int row, int frameAttr, int textAttr, const FrameStyle& style,
+struct Screen;
+
+void MessageBox(Screen& screen, int row, int frameAttr, int textAttr, const FrameStyle& style,
                 const std::string& message);
-uint8_t ChoiceBox(int row, int frameAttr, int textAttr, int count, uint8_t key1, uint8_t key2,
-                  uint8_t key3, const FrameStyle& style, const std::string& message);
-void NoticeBox(int row, int frameAttr, int textAttr, const std::string& message,
+uint8_t ChoiceBox(Screen& screen, int row, int frameAttr, int textAttr, int count, uint8_t key1,
+                  uint8_t key2, uint8_t key3, const FrameStyle& style, const std::string& message);
+void NoticeBox(Screen& screen, int row, int frameAttr, int textAttr, const std::string& message,
                const FrameStyle& style);

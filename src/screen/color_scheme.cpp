@@ -1,7 +1,6 @@
 #include "screen/color_scheme.h"
 
-ColorSchemeRecord ColorScheme;
-bool MonoDisplay = false;
+#include "screen/screen.h"
 
 namespace {
 constexpr ColorSchemeRecord ColourSet{0x1F, 0x1E, 0x40, 0x4F, 0x30, 0x3F, 0x1E,
@@ -10,10 +9,10 @@ constexpr ColorSchemeRecord MonochromeSet{0x0F, 0x70, 0x07, 0x0F, 0x0F, 0x07, 0x
                                           0x0F, 0x70, 0x70, 0x07, 0x70, 0x0F, 0x07};
 } // namespace
 
-void SelectMonoDisplay(DisplayKind display) {
-    MonoDisplay = display == DisplayKind::Monochrome;
+void SelectMonoDisplay(Screen& screen, DisplayKind display) {
+    screen.mono = display == DisplayKind::Monochrome;
 }
 
-void ChooseColorScheme() {
-    ColorScheme = MonoDisplay ? MonochromeSet : ColourSet;
+void ChooseColorScheme(Screen& screen) {
+    screen.colors = screen.mono ? MonochromeSet : ColourSet;
 }

@@ -12,8 +12,9 @@ struct ColorSchemeRecord {
         HelpTextAttr;
 };
 
-extern ColorSchemeRecord ColorScheme;
-extern bool MonoDisplay;
+struct Screen;
 
-void SelectMonoDisplay(DisplayKind display);
-void ChooseColorScheme();
+// Marks the screen monochrome or not, as the display is.
+void SelectMonoDisplay(Screen& screen, DisplayKind display);
+// Gives the screen the set of attributes its display can show.
+void ChooseColorScheme(Screen& screen);

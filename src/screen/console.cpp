@@ -1,62 +1,63 @@
 #include "screen/console.h"
 
 #include "screen/backend.h"
-#include "screen/text_screen.h"
-
-uint16_t ConsoleAttr = 15;
+#include "screen/screen.h"
 
 namespace {
-int windowTop = 1, windowLeft = 1, windowBottom = 25, windowRight = 80;
-int cursorRow = 1, cursorColumn = 1;
-
-void ScrollWindowUp() {
-    for (int row = windowTop; row < windowBottom; ++row) {
-        for (int column = windowLeft; column <= windowRight; ++column) {
-            CellAt(row, column) = CellAt(row + 1, column);
+void ScrollWindowUp(Screen& screen) {
+    const ConsoleState& console = screen.console;
+    for (int row = console.windowTop; row < console.windowBottom; ++row) {
+        for (int column = console.windowLeft; column <= console.windowRight; ++column) {
+            CellAt(screen.model, row, column) = CellAt(screen.model, row + 1, column);
         }
     }
-    FillArea(windowBottom, windowLeft, 1, windowRight - windowLeft + 1, ConsoleAttr, ' ');
+    FillArea(screen.model, console.windowBottom, console.windowLeft, 1,
+             console.windowRight - console.windowLeft + 1, console.attr, ' ');
 }
 } // namespace
 
-void SetConsoleWindow(int top, int left, int bottom, int right) {
-    windowTop = top;
-    windowLeft = left;
-    windowBottom = bottom;
-    windowRight = right;
-    cursorRow = top;
-    cursorColumn = left;
+void SetConsoleWindow(Screen& screen, int top, int left, int bottom, int right) {
+    ConsoleState& console = screen.console;
+    console.windowTop = top;
+    console.windowLeft = left;
+    console.windowBottom = bottom;
+    console.windowRight = right;
+    console.cursorRow = top;
+    console.cursorColumn = left;
 }
 
-void ConsoleWrite(const std::string& text) {
+void ConsoleWrite(Screen& screen, const std::string& text) {
+    ConsoleState& console = screen.console;
     for (unsigned char ch : text) {
-        if (cursorColumn > windowRight) {
-            ConsoleNewLine();
+        if (console.cursorColumn > console.windowRight) {
+            ConsoleNewLine(screen);
         }
-        CellAt(cursorRow, cursorColumn) = Cell{ch, static_cast<uint8_t>(ConsoleAttr & 0xFF)};
-        ++cursorColumn;
+        CellAt(screen.model, console.cursorRow, console.cursorColumn) =
+            Cell{ch, static_cast<uint8_t>(console.attr & 0xFF)};
+        ++console.cursorColumn;
     }
 }
 
-void ConsoleNewLine() {
-    cursorColumn = windowLeft;
-    if (cursorRow < windowBottom) {
-        ++cursorRow;
+void ConsoleNewLine(Screen& screen) {
+    ConsoleState& console = screen.console;
+    console.cursorColumn = console.windowLeft;
+    if (console.cursorRow < console.windowBottom) {
+        ++console.cursorRow;
     } else {
-        ScrollWindowUp();
+        ScrollWindowUp(screen);
     }
 }
 
-void SetConsoleCursor(int row, int column) {
-    cursorRow = row;
-    cursorColumn = column;
-    SetCursorPos(row, column);
+void SetConsoleCursor(Screen& screen, int row, int column) {
+    screen.console.cursorRow = row;
+    screen.console.cursorColumn = column;
+    SetCursorPos(screen.model, row, column);
 }
 
-void ConsoleClearScreen() {
-    ClearTextScreen(ConsoleAttr);
-    cursorRow = windowTop;
-    cursorColumn = windowLeft;
+void ConsoleClearScreen(Screen& screen) {
+    ClearTextScreen(screen.model, screen.console.attr);
+    screen.console.cursorRow = screen.console.windowTop;
+    screen.console.cursorColumn = screen.console.windowLeft;
 }
 
 void ConsoleBell() {

@@ -1,19 +1,27 @@
 // Console-style output: text written at a console cursor inside an output
-// window, in ConsoleAttr. It writes into the screen model, never straight to
-// the terminal.
+// window, in the console's attribute. It writes into the screen model, never
+// straight to the terminal.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-extern uint16_t ConsoleAttr;
+// The console's attribute, its output window (rows and columns 1-based,
+// inclusive) and its cursor.
+struct ConsoleState {
+    uint16_t attr = 15;
+    int windowTop = 1, windowLeft = 1, windowBottom = 25, windowRight = 80;
+    int cursorRow = 1, cursorColumn = 1;
+};
 
-// Rows and columns 1-based, inclusive; the cursor moves to the window's top-left.
-void SetConsoleWindow(int top, int left, int bottom, int right);
-void ConsoleWrite(const std::string& text);
+struct Screen;
+
+// The cursor moves to the window's top-left.
+void SetConsoleWindow(Screen& screen, int top, int left, int bottom, int right);
+void ConsoleWrite(Screen& screen, const std::string& text);
 // Moves the console cursor to the first column of the window's next line,
 // scrolling the window up when it is on the last line.
-void ConsoleNewLine();
-void SetConsoleCursor(int row, int column);
-void ConsoleClearScreen();
+void ConsoleNewLine(Screen& screen);
+void SetConsoleCursor(Screen& screen, int row, int column);
+void ConsoleClearScreen(Screen& screen);
 void ConsoleBell();

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+struct TextScreenRecord;
+
 // Top-left, top, top-right, left, right, bottom-left, bottom, bottom-right.
 using FrameStyle = std::array<uint8_t, 8>;
 
@@ -12,4 +14,5 @@ inline constexpr FrameStyle SingleFrame{218, 196, 191, 179, 179, 192, 196, 217};
 
 // The short low tone for a key that means nothing where it is pressed.
 void Beep();
-void DrawFrame(int row, int column, int height, int width, int attr, const FrameStyle& style);
+void DrawFrame(TextScreenRecord& model, int row, int column, int height, int width, int attr,
+               const FrameStyle& style);

@@ -9,13 +9,13 @@ BackendDisplayInfo BackendDetectDisplay() {
     return BackendDisplayInfo{false};
 }
 
-void BackendPresent() {}
+void BackendPresent(const TextScreenRecord&) {}
 
-KeyEvent BackendWaitKey() {
+KeyEvent BackendWaitKey(const TextScreenRecord&) {
     return KeyEvent{false, 27};
 }
 
-bool BackendPollKey(KeyEvent&) {
+bool BackendPollKey(const TextScreenRecord&, KeyEvent&) {
     return false;
 }
 
@@ -23,4 +23,4 @@ void BackendFlushKeys() {}
 void BackendAfterInterruptedCall() {}
 void BackendBell() {}
 void BackendTone() {}
-void BackendShutdown(int, int) {}
+void BackendShutdown(const TextScreenRecord&, int, int) {}

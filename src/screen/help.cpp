@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "screen/color_scheme.h"
 #include "screen/frames.h"
 #include "screen/keyboard.h"
-#include "screen/text_screen.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -81,17 +80,17 @@ const std::vector<HelpLine>* PageOf(HelpContext context) {
 
 } // namespace
 
-void ShowHelp(HelpContext context, const ScreenHooks& hooks) {
+void ShowHelp(Screen& screen, HelpContext context, const ScreenHooks& hooks) {
     RunHook(hooks.helpOpened);
     ScreenBuffer covered;
-    SaveArea(6, 11, 15, 60, covered);
-    DrawFrame(6, 11, 15, 60, ColorScheme.HelpFrameAttr, DoubleFrame);
-    FillArea(7, 12, 13, 58, ColorScheme.HelpFrameAttr, ' ');
-    WriteCentered(6, 11, 71, ColorScheme.HelpFrameAttr, " \x10 Help \x11 ");
+    SaveArea(screen.model, 6, 11, 15, 60, covered);
+    DrawFrame(screen.model, 6, 11, 15, 60, screen.colors.HelpFrameAttr, DoubleFrame);
+    FillArea(screen.model, 7, 12, 13, 58, screen.colors.HelpFrameAttr, ' ');
+    WriteCentered(screen.model, 6, 11, 71, screen.colors.HelpFrameAttr, " \x10 Help \x11 ");
     if (const std::vector<HelpLine>* page = PageOf(context)) {
         for (const HelpLine& line : *page) {
-            int attr = line.keyName ? ColorScheme.HelpFrameAttr : ColorScheme.HelpTextAttr;
-            WriteAt(line.row, line.column, attr, line.text);
+            int attr = line.keyName ? screen.colors.HelpFrameAttr : screen.colors.HelpTextAttr;
+            WriteAt(screen.model, line.row, line.column, attr, line.text);
         }
     }
 
@@ -100,25 +99,25 @@ void ShowHelp(HelpContext context, const ScreenHooks& hooks) {
     const uint8_t escape = KeyCodeOf(Key::Escape);
     uint8_t code;
     do {
-        code = KeyCodeOf(ReadKey());
+        code = KeyCodeOf(ReadKey(screen.model));
         if (code != escape && code != KeyCodeOf(Key::PageUp) && code != KeyCodeOf(Key::PageDown)) {
             Beep();
         }
     } while (code != escape);
 
-    RestoreArea(6, 11, 15, 60, covered);
+    RestoreArea(screen.model, 6, 11, 15, 60, covered);
     RunHook(hooks.helpClosed);
 }
 
-void WaitForEscape(HelpContext context, const ScreenHooks& hooks) {
+void WaitForEscape(Screen& screen, HelpContext context, const ScreenHooks& hooks) {
     // Keys are compared by their one-byte code, so ";" opens the page as
     // F1 does.
     const uint8_t escape = KeyCodeOf(Key::Escape);
     uint8_t code;
     do {
-        code = KeyCodeOf(ReadKey());
+        code = KeyCodeOf(ReadKey(screen.model));
         if (code == KeyCodeOf(Key::F1)) {
-            ShowHelp(context, hooks);
+            ShowHelp(screen, context, hooks);
         }
         if (code != escape) {
             Beep();

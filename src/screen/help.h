@@ -5,6 +5,8 @@
 
 #include "screen/screen_hooks.h"
 
+struct Screen;
+
 using HelpContext = uint8_t;
 constexpr HelpContext MenuHelp = 1;
 constexpr HelpContext DirectoryHelp = 2;
@@ -12,9 +14,9 @@ constexpr HelpContext EvaluationHelp = 3;
 
 // Shows the page of the context until Esc, with the menu bar marked through
 // the hooks while it is open.
-void ShowHelp(HelpContext context, const ScreenHooks& hooks);
+void ShowHelp(Screen& screen, HelpContext context, const ScreenHooks& hooks);
 
 // Waits for Esc at a prompt such as the report's or the viewer's: F1 opens
 // the help page of the context, and every key but Esc sounds Beep (F1 too,
 // once its page is closed).
-void WaitForEscape(HelpContext context, const ScreenHooks& hooks);
+void WaitForEscape(Screen& screen, HelpContext context, const ScreenHooks& hooks);

@@ -5,6 +5,8 @@
 #include "files/io_failure.h"
 #include "files/session.h"
 
+struct Screen;
+
 // Shows the failure's message in the error box and waits for Esc, then
 // discards any key typed meanwhile. True when there was a failure.
-bool ShowIoFailure(const IoFailure& failure, const Session& session);
+bool ShowIoFailure(Screen& screen, const IoFailure& failure, const Session& session);

@@ -9,13 +9,13 @@ Key Decoded(const KeyEvent& event) {
 }
 } // namespace
 
-Key ReadKey() {
-    return Decoded(BackendWaitKey());
+Key ReadKey(const TextScreenRecord& model) {
+    return Decoded(BackendWaitKey(model));
 }
 
-Key PollKey() {
+Key PollKey(const TextScreenRecord& model) {
     KeyEvent event;
-    return BackendPollKey(event) ? Decoded(event) : Key::None;
+    return BackendPollKey(model, event) ? Decoded(event) : Key::None;
 }
 
 void FlushKeys() {

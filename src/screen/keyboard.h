@@ -4,9 +4,11 @@
 
 #include "screen/keys.h"
 
-// Waits for the next key.
-Key ReadKey();
+struct TextScreenRecord;
+
+// Waits for the next key, with the model shown.
+Key ReadKey(const TextScreenRecord& model);
 // Takes a waiting key without waiting; Key::None when none is waiting.
-Key PollKey();
+Key PollKey(const TextScreenRecord& model);
 // Discards every waiting key; never waits.
 void FlushKeys();

@@ -43,14 +43,14 @@ void BackendInit() {}
 BackendDisplayInfo BackendDetectDisplay() {
     return BackendDisplayInfo{Scripted.colour};
 }
-void BackendPresent() {
+void BackendPresent(const TextScreenRecord&) {
     ++Scripted.presents;
 }
 
-KeyEvent BackendWaitKey() {
+KeyEvent BackendWaitKey(const TextScreenRecord& model) {
     ++Scripted.presents;
     if (Scripted.recordFrames) {
-        Scripted.frames.emplace_back(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+        Scripted.frames.emplace_back(model.Cells, model.Cells + ScreenCells);
     }
     if (Scripted.beforeRead != nullptr) {
         Scripted.beforeRead();
@@ -68,7 +68,7 @@ KeyEvent BackendWaitKey() {
     return Scripted.afterScript[index];
 }
 
-bool BackendPollKey(KeyEvent& key) {
+bool BackendPollKey(const TextScreenRecord&, KeyEvent& key) {
     ++Scripted.polls;
     if (Scripted.pollsBeforeKey > 0) {
         --Scripted.pollsBeforeKey;
@@ -94,6 +94,6 @@ void BackendBell() {
 void BackendTone() {
     Scripted.sounds.push_back(Sound::Tone);
 }
-void BackendShutdown(int, int) {
+void BackendShutdown(const TextScreenRecord&, int, int) {
     Scripted.shutDown = true;
 }

@@ -1,5 +1,5 @@
 // The scripted backend: keys come from a queue the test fills, sounds are
-// recorded, and the screen is only the in-memory TextScreen.
+// recorded, and the screen is only the in-memory model.
 #pragma once
 
 #include <string>

@@ -2,7 +2,8 @@
 
 #include "screen/text_screen.h"
 
-void ScrollWindow(char direction, int left, int top, int width, int height, int lines, int attr) {
+void ScrollWindow(TextScreenRecord& model, char direction, int left, int top, int width, int height,
+                  int lines, int attr) {
     left &= 0xFF;
     top &= 0xFF;
     width &= 0xFF;
@@ -12,7 +13,7 @@ void ScrollWindow(char direction, int left, int top, int width, int height, int 
         return;
     }
     if (lines == 0 || lines >= height) {
-        FillArea(top, left, height, width, attr, ' ');
+        FillArea(model, top, left, height, width, attr, ' ');
         return;
     }
     bool down = direction == 'd' || direction == 'D';
@@ -20,9 +21,9 @@ void ScrollWindow(char direction, int left, int top, int width, int height, int 
         int row = down ? top + height - 1 - step : top + step;
         int from = down ? row - lines : row + lines;
         for (int c = 0; c < width; ++c) {
-            CellAt(row, left + c) = CellAt(from, left + c);
+            CellAt(model, row, left + c) = CellAt(model, from, left + c);
         }
     }
     int freed = down ? top : top + height - lines;
-    FillArea(freed, left, lines, width, attr, ' ');
+    FillArea(model, freed, left, lines, width, attr, ' ');
 }

@@ -1,4 +1,4 @@
-// The ncursesw backend: the TextScreen model on a real terminal, its keys,
+// The ncursesw backend: the screen model on a real terminal, its keys,
 // sounds and the way back to the shell.
 #include "screen/terminal_backend.h"
 
@@ -171,9 +171,9 @@ void TakeTerminalSize() {
     terminal.cursorVisible = -1;
 }
 
-void DrawWideRow(int row) {
+void DrawWideRow(const TextScreenRecord& model, int row) {
     cchar_t line[ScreenColumns];
-    const Cell* cells = TextScreen.Cells + row * ScreenColumns;
+    const Cell* cells = model.Cells + row * ScreenColumns;
     for (int column = 0; column < ScreenColumns; ++column) {
         wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode[cells[column].ch]), L'\0'};
         CellLook look = LookOf(cells[column].attr, terminal.colourMode);
@@ -182,9 +182,9 @@ void DrawWideRow(int row) {
     mvadd_wchnstr(row, 0, line, ScreenColumns);
 }
 
-void DrawNarrowRow(int row) {
+void DrawNarrowRow(const TextScreenRecord& model, int row) {
     chtype line[ScreenColumns];
-    const Cell* cells = TextScreen.Cells + row * ScreenColumns;
+    const Cell* cells = model.Cells + row * ScreenColumns;
     for (int column = 0; column < ScreenColumns; ++column) {
         CellLook look = LookOf(cells[column].attr, terminal.colourMode);
         line[column] = NarrowGlyph(cells[column].ch) | look.attrs | COLOR_PAIR(look.pair);
@@ -192,17 +192,17 @@ void DrawNarrowRow(int row) {
     mvaddchnstr(row, 0, line, ScreenColumns);
 }
 
-void DrawChangedRows() {
+void DrawChangedRows(const TextScreenRecord& model) {
     for (int row = 0; row < ScreenRows; ++row) {
-        const Cell* cells = TextScreen.Cells + row * ScreenColumns;
+        const Cell* cells = model.Cells + row * ScreenColumns;
         Cell* shown = terminal.shown + row * ScreenColumns;
         if (terminal.rowShown[row] && std::equal(cells, cells + ScreenColumns, shown)) {
             continue;
         }
         if (terminal.utf8) {
-            DrawWideRow(row);
+            DrawWideRow(model, row);
         } else {
-            DrawNarrowRow(row);
+            DrawNarrowRow(model, row);
         }
         std::copy(cells, cells + ScreenColumns, shown);
         terminal.rowShown[row] = true;
@@ -216,18 +216,18 @@ void ShowCursor(bool visible) {
     }
 }
 
-void Present() {
-    bool visible = !terminal.tooSmall && CursorIsVisible();
+void Present(const TextScreenRecord& model) {
+    bool visible = !terminal.tooSmall && CursorIsVisible(model);
     if (!visible) {
         ShowCursor(false);
     }
     if (!terminal.tooSmall) {
-        DrawChangedRows();
+        DrawChangedRows(model);
         // A hidden cursor waits at the start of the menu bar's row: most keys
         // change that row or the pull-downs under it, so it gets there with a
         // carriage return and on to the next change with a short move.
-        int row = visible ? std::clamp(TextScreen.CursorRow, 1, ScreenRows) : HiddenCursorRow;
-        int column = visible ? std::clamp(TextScreen.CursorColumn, 1, ScreenColumns) : 1;
+        int row = visible ? std::clamp(model.CursorRow, 1, ScreenRows) : HiddenCursorRow;
+        int column = visible ? std::clamp(model.CursorColumn, 1, ScreenColumns) : 1;
         wmove(stdscr, row - 1, column - 1);
     }
     wnoutrefresh(stdscr);
@@ -285,7 +285,7 @@ bool LeavesAtEnlargeRequest(const KeyEvent& key) {
 // Decodes one key if input is waiting. Keys typed while the terminal is too
 // small are dropped with the tone of a key without meaning: the user cannot
 // see what they would do.
-bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
+bool ReadWaitingKey(const TextScreenRecord& model, KeyEvent& key, bool& gotInput) {
     gotInput = false;
     bool typedWhileSmall = terminal.tooSmall;
     int first = NextInput(Follow::IfWaiting);
@@ -299,7 +299,7 @@ bool ReadWaitingKey(KeyEvent& key, bool& gotInput) {
         TakeTerminalSize();
         // The terminal may have cut or moved what it showed: send it all.
         clearok(curscr, TRUE);
-        Present();
+        Present(model);
     }
     if (first >= 0 && typedWhileSmall) {
         if (LeavesAtEnlargeRequest(key)) {
@@ -396,20 +396,20 @@ BackendDisplayInfo BackendDetectDisplay() {
     return BackendDisplayInfo{terminal.colourMode != ColourMode::Mono};
 }
 
-void BackendPresent() {
+void BackendPresent(const TextScreenRecord& model) {
     ActOnPendingSignal();
     if (terminal.started) {
         EndFlashIfDue();
-        Present();
+        Present(model);
     }
 }
 
-KeyEvent BackendWaitKey() {
+KeyEvent BackendWaitKey(const TextScreenRecord& model) {
     for (;;) {
-        BackendPresent();
+        BackendPresent(model);
         KeyEvent key;
         bool gotInput = false;
-        if (ReadWaitingKey(key, gotInput)) {
+        if (ReadWaitingKey(model, key, gotInput)) {
             return key;
         }
         ActOnPendingSignal();
@@ -422,7 +422,7 @@ KeyEvent BackendWaitKey() {
     }
 }
 
-bool BackendPollKey(KeyEvent& key) {
+bool BackendPollKey(const TextScreenRecord& model, KeyEvent& key) {
     ActOnPendingSignal();
     if (!terminal.started || (terminal.unread < 0 && !PollIntervalPassed())) {
         return false;
@@ -430,7 +430,7 @@ bool BackendPollKey(KeyEvent& key) {
     EndFlashIfDue();
     bool gotInput = true;
     while (gotInput) {
-        if (ReadWaitingKey(key, gotInput)) {
+        if (ReadWaitingKey(model, key, gotInput)) {
             return true;
         }
     }
@@ -460,7 +460,7 @@ void BackendTone() {
     }
 }
 
-void BackendShutdown(int cursorRow, int cursorColumn) {
+void BackendShutdown(const TextScreenRecord& model, int cursorRow, int cursorColumn) {
     if (!terminal.started) {
         return;
     }
@@ -468,7 +468,7 @@ void BackendShutdown(int cursorRow, int cursorColumn) {
     EndFlashIfDue(true);
     endwin();
     std::string picture =
-        ClosingPicture(terminal.colourMode, terminal.utf8, cursorRow, cursorColumn);
+        ClosingPicture(model, terminal.colourMode, terminal.utf8, cursorRow, cursorColumn);
     std::fwrite(picture.data(), 1, picture.size(), stdout);
     std::fflush(stdout);
     terminal.started = false;

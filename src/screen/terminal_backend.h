@@ -78,4 +78,5 @@ std::string TerminalString(const char* name);
 // screen cleared, the model's rows above cursorRow as text in their colours
 // (blanks on black in the terminal's own colours), and the cursor at
 // (cursorRow, cursorColumn), visible. Uses the set-up terminal's strings.
-std::string ClosingPicture(ColourMode mode, bool utf8, int cursorRow, int cursorColumn);
+std::string ClosingPicture(const TextScreenRecord& model, ColourMode mode, bool utf8, int cursorRow,
+                           int cursorColumn);

@@ -95,17 +95,17 @@ std::string GlyphText(uint8_t code, bool utf8, const AlternateSet& alternate) {
     return alternate.enter + static_cast<char>(piece) + alternate.leave;
 }
 
-std::string RowPicture(int row, ColourMode mode, bool utf8) {
+std::string RowPicture(const TextScreenRecord& model, int row, ColourMode mode, bool utf8) {
     const AlternateSet alternate;
     const std::string plain = TerminalString("sgr0");
     int last = ScreenColumns;
-    while (last > 0 && IsPlainBlank(CellAt(row, last))) {
+    while (last > 0 && IsPlainBlank(CellAt(model, row, last))) {
         --last;
     }
     std::string out;
     int current = -1;
     for (int column = 1; column <= last; ++column) {
-        const Cell& cell = CellAt(row, column);
+        const Cell& cell = CellAt(model, row, column);
         if (IsPlainBlank(cell)) {
             if (current != -1) {
                 out += plain;
@@ -133,12 +133,13 @@ std::string TerminalString(const char* name) {
     return Present(capability) ? WithoutPadding(capability) : std::string();
 }
 
-std::string ClosingPicture(ColourMode mode, bool utf8, int cursorRow, int cursorColumn) {
+std::string ClosingPicture(const TextScreenRecord& model, ColourMode mode, bool utf8, int cursorRow,
+                           int cursorColumn) {
     std::string out = TerminalString("sgr0") + TerminalString("clear");
     // A terminal that cannot place its cursor gets the rows line by line.
     bool canPlace = !TerminalString("cup").empty();
     for (int row = 1; row < cursorRow && row <= ScreenRows; ++row) {
-        std::string text = RowPicture(row, mode, utf8);
+        std::string text = RowPicture(model, row, mode, utf8);
         if (!canPlace) {
             out += text + "\r\n";
         } else if (!text.empty()) {

@@ -38,29 +38,32 @@ struct TextScreenRecord {
     int CursorColumn = 1;
 };
 
-extern TextScreenRecord TextScreen;
-
 // A rectangle of cells copied out of the screen, row after row.
 using ScreenBuffer = std::vector<Cell>;
 
 // Starts the platform's screen and detects the display: colour or not.
-void InitScreen();
+void InitScreen(TextScreenRecord& model);
 
-void WriteAt(int row, int column, int attr, const std::string& text);
-void WriteCentered(int row, int left, int right, int attr, const std::string& text);
-void WriteNext(int attr, const std::string& text);
-void FillArea(int row, int column, int height, int width, int attr, uint8_t ch);
-void FillNext(int height, int width, int attr, uint8_t ch);
-void SaveArea(int row, int column, int height, int width, ScreenBuffer& buffer);
-void RestoreArea(int row, int column, int height, int width, const ScreenBuffer& buffer);
-void SetWritePos(int row, int column);
-void SetCursorPos(int row, int column);
-void SetCursorShape(uint16_t shape);
-void SetCursorVisibility(uint16_t mode);
-bool CursorIsVisible();
+void WriteAt(TextScreenRecord& model, int row, int column, int attr, const std::string& text);
+void WriteCentered(TextScreenRecord& model, int row, int left, int right, int attr,
+                   const std::string& text);
+void WriteNext(TextScreenRecord& model, int attr, const std::string& text);
+void FillArea(TextScreenRecord& model, int row, int column, int height, int width, int attr,
+              uint8_t ch);
+void FillNext(TextScreenRecord& model, int height, int width, int attr, uint8_t ch);
+void SaveArea(const TextScreenRecord& model, int row, int column, int height, int width,
+              ScreenBuffer& buffer);
+void RestoreArea(TextScreenRecord& model, int row, int column, int height, int width,
+                 const ScreenBuffer& buffer);
+void SetWritePos(TextScreenRecord& model, int row, int column);
+void SetCursorPos(TextScreenRecord& model, int row, int column);
+void SetCursorShape(TextScreenRecord& model, uint16_t shape);
+void SetCursorVisibility(TextScreenRecord& model, uint16_t mode);
+bool CursorIsVisible(const TextScreenRecord& model);
 
 // Clears every cell to blanks in the given attribute (the console's clear screen).
-void ClearTextScreen(int attr);
+void ClearTextScreen(TextScreenRecord& model, int attr);
 
 // The cell at a place, to read back or to move.
-Cell& CellAt(int row, int column);
+Cell& CellAt(TextScreenRecord& model, int row, int column);
+const Cell& CellAt(const TextScreenRecord& model, int row, int column);

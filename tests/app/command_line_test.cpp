@@ -181,7 +181,7 @@ TEST(CommandLine, AFileThatCannotBeReadIsRefusedBeforeTheScreen) {
 TEST(CommandLine, TheStartDocumentIsChosenAndRatedAtOnce) {
     ProgramSession session;
     session.dir.WriteFile("essay.txt", Prose);
-    SelectFileByName(TestSession(), "essay.txt", TestHooks());
+    SelectFileByName(TestScreen(), TestSession(), "essay.txt", TestHooks());
     EXPECT_TRUE(TestSession().FileSelected);
     EXPECT_EQ(TestSession().FileMask, "essay.txt");
     EXPECT_TRUE(Holds(RowText(24), "Current File : " + session.dir.Join("essay.txt")))

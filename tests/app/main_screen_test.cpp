@@ -27,11 +27,11 @@ TEST(MainScreen, DrawsBarPanelAndStatusLine) {
     EXPECT_EQ(TextAt(9, 15, 64), ruler);
     EXPECT_EQ(TextAt(13, 37, 43), "Comment");
     EXPECT_EQ(TextAt(24, 7, 21), "Current File : ");
-    EXPECT_EQ(CellAt(1, 1).ch, 218);
-    EXPECT_EQ(CellAt(4, 80).ch, 191);
-    EXPECT_EQ(CellAt(25, 80).ch, 217);
-    EXPECT_EQ(CellAt(12, 4).ch, 218);
-    EXPECT_EQ(CellAt(21, 77).ch, 217);
+    EXPECT_EQ(CellAt(TestScreen().model, 1, 1).ch, 218);
+    EXPECT_EQ(CellAt(TestScreen().model, 4, 80).ch, 191);
+    EXPECT_EQ(CellAt(TestScreen().model, 25, 80).ch, 217);
+    EXPECT_EQ(CellAt(TestScreen().model, 12, 4).ch, 218);
+    EXPECT_EQ(CellAt(TestScreen().model, 21, 77).ch, 217);
     EXPECT_EQ(TextAt(10, 2, 79), std::string(78, ' '));
 }
 
@@ -39,10 +39,10 @@ TEST(MainScreen, RulerMarksStandUnderTheScaleNumbers) {
     StartScripted();
     for (int v = 10; v <= 90; v += 10) {
         int column = 15 + v / 2 - 1;
-        EXPECT_EQ(CellAt(9, column).ch, 197) << v;
-        EXPECT_EQ(CellAt(8, column).ch, '0' + v / 10) << v;
+        EXPECT_EQ(CellAt(TestScreen().model, 9, column).ch, 197) << v;
+        EXPECT_EQ(CellAt(TestScreen().model, 8, column).ch, '0' + v / 10) << v;
     }
-    EXPECT_EQ(CellAt(9, 64).ch, 217);
+    EXPECT_EQ(CellAt(TestScreen().model, 9, 64).ch, 217);
     EXPECT_EQ(TextAt(8, 64, 66), "100");
 }
 

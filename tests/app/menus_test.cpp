@@ -122,9 +122,9 @@ TEST_F(MenusTest, EvaluatePullDownGeometryAndDownWraps) {
 }
 
 TEST_F(MenusTest, ReportFieldsAreBlankWhenThePullDownComesBack) {
-    FillArea(6, 41, 2, 39, 0x1B, '#');
-    FillArea(10, 2, 1, 78, 0x1B, '#');
-    FillArea(14, 5, 7, 72, 0x1B, '#');
+    FillArea(TestScreen().model, 6, 41, 2, 39, 0x1B, '#');
+    FillArea(TestScreen().model, 10, 2, 1, 78, 0x1B, '#');
+    FillArea(TestScreen().model, 14, 5, 7, 72, 0x1B, '#');
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
     QueueKey(KeyEnter); // READING EASE, whatever it says

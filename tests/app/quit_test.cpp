@@ -58,14 +58,14 @@ TEST(Quit, WholeRunEndsOnTheClosingScreen) {
     Shutdown(TestApp());
     EXPECT_TRUE(Scripted.shutDown);
     EXPECT_EQ(KeysLeft(), 0u); // the closing screen discards waiting keys
-    EXPECT_EQ(TextScreen.CursorRow, 21);
-    EXPECT_EQ(TextScreen.CursorColumn, 1);
-    EXPECT_TRUE(CursorIsVisible());
-    EXPECT_EQ(CellAt(4, 19).ch, 0xC9);
+    EXPECT_EQ(TestScreen().model.CursorRow, 21);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 1);
+    EXPECT_TRUE(CursorIsVisible(TestScreen().model));
+    EXPECT_EQ(CellAt(TestScreen().model, 4, 19).ch, 0xC9);
     EXPECT_EQ(AttrAt(4, 19), 0x3F);
-    EXPECT_EQ(CellAt(19, 59).ch, 0xBC);
+    EXPECT_EQ(CellAt(TestScreen().model, 19, 59).ch, 0xBC);
     EXPECT_EQ(AttrAt(5, 20), 0x30);
-    EXPECT_EQ(CellAt(6, 21).ch, 0xDA);
+    EXPECT_EQ(CellAt(TestScreen().model, 6, 21).ch, 0xDA);
     EXPECT_EQ(AttrAt(6, 21), 0x1F);
     EXPECT_EQ(TextAt(8, 37, 42), "Lexoma");
     EXPECT_EQ(AttrAt(8, 37), 0x1E);

@@ -53,7 +53,7 @@ class ChangeDirectoryTest : public ::testing::Test {
 TEST_F(ChangeDirectoryTest, BoxShowsTheCurrentDirectoryAndPutsTheScreenBack) {
     const std::vector<Cell> before = Snapshot();
     QueueKey(KeyEnter);
-    ChangeDirectory(TestSession(), TestHooks());
+    ChangeDirectory(TestScreen(), TestSession(), TestHooks());
     ASSERT_EQ(Scripted.frames.size(), 1u);
     const std::vector<Cell>& frame = Scripted.frames[0];
     EXPECT_EQ(FrameText(frame, 9, 7, 8), "\xC9\xCD");
@@ -71,7 +71,7 @@ TEST_F(ChangeDirectoryTest, BoxShowsTheCurrentDirectoryAndPutsTheScreenBack) {
               current + std::string(60 - current.size(), static_cast<char>(ShadeChar)));
     EXPECT_EQ(FrameAttr(frame, 14, 11), FieldAttr);
 
-    EXPECT_FALSE(CursorIsVisible());
+    EXPECT_FALSE(CursorIsVisible(TestScreen().model));
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(TestSession().CurrentDir, current);
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
@@ -116,7 +116,7 @@ TEST_F(ChangeDirectoryTest, EnteredPathsChangeTheDirectoryOrFallBack) {
         Start(dir.path);
         const std::string statusBefore = StatusLine();
         QueueNewPath(resolve(c.typed), c.endKey);
-        ChangeDirectory(TestSession(), TestHooks());
+        ChangeDirectory(TestScreen(), TestSession(), TestHooks());
 
         std::string expectedDirectory = c.directory == "ROOT" ? "/" : dir.path + c.directory;
         EXPECT_EQ(scratch::WorkingDirectory(), expectedDirectory);
@@ -134,7 +134,7 @@ TEST_F(ChangeDirectoryTest, EnteredPathsChangeTheDirectoryOrFallBack) {
         if (!c.message.empty()) {
             EXPECT_TRUE(SomeFrameShows(c.message));
         }
-        EXPECT_FALSE(CursorIsVisible());
+        EXPECT_FALSE(CursorIsVisible(TestScreen().model));
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(ChangeDirectoryTest, ADirectoryWithoutSearchPermissionIsRefused) {
         GTEST_SKIP() << "permission bits do not stop this user";
     }
     QueueNewPath("locked", KeyEnter);
-    ChangeDirectory(TestSession(), TestHooks());
+    ChangeDirectory(TestScreen(), TestSession(), TestHooks());
     EXPECT_TRUE(SomeFrameShows("Access denied to File *.*"));
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
     EXPECT_EQ(TestSession().CurrentDir, dir.path + "/");
@@ -157,7 +157,7 @@ TEST_F(ChangeDirectoryTest, AFailedFallBackLeavesNoOldFailureBehind) {
     ASSERT_EQ(TestSession().CurrentDir, dir.Join("gone/"));
     rmdir(dir.Join("gone").c_str());
     QueueNewPath(dir.Join("nowhere"), KeyEnter);
-    ChangeDirectory(TestSession(), TestHooks());
+    ChangeDirectory(TestScreen(), TestSession(), TestHooks());
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
     EXPECT_EQ(TestSession().CurrentDir, dir.path + "/");
     EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
@@ -171,7 +171,7 @@ TEST_F(ChangeDirectoryTest, APathLongerThanTheFieldIsEditedWhole) {
     ASSERT_GT(current.size(), 60u);
     QueueText("sub");
     QueueKey(KeyEnter);
-    ChangeDirectory(TestSession(), TestHooks());
+    ChangeDirectory(TestScreen(), TestSession(), TestHooks());
     const std::vector<Cell>& first = Scripted.frames.at(0);
     EXPECT_EQ(FrameText(first, 14, 11, 69), "..." + current.substr(current.size() - 56));
     EXPECT_EQ(scratch::WorkingDirectory(), dir.Join(deep + "/sub"));
@@ -192,7 +192,7 @@ TEST_F(ChangeDirectoryTest, AChosenDocumentStaysOpenAcrossAChange) {
     state.FileSpec = state.DocumentPath;
     state.FileMask = "plain.txt";
     QueueNewPath("sub", KeyEnter);
-    ChangeDirectory(TestSession(), TestHooks());
+    ChangeDirectory(TestScreen(), TestSession(), TestHooks());
     EXPECT_TRUE(state.FileSelected);
     EXPECT_TRUE(TextFileIsOpen(state.SampleFile));
     EXPECT_EQ(ReadTextByte(state.SampleFile), 't');

@@ -149,7 +149,7 @@ TEST_F(FileChooserTest, ArrowKeysFollowTheListRules) {
         Scripted.recordFrames = true;
         QueueKeys(c.keys);
         QueueKey(KeyEsc);
-        SelectFile(TestSession(), TestHooks());
+        SelectFile(TestScreen(), TestSession(), TestHooks());
         ASSERT_EQ(KeysLeft(), 0u);
         ASSERT_EQ(Scripted.frames.size(), c.keys.size() + 1);
         const std::vector<Cell>& last = Scripted.frames.back();
@@ -180,7 +180,7 @@ TEST_F(FileChooserTest, ArrowKeysFollowTheListRules) {
 TEST_F(FileChooserTest, ListWindowLayout) {
     MakeFiles(3);
     QueueKey(KeyEsc);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     const std::vector<Cell>& frame = Scripted.frames.at(0);
     EXPECT_EQ(FrameText(frame, 5, 30, 51), " Select Document File ");
     EXPECT_EQ(FrameText(frame, 5, 10, 10), "\xDA");
@@ -199,7 +199,7 @@ TEST_F(FileChooserTest, EnterOpensTheHighlightedFileAndNamesItOnTheStatusLine) {
     QueueExtended(Scan::Right);
     QueueExtended(Scan::Down);
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
 
     const std::string path = dir.Join("f05.txt");
     EXPECT_TRUE(TestSession().FileSelected);
@@ -228,7 +228,7 @@ TEST_F(FileChooserTest, EscLeavesTheChoiceAsItWas) {
     const std::vector<Cell> before = Snapshot();
     QueueExtended(Scan::Right);
     QueueKey(KeyEsc);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_FALSE(TestSession().FileSelected);
     EXPECT_FALSE(TextFileIsOpen(TestSession().SampleFile));
     EXPECT_EQ(TestSession().FileSpec, dir.path + "/*.*");
@@ -237,10 +237,10 @@ TEST_F(FileChooserTest, EscLeavesTheChoiceAsItWas) {
 
     // With a document chosen, Esc keeps it and the status line names it again.
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     QueueExtended(Scan::Right);
     QueueKey(KeyEsc);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_TRUE(TestSession().FileSelected);
     EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
     EXPECT_EQ(TestSession().FileSpec, dir.Join("f00.txt"));
@@ -259,7 +259,7 @@ TEST_F(FileChooserTest, OtherKeysBeepAndHelpOpensFromTheList) {
     QueueKey(KeyEsc); // closes the help page
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_EQ(CountSounds(Sound::Tone), 4);
     EXPECT_TRUE(SomeFrameShows("Select a directory and/or file for text evalua-"));
     EXPECT_EQ(FindHighlight(Scripted.frames.back()).name, "f01.txt");
@@ -271,7 +271,7 @@ TEST_F(FileChooserTest, LongAndHostileNamesAreShownAsGlyphsAndOpenedByTheirBytes
     dir.WriteFile("abcdefghijk-second.txt", "second");
     dir.WriteFile("\x1b[2J\x07.txt", "bell");
     QueueKey(KeyEsc);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     const std::vector<Cell>& frame = Scripted.frames.at(0);
     EXPECT_EQ(FrameText(frame, 6, 12, 23), "?[2J?.txt   ");
     EXPECT_EQ(FrameText(frame, 6, 27, 38), "abcdefghijk~");
@@ -280,12 +280,12 @@ TEST_F(FileChooserTest, LongAndHostileNamesAreShownAsGlyphsAndOpenedByTheirBytes
     QueueExtended(Scan::Right);
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_EQ(TestSession().FileSpec, dir.Join("abcdefghijk-second.txt"));
     EXPECT_EQ(ReadTextByte(TestSession().SampleFile), 's');
 
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_EQ(TestSession().FileSpec, dir.Join("\x1b[2J\x07.txt"));
     EXPECT_TRUE(TestSession().FileSelected);
     EXPECT_NE(RowText(24).find("/?[2J?.txt"), std::string::npos);
@@ -302,7 +302,7 @@ TEST_F(FileChooserTest, ALongPathIsOpenedWholeAndShownByItsEnd) {
     scratch::ChangeWorkingDirectory(dir.Join(deep));
     StartScripted();
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     const std::string path = dir.Join(deep + "/the-document.txt");
     EXPECT_TRUE(TestSession().FileSelected);
     EXPECT_EQ(TestSession().FileSpec, path);
@@ -351,7 +351,7 @@ TEST_F(FileChooserTest, AFileThatCannotBeOpenedIsReportedAndNotSelected) {
         c.spoil(own);
         QueueExtended(Scan::Right);
         QueueKey(KeyEnter);
-        ChooseFromList(TestSession(), list, TestHooks());
+        ChooseFromList(TestScreen(), TestSession(), list, TestHooks());
         EXPECT_TRUE(SomeFrameShows(c.message));
         EXPECT_FALSE(TestSession().FileSelected);
         EXPECT_FALSE(TextFileIsOpen(TestSession().SampleFile));
@@ -367,11 +367,11 @@ TEST_F(FileChooserTest, ChoosingAgainClosesTheFirstDocument) {
                              std::filesystem::directory_iterator());
     };
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     auto withOne = openFiles();
     QueueExtended(Scan::Right);
     QueueKey(KeyEnter);
-    SelectFile(TestSession(), TestHooks());
+    SelectFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_EQ(openFiles(), withOne);
     EXPECT_EQ(TestSession().SampleFile.path, dir.Join("f01.txt"));
     EXPECT_TRUE(TextFileIsOpen(TestSession().SampleFile));
@@ -400,7 +400,7 @@ TEST_F(FileChooserTest, NothingToListShowsWhy) {
         TestSession().FileMask = "old.txt";
         Scripted.recordFrames = true;
         const std::vector<Cell> before = Snapshot();
-        SelectFile(TestSession(), TestHooks());
+        SelectFile(TestScreen(), TestSession(), TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         EXPECT_TRUE(SomeFrameShows(c.message));
         EXPECT_EQ(FrameShows(Scripted.frames[0], "\xC9"), c.errorBox);

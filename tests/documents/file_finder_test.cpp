@@ -208,11 +208,11 @@ TEST_F(FileFinderTest, FirstPageShowsFortyEightNamesCutToTwelveCells) {
     dir.WriteFile("n06\x1b[2J.txt");
     Search();
     ASSERT_EQ(list.Count, 50);
-    FillArea(6, 11, 12, 60, 0x71, ' ');
-    ConsoleAttr = 0x71;
-    SetConsoleWindow(6, 12, 17, 70);
-    ListFirstPage(list);
-    SetConsoleWindow(1, 1, 25, 80);
+    FillArea(TestScreen().model, 6, 11, 12, 60, 0x71, ' ');
+    TestScreen().console.attr = 0x71;
+    SetConsoleWindow(TestScreen(), 6, 12, 17, 70);
+    ListFirstPage(TestScreen(), list);
+    SetConsoleWindow(TestScreen(), 1, 1, 25, 80);
 
     // Sorted by bytes, the escape (0x1B) puts its name before "n06.txt".
     auto expectedName = [](int k) -> std::string {

@@ -39,7 +39,7 @@ class LineEditorTest : public ::testing::Test {
     std::string Edit(std::string text, const std::vector<int>& keys, int limit = 60) {
         QueueKeys(keys);
         QueueKey(KeyEsc);
-        ending = EditLine(text, 60, 11, 14, limit, TestHooks());
+        ending = EditLine(TestScreen(), text, 60, 11, 14, limit, TestHooks());
         return text;
     }
 
@@ -53,10 +53,10 @@ TEST_F(LineEditorTest, FieldShowsTheTextShadedAfterItWithTheCursorPastIt) {
     for (int column = 11; column <= 70; ++column) {
         ASSERT_EQ(AttrAt(14, column), FieldAttr) << column;
     }
-    EXPECT_EQ(TextScreen.CursorRow, 14);
-    EXPECT_EQ(TextScreen.CursorColumn, 17);
+    EXPECT_EQ(TestScreen().model.CursorRow, 14);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 17);
     EXPECT_EQ(ending, Key::Escape);
-    EXPECT_EQ(ConsoleAttr, 15);
+    EXPECT_EQ(TestScreen().console.attr, 15);
 }
 
 TEST_F(LineEditorTest, KeysEditTheTextAsTheTableSays) {
@@ -95,7 +95,7 @@ TEST_F(LineEditorTest, KeysEditTheTextAsTheTableSays) {
         std::string result = Edit(c.text, c.keys);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(FieldText().substr(0, result.size()), result);
-        EXPECT_EQ(TextScreen.CursorColumn, c.cursorColumn);
+        EXPECT_EQ(TestScreen().model.CursorColumn, c.cursorColumn);
         EXPECT_EQ(CountSounds(Sound::Tone), c.tones);
     }
 }
@@ -104,34 +104,34 @@ TEST_F(LineEditorTest, BackspaceOnABCDLeavesACDWithTheCursorOnC) {
     std::string text = Edit("ABCD", {Left, Left, KeyBackspace});
     EXPECT_EQ(text, "ACD");
     EXPECT_EQ(FieldText(), "ACD" + Shades(57));
-    EXPECT_EQ(TextScreen.CursorColumn, 12);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 12);
     EXPECT_EQ(TextAt(14, 12, 12), "C");
 }
 
 TEST_F(LineEditorTest, TypingOnTheLastCellReplacesItAndBeeps) {
     std::string text = Edit(std::string(59, 'a'), {'Y'});
     EXPECT_EQ(text, std::string(59, 'a') + "Y");
-    EXPECT_EQ(TextScreen.CursorColumn, 70);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 70);
     EXPECT_EQ(CountSounds(Sound::Tone), 1);
 
     StartScripted();
     text = Edit(std::string(59, 'a'), {'Y', 'Z'});
     EXPECT_EQ(text, std::string(59, 'a') + "Z");
     EXPECT_EQ(FieldText(), std::string(59, 'a') + "Z");
-    EXPECT_EQ(TextScreen.CursorColumn, 70);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 70);
     EXPECT_EQ(CountSounds(Sound::Tone), 2);
 }
 
 TEST_F(LineEditorTest, AFullTextTakesNoMoreAtItsEndAndLosesItsLastOnInsert) {
     const std::string full = Sample(60);
     EXPECT_EQ(Edit(full, {'Q'}), full);
-    EXPECT_EQ(TextScreen.CursorColumn, 71);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 71);
     EXPECT_EQ(CountSounds(Sound::Tone), 0);
 
     StartScripted();
     EXPECT_EQ(Edit(full, {Home, 'Q'}), "Q" + full.substr(0, 59));
     EXPECT_EQ(FieldText(), "Q" + full.substr(0, 59));
-    EXPECT_EQ(TextScreen.CursorColumn, 12);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 12);
 
     // The cell a full text gives up is shaded, the field's last one too.
     StartScripted();
@@ -144,7 +144,7 @@ TEST_F(LineEditorTest, CtrlEndLeavesTheLastCellInTheOtherAttribute) {
     std::string text = "ABCD";
     QueueExtended(Scan::CtrlEnd);
     QueueKey(KeyEnter);
-    Key ending = EditLine(text, 60, 11, 14, 60, TestHooks());
+    Key ending = EditLine(TestScreen(), text, 60, 11, 14, 60, TestHooks());
     ASSERT_EQ(Scripted.frames.size(), 2u);
     const std::vector<Cell>& frame = Scripted.frames[1];
     EXPECT_EQ(FrameText(frame, 14, 11, 70), Shades(60));
@@ -157,29 +157,29 @@ TEST_F(LineEditorTest, CtrlEndLeavesTheLastCellInTheOtherAttribute) {
 }
 
 TEST_F(LineEditorTest, EnterBlanksTheFieldAfterTheTextInTheConsoleAttribute) {
-    ConsoleAttr = 0x1B;
+    TestScreen().console.attr = 0x1B;
     std::string text = "/tmp/";
     QueueKey(KeyEnter);
-    EXPECT_EQ(EditLine(text, 60, 11, 14, 60, TestHooks()), Key::Enter);
+    EXPECT_EQ(EditLine(TestScreen(), text, 60, 11, 14, 60, TestHooks()), Key::Enter);
     EXPECT_EQ(FieldText(), "/tmp/" + std::string(55, ' '));
     EXPECT_EQ(AttrAt(14, 15), FieldAttr);
     EXPECT_EQ(AttrAt(14, 16), 0x1B);
     EXPECT_EQ(AttrAt(14, 70), 0x1B);
-    EXPECT_EQ(ConsoleAttr, 0x1B);
+    EXPECT_EQ(TestScreen().console.attr, 0x1B);
 }
 
 TEST_F(LineEditorTest, F1ShowsTheDirectoryHelpAndKeepsEditing) {
     Scripted.recordFrames = true;
-    SetCursorVisibility(CursorShown);
+    SetCursorVisibility(TestScreen().model, CursorShown);
     std::string text = "AB";
     QueueExtended(Scan::F1);
     QueueKey(KeyEsc); // closes the help page
     QueueKey('C');
     QueueKey(KeyEsc);
-    EditLine(text, 60, 11, 14, 60, TestHooks());
+    EditLine(TestScreen(), text, 60, 11, 14, 60, TestHooks());
     EXPECT_TRUE(SomeFrameShows("Current directory is automatically placed in"));
     EXPECT_EQ(text, "ABC");
-    EXPECT_TRUE(CursorIsVisible());
+    EXPECT_TRUE(CursorIsVisible(TestScreen().model));
     EXPECT_EQ(FieldText(), "ABC" + Shades(57));
     EXPECT_EQ(CountSounds(Sound::Tone), 0);
 }
@@ -231,7 +231,7 @@ TEST_F(LineEditorTest, AUtf8CharacterIsOneCell) {
         std::string result = Edit(c.text, c.keys);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(FieldText(), c.shown + Shades(60 - c.shown.size()));
-        EXPECT_EQ(TextScreen.CursorColumn, c.cursorColumn);
+        EXPECT_EQ(TestScreen().model.CursorColumn, c.cursorColumn);
     }
 }
 
@@ -239,12 +239,12 @@ TEST_F(LineEditorTest, ATextLongerThanTheFieldShowsItsEndBehindDots) {
     const std::string text = Sample(100);
     EXPECT_EQ(Edit(text, {}, LongLimit), text);
     EXPECT_EQ(FieldText(), "..." + text.substr(44) + Shades(1));
-    EXPECT_EQ(TextScreen.CursorColumn, 70);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 70);
 
     StartScripted();
     EXPECT_EQ(Edit(text, {Home}, LongLimit), text);
     EXPECT_EQ(FieldText(), text.substr(0, 60));
-    EXPECT_EQ(TextScreen.CursorColumn, 11);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 11);
 }
 
 TEST_F(LineEditorTest, TheCursorStaysInTheFieldOnItsCharacterWhileMoving) {
@@ -254,7 +254,7 @@ TEST_F(LineEditorTest, TheCursorStaysInTheFieldOnItsCharacterWhileMoving) {
         StartScripted();
         Edit(text, std::vector<int>(static_cast<size_t>(lefts), Left), LongLimit);
         int pos = std::max(100 - lefts, 0);
-        int column = TextScreen.CursorColumn;
+        int column = TestScreen().model.CursorColumn;
         ASSERT_GE(column, 11);
         ASSERT_LE(column, 70);
         if (pos < 100) {
@@ -272,7 +272,7 @@ TEST_F(LineEditorTest, TheCursorStaysInTheFieldOnItsCharacterWhileMoving) {
         keys.insert(keys.end(), static_cast<size_t>(rights), Right);
         Edit(text, keys, LongLimit);
         int pos = std::min(rights, 99);
-        int column = TextScreen.CursorColumn;
+        int column = TestScreen().model.CursorColumn;
         ASSERT_GE(column, 11);
         ASSERT_LE(column, 70);
         ASSERT_EQ(TextAt(14, column, column), text.substr(static_cast<size_t>(pos), 1));
@@ -284,7 +284,7 @@ TEST_F(LineEditorTest, TypingPastTheFieldScrollsAndKeepsEveryCharacter) {
     std::vector<int> keys(typed.begin(), typed.end());
     EXPECT_EQ(Edit("", keys, LongLimit), typed);
     EXPECT_EQ(FieldText(), "..." + typed.substr(24) + Shades(1));
-    EXPECT_EQ(TextScreen.CursorColumn, 70);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 70);
     EXPECT_EQ(CountSounds(Sound::Tone), 0);
 }
 
@@ -293,7 +293,7 @@ TEST_F(LineEditorTest, DeletingFromALongTextBringsItsStartBack) {
     std::vector<int> keys(11, KeyBackspace);
     EXPECT_EQ(Edit(text, keys, LongLimit), text.substr(0, 59));
     EXPECT_EQ(FieldText(), text.substr(0, 59) + Shades(1));
-    EXPECT_EQ(TextScreen.CursorColumn, 70);
+    EXPECT_EQ(TestScreen().model.CursorColumn, 70);
 
     StartScripted();
     EXPECT_EQ(Edit(text, {CtrlEnd, 'x'}, LongLimit), "x");

@@ -32,7 +32,7 @@ std::vector<std::string> Utf8ViewTest::ViewLines(const std::string& bytes) {
     AssignTextFile(state.SampleFile, state.DocumentPath);
     state.FileSelected = true;
     QueueKey(KeyEsc);
-    ViewFile(TestSession(), TestHooks());
+    ViewFile(TestScreen(), TestSession(), TestHooks());
     std::vector<std::string> lines;
     if (Scripted.frames.size() != 1) {
         ADD_FAILURE() << "the viewer did not wait once at its prompt";

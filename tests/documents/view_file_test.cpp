@@ -63,7 +63,7 @@ class ViewFileTest : public ::testing::Test {
     // Views the chosen document and leaves the prompt with Esc; the lines shown.
     std::vector<std::string> View() {
         QueueKey(KeyEsc);
-        ViewFile(TestSession(), TestHooks());
+        ViewFile(TestScreen(), TestSession(), TestHooks());
         EXPECT_EQ(Scripted.frames.size(), 1u);
         return Scripted.frames.empty() ? std::vector<std::string>{}
                                        : ShownLines(Scripted.frames.back());
@@ -195,7 +195,7 @@ TEST_F(ViewFileTest, TheTitleNamesTheDocumentByTheEndOfItsPath) {
 
 TEST_F(ViewFileTest, EscAtThePromptRestoresTheScreenWithTheQuitLabel) {
     Choose("Some text.\n");
-    WriteAt(2, 52, PanelColour, " ESC=CONTINUE ");
+    WriteAt(TestScreen().model, 2, 52, PanelColour, " ESC=CONTINUE ");
     const std::vector<Cell> before = Snapshot();
     View();
     std::vector<Cell> after = Snapshot();
@@ -224,7 +224,7 @@ TEST_F(ViewFileTest, EscWhileReadingReturnsAtOnceWithTheScreenAsItWas) {
         const std::vector<Cell> before = Snapshot();
         QueueTypeAhead(KeyEsc);
         Scripted.pollsBeforeKey = polls;
-        ViewFile(TestSession(), TestHooks());
+        ViewFile(TestScreen(), TestSession(), TestHooks());
         EXPECT_TRUE(Scripted.frames.empty());
         EXPECT_EQ(KeysLeft(), 0u);
         EXPECT_EQ(Snapshot(), before);
@@ -237,7 +237,7 @@ TEST_F(ViewFileTest, F1AtThePromptShowsHelpThenBeeps) {
     QueueKey(KeyEsc); // closes the help page
     QueueKey('x');
     QueueKey(KeyEsc);
-    ViewFile(TestSession(), TestHooks());
+    ViewFile(TestScreen(), TestSession(), TestHooks());
     EXPECT_TRUE(SomeFrameShows("Lexoma reads and evaluates the first 100 words"));
     EXPECT_EQ(CountSounds(Sound::Tone), 2);
     EXPECT_EQ(KeysLeft(), 0u);
@@ -262,7 +262,7 @@ TEST_F(ViewFileTest, NoViewerWithoutADocumentThatOpens) {
             std::remove(dir.Join("doc.txt").c_str());
         }
         const std::vector<Cell> before = Snapshot();
-        ViewFile(TestSession(), TestHooks());
+        ViewFile(TestScreen(), TestSession(), TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         EXPECT_TRUE(SomeFrameShows(c.message));
         EXPECT_FALSE(SomeFrameShows("Evaluation Sample of"));

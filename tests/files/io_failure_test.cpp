@@ -105,14 +105,14 @@ TEST_F(FileErrorsTest, ErrnoMapping) {
 }
 
 TEST_F(FileErrorsTest, AFailureIsShownInTheErrorBox) {
-    EXPECT_FALSE(ShowIoFailure(IoFailure(), session));
+    EXPECT_FALSE(ShowIoFailure(TestScreen(), IoFailure(), session));
     EXPECT_TRUE(Scripted.sounds.empty());
 
     std::vector<Cell> before = Snapshot();
     Scripted.recordFrames = true;
     QueueTypeAhead('k'); // typed ahead: discarded, not read by the box
     QueueKey(KeyEsc);
-    EXPECT_TRUE(ShowIoFailure(IoFailure{IoResult::FileNotFound, {}}, session));
+    EXPECT_TRUE(ShowIoFailure(TestScreen(), IoFailure{IoResult::FileNotFound, {}}, session));
     EXPECT_EQ(CountSounds(Sound::Bell), 1);
     EXPECT_EQ(CountSounds(Sound::Tone), 0);
     EXPECT_EQ(Snapshot(), before);
@@ -126,7 +126,7 @@ TEST_F(FileErrorsTest, AFailureIsShownInTheErrorBox) {
 TEST_F(FileErrorsTest, AKeyTypedWhileTheBoxClosesIsDiscarded) {
     QueueKey(KeyEsc);
     QueueTypeAhead('k'); // waiting when the box has gone
-    EXPECT_TRUE(ShowIoFailure(IoFailure{IoResult::FileNotFound, {}}, session));
+    EXPECT_TRUE(ShowIoFailure(TestScreen(), IoFailure{IoResult::FileNotFound, {}}, session));
     EXPECT_EQ(KeysLeft(), 0u);
 }
 

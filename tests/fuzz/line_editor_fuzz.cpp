@@ -34,6 +34,10 @@ App& FuzzApp() {
     return app;
 }
 
+Screen& FuzzScreen() {
+    return FuzzApp().screen;
+}
+
 const ScreenHooks& FuzzHooks() {
     static const ScreenHooks hooks = HooksFor(FuzzApp());
     return hooks;
@@ -167,7 +171,7 @@ void CatchUp() {
 }
 
 uint8_t CellChar(int row, int column) {
-    return CellAt(row, column).ch;
+    return CellAt(FuzzScreen().model, row, column).ch;
 }
 
 // Whether the field reads as the text shown from cell `first` on, after
@@ -193,6 +197,7 @@ bool FieldShows(const std::string& shown, int first) {
 }
 
 void CheckField() {
+    const TextScreenRecord& model = FuzzScreen().model;
     const std::string& text = *Edited;
     Check(CellCount(text) <= Field.limit, "the text grew past its limit");
     Check(!StartedValid || ValidUtf8(text), "a valid UTF-8 text was broken");
@@ -200,16 +205,16 @@ void CheckField() {
     size_t fieldStart = static_cast<size_t>((Field.y - 1) * ScreenColumns + Field.x - 1);
     size_t fieldEnd = fieldStart + static_cast<size_t>(Field.width);
     static_assert(sizeof(Cell) == 2, "cells compare byte by byte");
-    if (std::memcmp(TextScreen.Cells, Before.data(), fieldStart * sizeof(Cell)) != 0 ||
-        std::memcmp(TextScreen.Cells + fieldEnd, Before.data() + fieldEnd,
+    if (std::memcmp(model.Cells, Before.data(), fieldStart * sizeof(Cell)) != 0 ||
+        std::memcmp(model.Cells + fieldEnd, Before.data() + fieldEnd,
                     (ScreenCells - fieldEnd) * sizeof(Cell)) != 0) {
         Fail("a cell outside the field changed");
     }
     // A field that never scrolls puts the cursor just after a full text,
     // one column past its end; every other cursor stands in the field.
     int lastCursorColumn = Field.x + Field.width - (Field.limit > Field.width ? 1 : 0);
-    Check(TextScreen.CursorRow == Field.y && TextScreen.CursorColumn >= Field.x &&
-              TextScreen.CursorColumn <= lastCursorColumn,
+    Check(model.CursorRow == Field.y && model.CursorColumn >= Field.x &&
+              model.CursorColumn <= lastCursorColumn,
           "the cursor left the field");
 
     std::string shown = DisplayText(text);
@@ -223,15 +228,14 @@ void CheckField() {
             continue; // three hidden cells or fewer are shown, not replaced by "..."
         }
         int lead = first > 0 ? 3 : 0;
-        int cell = first + TextScreen.CursorColumn - Field.x - lead;
-        if (TextScreen.CursorColumn - Field.x >= lead && cell <= cells &&
-            FieldShows(shown, first)) {
+        int cell = first + model.CursorColumn - Field.x - lead;
+        if (model.CursorColumn - Field.x >= lead && cell <= cells && FieldShows(shown, first)) {
             cursorCells.push_back(cell);
         }
     }
     if (cursorCells.empty()) {
         Fail("the field does not show the text \"" + shown + "\": \"" +
-             ScreenRowText(Field.y, Field.x, Field.width) + "\"");
+             ScreenRowText(model, Field.y, Field.x, Field.width) + "\"");
     }
     if (Reference.active) {
         CatchUp();
@@ -249,7 +253,7 @@ void CheckField() {
 // F1, on the help page with the cursor hidden.
 void BeforeRead() {
     bool inHelp = Scripted.next < Roles.size() && Roles[Scripted.next] == Role::LeaveHelp;
-    Check(CursorIsVisible() != inHelp,
+    Check(CursorIsVisible(FuzzScreen().model) != inHelp,
           inHelp ? "the cursor shows on the help page" : "the cursor is hidden in the field");
     if (!inHelp) {
         CheckField();
@@ -334,23 +338,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Roles.push_back(Role::End);
     Scripted.afterScript = {KeyEvent{false, 27}};
 
-    Before = std::vector<Cell>(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+    const TextScreenRecord& model = FuzzScreen().model;
+    Before = std::vector<Cell>(model.Cells, model.Cells + ScreenCells);
     Edited = &text;
-    ConsoleAttr = 0x1E;
-    SetCursorVisibility(CursorShown);
+    FuzzScreen().console.attr = 0x1E;
+    SetCursorVisibility(FuzzScreen().model, CursorShown);
     Scripted.beforeRead = BeforeRead;
-    Key ending = EditLine(text, Field.width, Field.x, Field.y, Field.limit, FuzzHooks());
+    Key ending =
+        EditLine(FuzzScreen(), text, Field.width, Field.x, Field.y, Field.limit, FuzzHooks());
     Scripted.beforeRead = nullptr;
 
     Check(Scripted.exhaustedReads == 0, "the editor read past its keys");
     Check(ending == (endWithEnter ? Key::Enter : Key::Escape), "the wrong key ended editing");
-    Check(ConsoleAttr == 0x1E, "the console attribute was not put back");
+    Check(FuzzScreen().console.attr == 0x1E, "the console attribute was not put back");
     Check(CellCount(text) <= Field.limit, "the text grew past its limit");
     Check(!StartedValid || ValidUtf8(text), "a valid UTF-8 text was broken");
     if (Reference.active) {
         CatchUp();
         Check(text == Reference.text, "the final text differs from the key table's");
     }
-    SetCursorVisibility(CursorHidden);
+    SetCursorVisibility(FuzzScreen().model, CursorHidden);
     return 0;
 }

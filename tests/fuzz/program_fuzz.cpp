@@ -56,6 +56,10 @@ App& FuzzApp() {
     return app;
 }
 
+const TextScreenRecord& FuzzModel() {
+    return FuzzApp().screen.model;
+}
+
 std::string Root;     // the directory of texts, without a final "/"
 std::string Launched; // where the fuzzer was started, for its relative paths
 std::set<std::pair<dev_t, ino_t>> RootFiles;
@@ -182,22 +186,24 @@ std::string WorkingDirectory() {
 
 // The directory editor is the only place the cursor shows.
 bool EditingDirectory() {
-    return CursorIsVisible();
+    return CursorIsVisible(FuzzModel());
 }
 
 // The directory box is on the screen (perhaps under the help page, which
 // leaves its corners showing): CurrentDir is the text being edited.
 bool DirectoryBoxShown() {
-    return CellAt(9, 7).ch == 0xC9 && CellAt(17, 74).ch == 0xBC && CellAt(13, 9).ch == 0xDA &&
-           CellAt(15, 72).ch == 0xD9;
+    const TextScreenRecord& model = FuzzModel();
+    return CellAt(model, 9, 7).ch == 0xC9 && CellAt(model, 17, 74).ch == 0xBC &&
+           CellAt(model, 13, 9).ch == 0xDA && CellAt(model, 15, 72).ch == 0xD9;
 }
 
 void CheckState() {
-    Check(TextScreen.Columns == 80 && TextScreen.Rows == 25, "the screen is no longer 80 x 25");
-    Check(TextScreen.CursorRow >= 1 && TextScreen.CursorRow <= 25 && TextScreen.CursorColumn >= 1 &&
-              TextScreen.CursorColumn <= 80,
+    const TextScreenRecord& model = FuzzModel();
+    Check(model.Columns == 80 && model.Rows == 25, "the screen is no longer 80 x 25");
+    Check(model.CursorRow >= 1 && model.CursorRow <= 25 && model.CursorColumn >= 1 &&
+              model.CursorColumn <= 80,
           "the cursor is off the screen");
-    Check(TextScreen.WritePos >= 0 && TextScreen.WritePos <= ScreenCells,
+    Check(model.WritePos >= 0 && model.WritePos <= ScreenCells,
           "the write position is off the screen");
     Check(!FuzzApp().session.SampleFile.failure.Failed(), "a failed read was never shown");
     std::string cwd = WorkingDirectory();
@@ -316,7 +322,7 @@ bool PanelsMatch(const std::vector<Cell>& a, const std::vector<Cell>& b) {
 }
 
 std::vector<Cell> Snapshot() {
-    return std::vector<Cell>(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+    return std::vector<Cell>(FuzzModel().Cells, FuzzModel().Cells + ScreenCells);
 }
 
 } // namespace
@@ -351,14 +357,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     StartUp(FuzzApp());
     const std::vector<Cell> mainScreen = Snapshot();
-    const std::string bar = ScreenRowText(2);
+    const std::string bar = ScreenRowText(FuzzModel(), 2);
     do {
         RunMenuBar(FuzzApp());
         Check(FuzzApp().bar.position <= 3 && !FuzzApp().bar.pullDownOpen,
               "the bar was left in a bad state");
         if (!FuzzApp().bar.quitRequested) {
             Check(PanelsMatch(Snapshot(), mainScreen), "a dialog did not put back the panels");
-            Check(ScreenRowText(2) == bar, "the bar does not read as at start");
+            Check(ScreenRowText(FuzzModel(), 2) == bar, "the bar does not read as at start");
         }
     } while (!FuzzApp().bar.quitRequested);
     CheckState();

@@ -28,6 +28,10 @@ App& FuzzApp() {
     return app;
 }
 
+Screen& FuzzScreen() {
+    return FuzzApp().screen;
+}
+
 using lexoma::Scale;
 
 int SampleFd = -1;
@@ -94,7 +98,7 @@ Run ReadOnce(Scale scale, int escAt) {
     AssignTextFile(FuzzApp().session.SampleFile, SamplePath);
     Check(!ResetTextFile(FuzzApp().session.SampleFile).Failed(), "the sample does not open");
     Run run;
-    run.counts = ReadSample(FuzzApp().session, scale);
+    run.counts = ReadSample(FuzzScreen(), FuzzApp().session, scale);
     run.failureShown = !Scripted.sounds.empty();
     run.consumed = Consumed();
     run.polls = Scripted.polls;

@@ -39,8 +39,8 @@ std::vector<std::string> Panels() {
         if (row != 24) {
             std::string cells;
             for (int column = 1; column <= 80; ++column) {
-                cells += static_cast<char>(CellAt(row, column).ch);
-                cells += static_cast<char>(CellAt(row, column).attr);
+                cells += static_cast<char>(CellAt(TestScreen().model, row, column).ch);
+                cells += static_cast<char>(CellAt(TestScreen().model, row, column).attr);
             }
             rows.push_back(cells);
         }

@@ -59,7 +59,7 @@ class EvaluateTest : public ::testing::Test {
     // Evaluates with the keys given and checks that all of them were used.
     static void Evaluate(Scale scale, const std::vector<int>& keys) {
         QueueKeys(keys);
-        EvaluateSample(TestSession(), scale, TestHooks());
+        EvaluateSample(TestScreen(), TestSession(), scale, TestHooks());
         EXPECT_EQ(KeysLeft(), 0u);
     }
 };
@@ -70,7 +70,7 @@ TEST_F(EvaluateTest, HundredWordsAreReported) {
     Evaluate(Scale::ReadingEase, {KeyEsc});
     ASSERT_EQ(Scripted.frames.size(), 1u);
     const std::vector<Cell>& report = Scripted.frames[0];
-    const ColorSchemeRecord& cs = ColorScheme;
+    const ColorSchemeRecord& cs = TestScreen().colors;
     EXPECT_EQ(FrameText(report, 6, 29, 65), "hundred.txt Rudolf Flesh Reading Ease");
     EXPECT_EQ(FrameAttr(report, 6, 29), cs.PanelAttr);
     EXPECT_EQ(FrameAttr(report, 6, 40), cs.LabelAttr);
@@ -122,7 +122,7 @@ TEST_F(EvaluateTest, RefusalsShowTheirMessageAndRestoreTheScreen) {
         ASSERT_EQ(Scripted.frames.size(), 1u);
         EXPECT_TRUE(RowHolds(Scripted.frames[0], 13, c.message));
         int left = 40 - (static_cast<int>(c.message.size()) + 6) / 2;
-        EXPECT_EQ(FrameAttr(Scripted.frames[0], 11, left), ColorScheme.ErrorFrameAttr);
+        EXPECT_EQ(FrameAttr(Scripted.frames[0], 11, left), TestScreen().colors.ErrorFrameAttr);
         EXPECT_EQ(FrameText(Scripted.frames[0], 11, left, left + 1), "\xda\xc4")
             << "a single-line frame";
         EXPECT_EQ(Snapshot(), before);
@@ -251,11 +251,11 @@ TEST_F(EvaluateTest, TheNoticeBlinksAndNamesTheOpenedDocumentAfterAChangeOfDirec
     const std::string text = "Please wait while evaluating a-rather-long-document-name.txt";
     const int left = 40 - (static_cast<int>(text.size()) + 6) / 2;
     EXPECT_EQ(FrameText(frame, 11, left, left + 1), "\xda\xc4");
-    EXPECT_EQ(FrameAttr(frame, 11, left), ColorScheme.NoticeFrameAttr);
+    EXPECT_EQ(FrameAttr(frame, 11, left), TestScreen().colors.NoticeFrameAttr);
     EXPECT_EQ(FrameText(frame, 13, left + 3, 24), text.substr(0, 24 - (left + 3) + 1));
     EXPECT_EQ(FrameText(frame, 13, 55, left + 2 + static_cast<int>(text.size())),
               text.substr(55 - (left + 3)));
-    EXPECT_EQ(FrameAttr(frame, 13, left + 3), (ColorScheme.NoticeTextAttr | 0x80) & 0xFF);
+    EXPECT_EQ(FrameAttr(frame, 13, left + 3), (TestScreen().colors.NoticeTextAttr | 0x80) & 0xFF);
 }
 
 TEST_F(EvaluateTest, TheReportNamesTheOpenedDocumentAfterAChangeOfDirectory) {
@@ -298,7 +298,7 @@ TEST_F(EvaluateTest, ThePullDownBlanksTheReportFieldsAfterwards) {
     for (int row = 14; row <= 20; ++row) {
         EXPECT_EQ(FrameText(after, row, 5, 76), std::string(72, ' ')) << row;
     }
-    EXPECT_EQ(FrameAttr(after, 10, 15), ColorScheme.PanelAttr);
+    EXPECT_EQ(FrameAttr(after, 10, 15), TestScreen().colors.PanelAttr);
     // The report put " ESC=QUIT " back although the pull-down is open again.
     EXPECT_EQ(FrameText(after, 2, 52, 65), " ESC=QUIT     ");
     EXPECT_EQ(FrameText(after, 5, 22, 37), " READING EASE   ");

@@ -41,7 +41,7 @@ class ReportScreenTest : public ::testing::Test {
     }
 
     static void Show(const lexoma::Rating& rating, const std::string& name = "essay.txt") {
-        ShowReport(rating, name, TestHooks());
+        ShowReport(TestScreen(), rating, name, TestHooks());
     }
 
     // The number of bar cells on row 10 from column 15, checking that they
@@ -49,12 +49,12 @@ class ReportScreenTest : public ::testing::Test {
     static int BarCells(uint8_t ch) {
         int cells = 0;
         for (int column = 2; column <= 79; ++column) {
-            const Cell& cell = CellAt(10, column);
+            const Cell& cell = CellAt(TestScreen().model, 10, column);
             if (cell.ch == ' ') {
                 continue;
             }
             EXPECT_EQ(cell.ch, ch) << column;
-            EXPECT_EQ(cell.attr, ColorScheme.PanelAttr) << column;
+            EXPECT_EQ(cell.attr, TestScreen().colors.PanelAttr) << column;
             EXPECT_EQ(column, 15 + cells) << "bar cells run from column 15 without a gap";
             ++cells;
         }
@@ -65,7 +65,7 @@ class ReportScreenTest : public ::testing::Test {
 TEST_F(ReportScreenTest, FieldsPositionsAndAttributes) {
     QueueKey(KeyEsc);
     Show(Rated(Scale::ReadingEase));
-    const ColorSchemeRecord& cs = ColorScheme;
+    const ColorSchemeRecord& cs = TestScreen().colors;
     EXPECT_EQ(TextAt(6, 29, 79), "essay.txt Rudolf Flesh Reading Ease" + std::string(16, ' '));
     EXPECT_EQ(AttrAt(6, 29), cs.PanelAttr);
     EXPECT_EQ(AttrAt(6, 37), cs.PanelAttr);
@@ -93,10 +93,10 @@ TEST_F(ReportScreenTest, EscLabelWhileWaitingAndAfterwards) {
     Show(Rated(Scale::HumanInterest));
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_EQ(FrameText(Scripted.frames[0], 2, 52, 65), " ESC=CONTINUE ");
-    EXPECT_EQ(FrameAttr(Scripted.frames[0], 2, 52), ColorScheme.PanelAttr);
+    EXPECT_EQ(FrameAttr(Scripted.frames[0], 2, 52), TestScreen().colors.PanelAttr);
     EXPECT_EQ(FrameText(Scripted.frames[0], 6, 29, 56), "essay.txt Rudolf Flesh Human");
     EXPECT_EQ(TextAt(2, 52, 65), " ESC=QUIT     ");
-    EXPECT_EQ(AttrAt(2, 62), ColorScheme.PanelAttr);
+    EXPECT_EQ(AttrAt(2, 62), TestScreen().colors.PanelAttr);
     EXPECT_TRUE(Scripted.sounds.empty());
 }
 
@@ -142,20 +142,20 @@ TEST_F(ReportScreenTest, BarLengthFollowsTheScore) {
         EXPECT_EQ(BarCells(FullBlock), c.cells);
         if (c.score == 100) {
             // It ends under the first "0" of "100", one column past the ruler.
-            EXPECT_EQ(CellAt(10, 65).ch, FullBlock);
-            EXPECT_EQ(CellAt(8, 65).ch, '0');
-            EXPECT_EQ(CellAt(9, 64).ch, 217);
+            EXPECT_EQ(CellAt(TestScreen().model, 10, 65).ch, FullBlock);
+            EXPECT_EQ(CellAt(TestScreen().model, 8, 65).ch, '0');
+            EXPECT_EQ(CellAt(TestScreen().model, 9, 64).ch, 217);
         }
     }
 }
 
 TEST_F(ReportScreenTest, MonochromeBarUsesTheShade) {
     Start(false);
-    ASSERT_TRUE(MonoDisplay);
+    ASSERT_TRUE(TestScreen().mono);
     QueueKey(KeyEsc);
     Show(Rated(Scale::ReadingEase));
     EXPECT_EQ(BarCells(DarkShade), 32);
-    EXPECT_EQ(AttrAt(6, 38), ColorScheme.LabelAttr);
+    EXPECT_EQ(AttrAt(6, 38), TestScreen().colors.LabelAttr);
 }
 
 TEST_F(ReportScreenTest, ASecondReportLeavesNothingOfTheFirst) {
@@ -198,7 +198,7 @@ TEST_F(ReportScreenTest, LongOrStrangeNamesAreCutSoTheTitleFits) {
         EXPECT_EQ(TextAt(6, 29, 79), c.row + std::string(51 - c.row.size(), ' '));
     }
     // Column 80 keeps the panel's frame.
-    EXPECT_EQ(CellAt(6, 80).ch, 179);
+    EXPECT_EQ(CellAt(TestScreen().model, 6, 80).ch, 179);
 }
 
 } // namespace

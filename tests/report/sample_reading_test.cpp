@@ -47,7 +47,7 @@ class SampleTest : public ::testing::Test {
 
     void Read(const std::string& bytes, Scale scale) {
         Open(bytes);
-        counts = ReadSample(TestSession(), scale);
+        counts = ReadSample(TestScreen(), TestSession(), scale);
     }
 
     // Whether the evaluation refuses what was read as not English.
@@ -170,7 +170,7 @@ TEST_F(SampleTest, ReadErrorShowsItsMessageAndEndsTheSample) {
     Open(Prose(20));
     FailReadsAfter(TestSession().SampleFile, dir, 300);
     Scripted.recordFrames = true;
-    counts = ReadSample(TestSession(), Scale::Negativity);
+    counts = ReadSample(TestScreen(), TestSession(), Scale::Negativity);
     EXPECT_LT(counts.wordTotal, 100);
     EXPECT_GT(counts.wordTotal, 0);
     ASSERT_EQ(Scripted.frames.size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(SampleTest, FileThatCannotBeReadAtAll) {
         GTEST_SKIP() << "no /proc/self/mem here";
     }
     Scripted.recordFrames = true;
-    counts = ReadSample(TestSession(), Scale::ReadingEase);
+    counts = ReadSample(TestScreen(), TestSession(), Scale::ReadingEase);
     EXPECT_EQ(counts.wordTotal, 0);
     ASSERT_EQ(Scripted.frames.size(), 1u);
     EXPECT_TRUE(FrameShows(Scripted.frames[0], "Drive Disk Read Error!"));

@@ -95,7 +95,7 @@ class Utf8EvaluationTest : public ::testing::Test {
     // every figure the report uses.
     std::string Rate(const std::string& bytes, Scale scale) {
         OpenSampleBytes(dir, bytes);
-        counts = ReadSample(TestSession(), scale);
+        counts = ReadSample(TestScreen(), TestSession(), scale);
         return Figures(counts, lexoma::engine::RateReading(scale, counts));
     }
 
@@ -180,7 +180,7 @@ TEST_F(Utf8EvaluationTest, TheReportScreenOfTwinsIsTheSame) {
         state.FileMask = "story.txt";
         state.FileSelected = true;
         QueueKey(KeyEsc);
-        EvaluateSample(TestSession(), Scale::ReadingEase, TestHooks());
+        EvaluateSample(TestScreen(), TestSession(), Scale::ReadingEase, TestHooks());
         ASSERT_EQ(Scripted.frames.size(), 1u);
         reports.push_back(Scripted.frames[0]);
     }

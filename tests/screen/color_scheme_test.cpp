@@ -3,7 +3,7 @@
 // that looks like the rest of the list) without any screen test noticing.
 #include <gtest/gtest.h>
 
-#include "screen/color_scheme.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -33,16 +33,15 @@ const RoleCase Roles[] = {
 
 TEST(ColorScheme, EveryRoleHasItsColourAndItsMonochromeAttribute) {
     for (DisplayKind display : {DisplayKind::Colour, DisplayKind::Monochrome}) {
-        SelectMonoDisplay(display);
-        ChooseColorScheme();
-        EXPECT_EQ(MonoDisplay, display == DisplayKind::Monochrome);
+        Screen screen;
+        SelectMonoDisplay(screen, display);
+        ChooseColorScheme(screen);
+        EXPECT_EQ(screen.mono, display == DisplayKind::Monochrome);
         for (const RoleCase& c : Roles) {
-            EXPECT_EQ(ColorScheme.*c.field, MonoDisplay ? c.mono : c.colour)
-                << c.role << (MonoDisplay ? " (monochrome)" : " (colour)");
+            EXPECT_EQ(screen.colors.*c.field, screen.mono ? c.mono : c.colour)
+                << c.role << (screen.mono ? " (monochrome)" : " (colour)");
         }
     }
-    SelectMonoDisplay(DisplayKind::Colour);
-    ChooseColorScheme();
 }
 
 } // namespace

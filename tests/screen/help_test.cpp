@@ -36,7 +36,7 @@ TEST_F(HelpTest, EachPageShowsItsTextInTheBox) {
         StartScripted();
         Scripted.recordFrames = true;
         QueueKey(KeyEsc);
-        ShowHelp(c.context, TestHooks());
+        ShowHelp(TestScreen(), c.context, TestHooks());
         const std::vector<Cell>& frame = Scripted.frames.at(0);
         int last = c.column + static_cast<int>(c.text.size()) - 1;
         EXPECT_EQ(FrameText(frame, c.row, c.column, last), c.text);

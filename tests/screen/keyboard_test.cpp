@@ -5,23 +5,25 @@
 #include <gtest/gtest.h>
 
 #include "screen/scripted_backend.h"
+#include "screen/text_screen.h"
 
 namespace {
 
 TEST(KeyPoll, PollNeverWaitsAndFlushKeepsKeysNotYetTyped) {
     ResetScripted();
-    EXPECT_EQ(PollKey(), Key::None);
+    const TextScreenRecord model;
+    EXPECT_EQ(PollKey(model), Key::None);
     QueueTypeAhead('a');
     QueueTypeAheadExtended(Scan::F1);
-    EXPECT_EQ(PollKey(), CharacterKey('a'));
-    EXPECT_EQ(PollKey(), Key::F1);
-    EXPECT_EQ(PollKey(), Key::None);
+    EXPECT_EQ(PollKey(model), CharacterKey('a'));
+    EXPECT_EQ(PollKey(model), Key::F1);
+    EXPECT_EQ(PollKey(model), Key::None);
 
     QueueTypeAhead('b');
     QueueTypeAhead('c');
     QueueKey(KeyEnter);
     FlushKeys();
-    EXPECT_EQ(PollKey(), Key::None);
+    EXPECT_EQ(PollKey(model), Key::None);
     EXPECT_EQ(KeysLeft(), 1u);
 }
 

@@ -8,4 +8,5 @@
 
 // The code page 437 bytes of a row from column on, at most width of them and
 // none past the right edge.
-std::string ScreenRowText(int row, int column = 1, int width = ScreenColumns);
+std::string ScreenRowText(const TextScreenRecord& model, int row, int column = 1,
+                          int width = ScreenColumns);

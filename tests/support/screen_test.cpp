@@ -11,6 +11,10 @@ Session& TestSession() {
     return TestApp().session;
 }
 
+Screen& TestScreen() {
+    return TestApp().screen;
+}
+
 const ScreenHooks& TestHooks() {
     static const ScreenHooks hooks = HooksFor(TestApp());
     return hooks;
@@ -35,19 +39,20 @@ std::vector<std::string> ScreenText() {
 }
 
 std::string RowText(int row) {
-    return ScreenRowText(row);
+    return ScreenRowText(TestScreen().model, row);
 }
 
 std::string TextAt(int row, int left, int right) {
-    return ScreenRowText(row, left, right - left + 1);
+    return ScreenRowText(TestScreen().model, row, left, right - left + 1);
 }
 
 uint8_t AttrAt(int row, int column) {
-    return CellAt(row, column).attr;
+    return CellAt(TestScreen().model, row, column).attr;
 }
 
 std::vector<Cell> Snapshot() {
-    return std::vector<Cell>(TextScreen.Cells, TextScreen.Cells + ScreenCells);
+    const TextScreenRecord& model = TestScreen().model;
+    return std::vector<Cell>(model.Cells, model.Cells + ScreenCells);
 }
 
 std::string FrameText(const std::vector<Cell>& frame, int row, int left, int right) {

@@ -1,20 +1,20 @@
 // Helpers for tests that drive the program through the scripted backend and
-// read the TextScreen model.
+// read the screen model.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/app.h"
-#include "screen/color_scheme.h"
+#include "screen/screen.h"
 #include "screen/scripted_backend.h"
-#include "screen/text_screen.h"
 #include "support/screen_rows.h"
 
-// The program the scripted tests drive: its session, its menu bar, and the
-// hooks it hands to the commands.
+// The program the scripted tests drive: its session, its menu bar, its
+// screen, and the hooks it hands to the commands.
 App& TestApp();
 Session& TestSession();
+Screen& TestScreen();
 const ScreenHooks& TestHooks();
 // Closes the chosen document and gives the test program its start-up state.
 void ResetTestApp();

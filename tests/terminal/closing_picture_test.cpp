@@ -9,11 +9,11 @@ namespace {
 
 // A cleared screen with a double line, a yellow-on-blue word and text on the
 // row the prompt will take.
-void DrawSample() {
-    ClearTextScreen(0x0F);
-    FillArea(4, 19, 1, 3, 0x3F, 205);
-    WriteAt(8, 37, 0x1E, "Lexoma");
-    WriteAt(21, 1, 0x1E, "prompt row");
+void DrawSample(TextScreenRecord& model) {
+    ClearTextScreen(model, 0x0F);
+    FillArea(model, 4, 19, 1, 3, 0x3F, 205);
+    WriteAt(model, 8, 37, 0x1E, "Lexoma");
+    WriteAt(model, 21, 1, 0x1E, "prompt row");
 }
 
 bool AllAscii(const std::string& text) {
@@ -33,8 +33,9 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 TEST(ClosingPicture, ColourRowsAboveThePromptAndTheCursorBelowThem) {
     OffscreenTerminal terminal("xterm-256color");
     ASSERT_NE(terminal.screen, nullptr);
-    DrawSample();
-    std::string picture = ClosingPicture(ColourMode::Colour16, true, 21, 1);
+    TextScreenRecord model;
+    DrawSample(model);
+    std::string picture = ClosingPicture(model, ColourMode::Colour16, true, 21, 1);
     // Bright yellow on blue, then back to the terminal's own colours.
     EXPECT_NE(picture.find("\x1b[8;1H" + std::string(36, ' ')), std::string::npos);
     EXPECT_NE(picture.find("\x1b[93m\x1b[44mLexoma" + TerminalString("sgr0")), std::string::npos);
@@ -48,8 +49,9 @@ TEST(ClosingPicture, ColourRowsAboveThePromptAndTheCursorBelowThem) {
 TEST(ClosingPicture, NarrowTerminalGetsLinePiecesAndBoldButNoEightBitBytes) {
     OffscreenTerminal terminal("xterm");
     ASSERT_NE(terminal.screen, nullptr);
-    DrawSample();
-    std::string picture = ClosingPicture(ColourMode::Colour8, false, 21, 1);
+    TextScreenRecord model;
+    DrawSample(model);
+    std::string picture = ClosingPicture(model, ColourMode::Colour8, false, 21, 1);
     EXPECT_TRUE(AllAscii(picture));
     EXPECT_NE(picture.find("\x1b(0q\x1b(B"), std::string::npos);
     EXPECT_NE(picture.find("\x1b[1m\x1b[33m\x1b[44mLexoma"), std::string::npos);
@@ -58,8 +60,9 @@ TEST(ClosingPicture, NarrowTerminalGetsLinePiecesAndBoldButNoEightBitBytes) {
 TEST(ClosingPicture, TerminalWithoutCursorAddressingGetsPlainLines) {
     OffscreenTerminal terminal("dumb");
     ASSERT_NE(terminal.screen, nullptr);
-    DrawSample();
-    std::string picture = ClosingPicture(ColourMode::Mono, false, 21, 1);
+    TextScreenRecord model;
+    DrawSample(model);
+    std::string picture = ClosingPicture(model, ColourMode::Mono, false, 21, 1);
     EXPECT_TRUE(AllAscii(picture));
     EXPECT_EQ(picture.find('\x1b'), std::string::npos);
     EXPECT_NE(picture.find("---"), std::string::npos);
