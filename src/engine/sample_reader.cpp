@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/chunk_bits.h"
 #include "engine/word_lists.h"
 
 namespace lexoma::engine {
@@ -28,11 +29,9 @@ enum CharClass : uint16_t {
     Plain = 0,
     Terminator = 1, // ! - . : ; ?
     DotOrDash = 2,  // . -
-    Letter = 4,     // A-Z a-z
     Vowel = 8,      // AEIOUY aeiouy
     Space = 16,
-    ClosingMark = 32,  // . ? ! : ; (what a listed word may end in)
-    PersonalMark = 64, // " ? ! (a quote, a question, an exclamation)
+    ClosingMark = 32, // . ? ! : ; (what a listed word may end in)
     // What the reader's loop over buffered bytes leaves to the byte-by-byte
     // reading: bytes above ASCII (UTF-8 is translated) and Ctrl-Z.
     Special = 128,
@@ -60,13 +59,6 @@ constexpr std::array<uint16_t, 256> CharClasses = [] {
     for (unsigned char c : {'.', '?', '!', ':', ';'}) {
         table[c] |= ClosingMark;
     }
-    for (unsigned char c : {'"', '?', '!'}) {
-        table[c] |= PersonalMark;
-    }
-    for (int c = 'A'; c <= 'Z'; ++c) {
-        table[c] |= Letter;
-        table[c + 32] |= Letter;
-    }
     for (unsigned char c : {'A', 'E', 'I', 'O', 'U', 'Y', 'a', 'e', 'i', 'o', 'u', 'y'}) {
         table[c] |= Vowel;
     }
@@ -88,67 +80,40 @@ bool EndsInSingleHyphen(std::string_view s) {
     return length >= 2 && s[length - 1] == '-' && s[length - 2] != '-';
 }
 
-// Plain arrays left uninitialised: only the first count entries are set and
-// read.
+// The words of a chunk, for the counters that look at each one: the listed
+// words and the trace. Plain arrays left uninitialised: only the first count
+// entries are set and read.
 struct ChunkWords {
     static constexpr size_t Room = ChunkLimit / 2 + 1;
-    std::string_view words[Room];
-    uint8_t syllables[Room];
+    std::string_view chunk;
+    uint8_t starts[Room];
+    uint8_t sizes[Room];
     size_t count = 0;
-    bool letter = false;
+
+    std::string_view Word(size_t i) const { return chunk.substr(starts[i], sizes[i]); }
 };
 
-void ListWords(std::string_view s, ChunkWords& list) {
-    list.count = 0;
-    const char* const begin = s.data();
-    const char* const end = begin + s.size();
-    const char* p = begin;
-    uint16_t seen = 0;
-    for (;;) {
-        while (p < end && *p == ' ') {
-            ++p;
+// A word longer than LongestWordKept is kept as its last characters.
+void ListWords(std::string_view chunk, const ChunkClasses& classes, ChunkWords& list) {
+    uint8_t lasts[ChunkWords::Room];
+    list.chunk = chunk;
+    list.count = WordBounds(classes, list.starts, lasts);
+    for (size_t i = 0; i < list.count; ++i) {
+        size_t size = lasts[i] + 1u - list.starts[i];
+        if (size > LongestWordKept) {
+            list.starts[i] = static_cast<uint8_t>(list.starts[i] + size - LongestWordKept);
+            size = LongestWordKept;
         }
-        if (p >= end) {
-            break;
-        }
-        const char* start = p;
-        // The runs of vowels, less a lone final vowel after a consonant when
-        // another run came before it; a word of one character has one.
-        int runs = 0;
-        bool afterVowel = false;
-        bool beforeLastVowel = false;
-        while (p < end && *p != ' ') {
-            uint16_t kind = CharClasses[static_cast<unsigned char>(*p)];
-            seen |= kind;
-            bool vowel = (kind & Vowel) != 0;
-            runs += static_cast<int>(vowel && !afterVowel);
-            beforeLastVowel = afterVowel;
-            afterVowel = vowel;
-            ++p;
-        }
-        size_t length = static_cast<size_t>(p - start);
-        int syllables = static_cast<int>(length);
-        if (length > 1) {
-            bool loneFinalVowel = afterVowel && !beforeLastVowel;
-            syllables = runs - static_cast<int>(loneFinalVowel && runs > 1);
-        }
-        std::string_view word(start, length);
-        if (word.size() > LongestWordKept) {
-            word.remove_prefix(word.size() - LongestWordKept);
-        }
-        list.words[list.count] = word;
-        list.syllables[list.count] = static_cast<uint8_t>(syllables);
-        ++list.count;
+        list.sizes[i] = static_cast<uint8_t>(size);
     }
-    list.letter = (seen & Letter) != 0;
 }
 
 // Adds the chunk's words (with the tail of a long chunk) and their
 // syllables; stops the reading at 100 words, at a word too long for English
 // and at the end of the text.
-void CountChunk(std::string_view chunk, const ChunkWords& list, StopCheck stop,
+void CountChunk(std::string_view chunk, const ChunkFigures& figures, StopCheck stop,
                 SampleCounts& counts) {
-    int n = static_cast<int>(list.count);
+    int n = figures.words;
     if (counts.longChunk) {
         n += counts.tailWords;
     }
@@ -160,20 +125,20 @@ void CountChunk(std::string_view chunk, const ChunkWords& list, StopCheck stop,
     if (EndsInSpacedDoubleDash(chunk)) {
         counts.wordTotal -= 1;
     }
-    int syllables = 0;
-    for (size_t i = 0; i < list.count; ++i) {
-        if (StopAsked(stop)) {
-            counts.stopped = true;
-            return;
+    // An interactive reading may be stopped between any two words.
+    if (stop != nullptr) {
+        for (int i = 0; i < figures.words; ++i) {
+            if (StopAsked(stop)) {
+                counts.stopped = true;
+                return;
+            }
         }
-        std::string_view word = list.words[i];
-        if (word.size() > LongestWord) {
-            counts.notEnglish = true;
-            return;
-        }
-        syllables += list.syllables[i];
     }
-    counts.syllableTotal += syllables;
+    if (figures.longWord) {
+        counts.notEnglish = true;
+        return;
+    }
+    counts.syllableTotal += figures.syllables;
     // The part of an overlong sentence that was not kept is taken to have as
     // many syllables per word as the sample so far.
     if (counts.tailWords > 0 && n > 0) {
@@ -187,7 +152,7 @@ void TraceLongWords(std::string_view chunk, const ChunkWords& list, const ChunkR
                     int chunkIndex, std::vector<LongTrace>& found) {
     constexpr int LongWordSyllables = 3;
     for (size_t i = 0; i < list.count; ++i) {
-        std::string_view word = list.words[i];
+        std::string_view word = list.Word(i);
         int syllables = WordSyllables(word);
         if (syllables >= LongWordSyllables) {
             Position at = reader.PositionOf(static_cast<size_t>(word.data() - chunk.data()));
@@ -204,9 +169,12 @@ struct ListedFinds {
 
     void Note(std::string_view chunk, std::string_view word, int times) const {
         if (times > 0 && found != nullptr) {
-            Position at = reader->PositionOf(static_cast<size_t>(word.data() - chunk.data()));
-            found->push_back({std::string(word), at, this->chunk, times});
+            Keep(chunk, word, times);
         }
+    }
+    void Keep(std::string_view chunk, std::string_view word, int times) const {
+        Position at = reader->PositionOf(static_cast<size_t>(word.data() - chunk.data()));
+        found->push_back({std::string(word), at, this->chunk, times});
     }
 };
 
@@ -214,13 +182,13 @@ struct ListedFinds {
 // for the lists asked for. Only the last word loses its closing mark:
 // anything else attached to a word keeps it from matching. A quote, a
 // question or an exclamation also makes a personal sentence.
-void CountListed(std::string_view chunk, const ChunkWords& list, const ReadOptions& options,
-                 SampleCounts& counts, const ListedFinds& personalFinds,
+void CountListed(std::string_view chunk, const ChunkWords& list, bool personalMark,
+                 const ReadOptions& options, SampleCounts& counts, const ListedFinds& personalFinds,
                  const ListedFinds& negativeFinds) {
     int personal = 0;
     int negative = 0;
     for (size_t i = 0; i < list.count; ++i) {
-        std::string_view word = list.words[i];
+        std::string_view word = list.Word(i);
         if (i + 1 == list.count && !word.empty() && IsChar(word.back(), ClosingMark)) {
             word.remove_suffix(1);
         }
@@ -235,10 +203,7 @@ void CountListed(std::string_view chunk, const ChunkWords& list, const ReadOptio
         }
     }
     if (options.personal) {
-        bool listed = personal > 0;
-        for (size_t i = 0; !listed && i < chunk.size(); ++i) {
-            listed = IsChar(chunk[i], PersonalMark);
-        }
+        bool listed = personal > 0 || personalMark;
         counts.personalWordTotal += personal;
         counts.personalSentenceTotal += static_cast<int>(listed);
     }
@@ -255,40 +220,6 @@ Position ChunkStart(const ChunkReader& reader) {
     return first == std::string_view::npos ? reader.Start() : reader.PositionOf(first);
 }
 } // namespace
-
-// A word starts at every character other than a space that follows a space
-// or the start. Every chunk is counted at least once, so eight characters
-// are looked at in one step: bit 7 of each byte of a mask marks the spaces,
-// and a word starts where a space mark, moved on by one byte, meets a
-// character that is not a space.
-int WordCount(std::string_view s) {
-    static_assert(std::endian::native == std::endian::little, "bytes are read in memory order");
-    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr uint64_t Spaces = 0x2020202020202020ULL;
-    const char* text = s.data();
-    const size_t size = s.size();
-    int count = 0;
-    uint64_t spaceBefore = 0x80; // the start counts as a space
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t bytes;
-        std::memcpy(&bytes, text + i, 8);
-        uint64_t diff = bytes ^ Spaces;
-        // Bit 7 set in the bytes that are spaces, and only there.
-        uint64_t space = ~(((diff & Low7) + Low7) | diff | Low7);
-        uint64_t starts = ~space & ((space << 8) | spaceBefore) & ~Low7;
-        // At most one bit per byte, bit 7: the bytes' sum is the count.
-        count += static_cast<int>(((starts >> 7) * 0x0101010101010101ULL) >> 56);
-        spaceBefore = space >> 56;
-    }
-    bool afterSpace = spaceBefore != 0;
-    for (; i < size; ++i) {
-        bool space = text[i] == ' ';
-        count += static_cast<int>(afterSpace && !space);
-        afterSpace = space;
-    }
-    return count;
-}
 
 bool EndsInSpacedDoubleDash(std::string_view chunk) {
     return chunk.size() >= 3 && chunk.substr(chunk.size() - 3) == " --";
@@ -347,12 +278,11 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
         size_t run =
             std::min({static_cast<size_t>(end - p), static_cast<size_t>(ChunkReadLimit - count),
                       ChunkLimit - std::min(size, ChunkLimit)});
-        const unsigned char* runEnd = p + run;
-        const unsigned char* from = p;
-        while (p < runEnd && (CharClasses[*p] & (Special | Terminator | LineEnd | Unclean)) == 0) {
-            chunk[size++] = static_cast<char>(*p++);
-        }
-        count += static_cast<unsigned>(p - from);
+        size_t plain = PlainRunLength(p, run);
+        std::memcpy(chunk + size, p, plain);
+        size += plain;
+        p += plain;
+        count += static_cast<unsigned>(plain);
         if (p == end || count >= ChunkReadLimit) {
             break;
         }
@@ -422,12 +352,37 @@ ChunkReader::Step ChunkReader::MainLoop(uint8_t& c, uint8_t& n) {
     }
 }
 
+// Takes the plain bytes already buffered at once, as the byte-by-byte
+// reading of the tail would: none of them ends the tail, and none is taken
+// so far that the character limit ends it. True when any was taken; c is
+// then the last.
+bool ChunkReader::TakePlainTail(uint8_t& c, uint8_t& n) {
+    const unsigned char* p = text_.Next();
+    size_t room = std::min<size_t>(ChunkReadLimit - 1 - n, ChunkLimit - tailSize_);
+    size_t plain = PlainRunLength(p, std::min(room, static_cast<size_t>(text_.BufferEnd() - p)));
+    if (plain == 0) {
+        return false;
+    }
+    std::memcpy(tail_ + tailSize_, p, plain);
+    tailSize_ += plain;
+    n = static_cast<uint8_t>(n + plain);
+    c = p[plain - 1];
+    text_.Skip(p + plain);
+    return true;
+}
+
 // Reads the rest of an overlong sentence, counts its words and throws it
 // away. n counts the tail's characters from 0 and c is left on its last one.
 ChunkReader::Step ChunkReader::ReadTail(uint8_t& c, uint8_t& n) {
     n = 0;
     tailSize_ = 0;
     for (;;) {
+        if (TakePlainTail(c, n) && text_.AtEnd()) {
+            if (Broken()) {
+                return Step::Stopped;
+            }
+            break;
+        }
         ++n;
         // Here bit 7 stays and Ctrl-Z is a character like any other.
         c = text_.Read();
@@ -502,6 +457,7 @@ bool ChunkReader::ReadChunk() {
     uint8_t c = 0;
     size_ = 0;
     unclean_ = false;
+    classified_ = false;
     tailSize_ = 0;
     counts.tailWords = 0;
     if (positions_) {
@@ -521,7 +477,7 @@ bool ChunkReader::ReadChunk() {
             StopAsNotEnglish();
             return false;
         }
-        int words = WordCount(Chunk());
+        int words = WordCountOf(Classify());
         if (words > wordsAdded) {
             counts.rawWordTotal += words - wordsAdded;
             wordsAdded = words;
@@ -543,8 +499,11 @@ bool ChunkReader::ReadChunk() {
             return false;
         }
         if (run == DotRun::Ended) {
+            // Dots and dashes only were added, and they are of no class.
+            classes_.size = size_;
             break;
         }
+        classified_ = false;
     }
     // A long chunk of nothing but line ends still holds the words of its tail.
     if (size_ > 0 || counts.tailWords > 0) {
@@ -555,13 +514,24 @@ bool ChunkReader::ReadChunk() {
         for (size_t i = 0; i < size_; ++i) {
             unsigned char code = static_cast<unsigned char>(chunk_[i]);
             if (code >= 32 && code < 128) {
-                charPositions_[kept] = charPositions_[i];
+                if (positions_) {
+                    charPositions_[kept] = charPositions_[i];
+                }
                 chunk_[kept++] = chunk_[i];
             }
         }
         size_ = kept;
+        classified_ = false;
     }
     return true;
+}
+
+const ChunkClasses& ChunkReader::Classify() {
+    if (!classified_) {
+        engine::Classify(Chunk(), classes_);
+        classified_ = true;
+    }
+    return classes_;
 }
 
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
@@ -588,10 +558,11 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
             counts.stopped = true;
             break;
         }
-        ListWords(chunk, list);
-        counts.letterSeen = counts.letterSeen || list.letter;
+        const ChunkClasses& classes = reader.Classify();
+        ChunkFigures figures = FiguresOf(classes);
+        counts.letterSeen = counts.letterSeen || figures.letter;
         SampleCounts before = counts;
-        CountChunk(chunk, list, options.stop, counts);
+        CountChunk(chunk, figures, options.stop, counts);
         if (counts.stopped) {
             break;
         }
@@ -605,12 +576,14 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
         }
         // The chunk that completes the sample is not examined for listed words,
         // and its syllables are not counted.
-        if (counts.wordTotal < SampleWords) {
+        bool listing = options.personal || options.negative;
+        if (counts.wordTotal < SampleWords && (traced || listing)) {
+            ListWords(chunk, classes, list);
             if (traced) {
                 TraceLongWords(chunk, list, reader, index, trace->longWords);
             }
-            if (options.personal || options.negative) {
-                CountListed(chunk, list, options, counts, personal, negative);
+            if (listing) {
+                CountListed(chunk, list, figures.personalMark, options, counts, personal, negative);
             }
         }
         if (traced) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/chunk_bits.h"
 #include "engine/stop_check.h"
 #include "engine/text_stream.h"
 #include "lexoma/lexoma.h"
@@ -108,13 +109,18 @@ class ChunkReader {
     // than twice the sample's words read.
     bool ReadChunk();
     std::string_view Chunk() const { return std::string_view(chunk_, size_); }
+    // What the characters of the chunk are, worked out once for all who ask.
+    const ChunkClasses& Classify();
     // The tail of a long chunk, as read (line ends as spaces, CR left out).
     std::string_view Tail() const { return std::string_view(tail_, tailSize_); }
     // The reading stopped at a Ctrl-Z pair, where the text ends.
     bool AtCtrlZPair() const { return ctrlZPair_; }
 
     // Keeps where each character of a chunk came from; before the first read.
-    void KeepPositions() { positions_ = true; }
+    void KeepPositions() {
+        positions_ = true;
+        charPositions_.resize(ChunkLimit);
+    }
     // Where the chunk's character at index came from; where its reading began.
     Position PositionOf(size_t index) const { return charPositions_[index]; }
     Position Start() const { return start_; }
@@ -126,6 +132,7 @@ class ChunkReader {
     Step MainLoop(uint8_t& c, uint8_t& n);
     bool ScanPlainBytes(uint8_t& c, uint8_t& n);
     Step ReadTail(uint8_t& c, uint8_t& n);
+    bool TakePlainTail(uint8_t& c, uint8_t& n);
     DotRun AbsorbDotsAndDashes(uint8_t& c, uint8_t& n);
     bool Broken() { return text_.Broken(); }
     void Append(char ch) {
@@ -143,6 +150,9 @@ class ChunkReader {
     SampleCounts& counts_;
     char chunk_[ChunkLimit];
     size_t size_ = 0;
+    ChunkClasses classes_;
+    // classes_ are those of the chunk as it stands.
+    bool classified_ = false;
     // The chunk may hold a control character or one above ASCII.
     bool unclean_ = false;
     char tail_[ChunkLimit];
@@ -150,7 +160,9 @@ class ChunkReader {
     bool ctrlZPair_ = false;
     bool positions_ = false;
     Position start_;
-    Position charPositions_[ChunkLimit];
+    // Only a reading that keeps positions has them: most readings would
+    // otherwise set 255 of them for nothing.
+    std::vector<Position> charPositions_;
 };
 
 // Reads a sample from where the text stands: chunk by chunk, counting each,
@@ -158,8 +170,6 @@ class ChunkReader {
 // are kept.
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options);
 
-// The words of s: the runs of characters other than the space.
-int WordCount(std::string_view s);
 // "it ended --": the spaced double dash is counted as a word but stands for
 // punctuation.
 bool EndsInSpacedDoubleDash(std::string_view chunk);

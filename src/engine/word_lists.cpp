@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 20> NegativeWords = {
 // No entry is longer.
 constexpr size_t LongestEntry = 15;
 constexpr size_t Slots = 128;
+constexpr size_t ShapeBits = 1024;
 
 constexpr unsigned char Lower(unsigned char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch + 32) : ch;
@@ -52,12 +53,26 @@ struct Entry {
 };
 
 // Both lists in one open-addressed table, and what a word must have to be
-// looked up at all: a length some entry has and a first character some entry
-// starts with, in either case.
+// looked up at all: a shape (its length, its first and its last letter in
+// either case) that some entry has. Most words of prose fail that test, with
+// no look at the table.
 struct WordTable {
     std::array<Entry, Slots> entries{};
-    uint32_t lengths = 0;
-    std::array<bool, 256> firsts{};
+    std::array<uint64_t, ShapeBits / 64> shapes{};
+
+    static constexpr size_t ShapeOf(std::string_view word) {
+        size_t first = Lower(static_cast<unsigned char>(word.front()));
+        size_t last = Lower(static_cast<unsigned char>(word.back()));
+        return (word.size() * 67 + first * 13 + last) % ShapeBits;
+    }
+
+    constexpr bool MayHold(std::string_view word) const {
+        if (word.empty() || word.size() > LongestEntry) {
+            return false;
+        }
+        size_t shape = ShapeOf(word);
+        return (shapes[shape / 64] >> (shape % 64) & 1) != 0;
+    }
 
     constexpr Entry& Place(const Folded& folded) {
         for (size_t at = folded.Slot();; at = (at + 1) & (Slots - 1)) {
@@ -71,17 +86,12 @@ struct WordTable {
     }
 
     constexpr void Note(std::string_view word) {
-        lengths |= 1u << word.size();
-        unsigned char first = Lower(static_cast<unsigned char>(word[0]));
-        firsts[first] = true;
-        if (first >= 'a' && first <= 'z') {
-            firsts[first - 32] = true;
-        }
+        size_t shape = ShapeOf(word);
+        shapes[shape / 64] |= uint64_t(1) << (shape % 64);
     }
 
     constexpr ListedTimes Times(std::string_view word) const {
-        if (word.empty() || word.size() > LongestEntry || (lengths >> word.size() & 1) == 0 ||
-            !firsts[static_cast<unsigned char>(word[0])]) {
+        if (!MayHold(word)) {
             return ListedTimes();
         }
         Folded folded(word);
@@ -114,6 +124,7 @@ constexpr WordTable Table = MakeTable();
 static_assert(Table.Times("Never").negative == 2);
 static_assert(Table.Times("i'M").personal == 1);
 static_assert(Table.Times("the").personal == 0);
+static_assert(!Table.MayHold("the") && !Table.MayHold("license"));
 } // namespace
 
 ListedTimes TimesListed(std::string_view word) {

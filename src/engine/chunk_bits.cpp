@@ -1,0 +1,365 @@
+#include "engine/chunk_bits.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace lexoma::engine {
+namespace {
+constexpr size_t ChunkRoom = ChunkBits::Size - 1;
+constexpr size_t Limbs = ChunkBits::Limbs;
+// A word this long is longer than any English word.
+constexpr int LongWordRun = 32;
+
+// Processors of the baseline have no instruction for it; std::popcount then
+// calls a library routine for every limb.
+int Popcount(uint64_t x) {
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
+// a without b.
+ChunkBits Without(const ChunkBits& a, const ChunkBits& b) {
+    ChunkBits r;
+    for (size_t k = 0; k < Limbs; ++k) {
+        r.limbs[k] = a.limbs[k] & ~b.limbs[k];
+    }
+    return r;
+}
+
+// Each bit moved to the next position: bit i of the result tells about the
+// character before i.
+ChunkBits OfCharacterBefore(const ChunkBits& a) {
+    ChunkBits r;
+    r.limbs[0] = a.limbs[0] << 1;
+    for (size_t k = 1; k < Limbs; ++k) {
+        r.limbs[k] = a.limbs[k] << 1 | a.limbs[k - 1] >> 63;
+    }
+    return r;
+}
+
+// Each bit moved back by one: bit i of the result tells about the character
+// after i.
+ChunkBits OfCharacterAfter(const ChunkBits& a) {
+    ChunkBits r;
+    for (size_t k = 0; k + 1 < Limbs; ++k) {
+        r.limbs[k] = a.limbs[k] >> 1 | a.limbs[k + 1] << 63;
+    }
+    r.limbs[Limbs - 1] = a.limbs[Limbs - 1] >> 1;
+    return r;
+}
+
+// The positions 0 to size - 1.
+ChunkBits Within(size_t size) {
+    ChunkBits r;
+    for (size_t k = 0; k < Limbs; ++k) {
+        size_t from = k * 64;
+        if (size >= from + 64) {
+            r.limbs[k] = ~uint64_t(0);
+        } else if (size > from) {
+            r.limbs[k] = (uint64_t(1) << (size - from)) - 1;
+        }
+    }
+    return r;
+}
+
+void Set(ChunkBits& bits, size_t index) {
+    bits.limbs[index / 64] |= uint64_t(1) << (index % 64);
+}
+
+bool IsVowel(unsigned char ch) {
+    switch (ch | 0x20) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsLetter(unsigned char ch) {
+    return static_cast<unsigned char>((ch | 0x20) - 'a') < 26;
+}
+
+bool IsTerminator(unsigned char ch) {
+    switch (ch) {
+    case '!':
+    case '-':
+    case '.':
+    case ':':
+    case ';':
+    case '?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPersonalMark(unsigned char ch) {
+    return ch == '"' || ch == '?' || ch == '!';
+}
+
+// The positions of the set bits, in order.
+size_t Positions(const ChunkBits& bits, uint8_t* into) {
+    size_t count = 0;
+    for (size_t k = 0; k < Limbs; ++k) {
+        for (uint64_t limb = bits.limbs[k]; limb != 0; limb &= limb - 1) {
+            into[count++] = static_cast<uint8_t>(k * 64 + std::countr_zero(limb));
+        }
+    }
+    return count;
+}
+} // namespace
+
+// A word starts at every character other than a space that follows a space
+// or the start. Every chunk is counted at least once, and a long one again
+// for its tail, so many characters are looked at in one step: 64 at a time
+// as bits where the processor compares 16 bytes at once, then 8 at a time
+// with bit 7 of each byte of a mask marking the spaces, where a word starts
+// where a space mark, moved on by one byte, meets a character that is not a
+// space.
+int WordCount(std::string_view s) {
+    static_assert(std::endian::native == std::endian::little, "bytes are read in memory order");
+    constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr uint64_t Spaces = 0x2020202020202020ULL;
+    const char* text = s.data();
+    const size_t size = s.size();
+    int count = 0;
+    size_t i = 0;
+    bool afterSpace = true; // the start counts as a space
+#if defined(__SSE2__)
+    for (; i + 64 <= size; i += 64) {
+        uint64_t space = 0;
+        for (unsigned block = 0; block < 4; ++block) {
+            __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + block * 16));
+            unsigned bits =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(' '))));
+            space |= static_cast<uint64_t>(bits) << (block * 16);
+        }
+        count += Popcount(~space & (space << 1 | static_cast<uint64_t>(afterSpace)));
+        afterSpace = (space >> 63) != 0;
+    }
+#endif
+    uint64_t spaceBefore = afterSpace ? 0x80 : 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, text + i, 8);
+        uint64_t diff = bytes ^ Spaces;
+        // Bit 7 set in the bytes that are spaces, and only there.
+        uint64_t space = ~(((diff & Low7) + Low7) | diff | Low7);
+        uint64_t starts = ~space & ((space << 8) | spaceBefore) & ~Low7;
+        // At most one bit per byte, bit 7: the bytes' sum is the count.
+        count += static_cast<int>(((starts >> 7) * 0x0101010101010101ULL) >> 56);
+        spaceBefore = space >> 56;
+    }
+    afterSpace = spaceBefore != 0;
+    for (; i < size; ++i) {
+        bool space = text[i] == ' ';
+        count += static_cast<int>(afterSpace && !space);
+        afterSpace = space;
+    }
+    return count;
+}
+
+size_t PlainRunLengthOneByOne(const unsigned char* p, size_t limit) {
+    size_t i = 0;
+    while (i < limit && p[i] >= 32 && p[i] < 128 && !IsTerminator(p[i])) {
+        ++i;
+    }
+    return i;
+}
+
+#if defined(__SSE2__)
+size_t PlainRunLength(const unsigned char* p, size_t limit) {
+    size_t i = 0;
+    // Whole blocks only: the bytes past limit may not be there to read.
+    for (; i + 16 <= limit; i += 16) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Compared as signed bytes, those above 127 are below 32 too.
+        __m128i control = _mm_cmplt_epi8(c, _mm_set1_epi8(32));
+        auto is = [&c](char terminator) { return _mm_cmpeq_epi8(c, _mm_set1_epi8(terminator)); };
+        __m128i marks = _mm_or_si128(_mm_or_si128(is('!'), is('?')), is('-'));
+        __m128i pairs = _mm_or_si128(_mm_or_si128(is('.'), is(':')), is(';'));
+        int found = _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs)));
+        if (found != 0) {
+            return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(found)));
+        }
+    }
+    return i + PlainRunLengthOneByOne(p + i, limit - i);
+}
+#else
+size_t PlainRunLength(const unsigned char* p, size_t limit) {
+    return PlainRunLengthOneByOne(p, limit);
+}
+#endif
+
+ChunkClasses ClassesOneByOne(std::string_view chunk) {
+    ChunkClasses classes;
+    classes.size = std::min(chunk.size(), ChunkRoom);
+    for (size_t i = 0; i < classes.size; ++i) {
+        unsigned char ch = static_cast<unsigned char>(chunk[i]);
+        if (ch == ' ') {
+            Set(classes.space, i);
+        }
+        if (IsVowel(ch)) {
+            Set(classes.vowel, i);
+        }
+        classes.letter = classes.letter || IsLetter(ch);
+        classes.personalMark = classes.personalMark || IsPersonalMark(ch);
+    }
+    return classes;
+}
+
+ChunkClasses ClassesOf(std::string_view chunk) {
+    ChunkClasses classes;
+    Classify(chunk, classes);
+    return classes;
+}
+
+#if defined(__SSE2__)
+namespace {
+// Sixteen characters at a time: a compare gives a byte of all ones for each
+// character of a class, and the bytes' top bits give its bits. Letters and
+// marks are only asked about as a whole, so their compares are gathered.
+struct BlockClassifier {
+    ChunkClasses& into;
+    __m128i letters = _mm_setzero_si128();
+    __m128i marks = _mm_setzero_si128();
+
+    static __m128i Is(__m128i c, char ch) { return _mm_cmpeq_epi8(c, _mm_set1_epi8(ch)); }
+    static uint64_t BitsOf(__m128i m) {
+        return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
+    }
+
+    void Take(__m128i c, size_t block) {
+        __m128i folded = _mm_or_si128(c, _mm_set1_epi8(0x20));
+        __m128i vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(Is(folded, 'a'), Is(folded, 'e')),
+                                                  _mm_or_si128(Is(folded, 'i'), Is(folded, 'o'))),
+                                     _mm_or_si128(Is(folded, 'u'), Is(folded, 'y')));
+        __m128i offset = _mm_sub_epi8(folded, _mm_set1_epi8('a'));
+        letters =
+            _mm_or_si128(letters, _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(25)), offset));
+        marks = _mm_or_si128(marks, _mm_or_si128(_mm_or_si128(Is(c, '"'), Is(c, '?')), Is(c, '!')));
+        size_t limb = block / 4;
+        unsigned shift = static_cast<unsigned>(block % 4) * 16;
+        into.vowel.limbs[limb] |= BitsOf(vowel) << shift;
+        into.space.limbs[limb] |= BitsOf(Is(c, ' ')) << shift;
+    }
+};
+} // namespace
+
+void Classify(std::string_view chunk, ChunkClasses& into) {
+    into.size = std::min(chunk.size(), ChunkRoom);
+    into.space = ChunkBits();
+    into.vowel = ChunkBits();
+    BlockClassifier classifier{into};
+    size_t whole = into.size / 16;
+    for (size_t block = 0; block < whole; ++block) {
+        classifier.Take(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk.data() + block * 16)), block);
+    }
+    if (size_t rest = into.size % 16; rest > 0) {
+        // Zeros past the end belong to no class.
+        alignas(16) unsigned char last[16] = {};
+        std::memcpy(last, chunk.data() + whole * 16, rest);
+        classifier.Take(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), whole);
+    }
+    into.letter = _mm_movemask_epi8(classifier.letters) != 0;
+    into.personalMark = _mm_movemask_epi8(classifier.marks) != 0;
+}
+#else
+void Classify(std::string_view chunk, ChunkClasses& into) {
+    into = ClassesOneByOne(chunk);
+}
+#endif
+
+// Each limb is worked on in turn, with what the words of bits before it left
+// (the top character of the limb before, the carry of the sum): the sets then
+// stay in registers.
+ChunkFigures FiguresOf(const ChunkClasses& classes) {
+    ChunkFigures figures;
+    ChunkBits inWord = Without(Within(classes.size), classes.space);
+    uint64_t wordBefore = 0;  // the character before the limb is in a word
+    uint64_t vowelBefore = 0; // ... is a vowel
+    uint64_t carry = 0;
+    int runLength = 0; // of characters in a word, up to the limb
+    // The limbs past the chunk's characters are empty.
+    const size_t used = (classes.size + 63) / 64;
+    for (size_t k = 0; k < used; ++k) {
+        uint64_t word = inWord.limbs[k];
+        uint64_t vowel = classes.vowel.limbs[k];
+        uint64_t wordAfter = k + 1 < used ? inWord.limbs[k + 1] & 1 : 0;
+        uint64_t starts = word & ~(word << 1 | wordBefore);
+        uint64_t lasts = word & ~(word >> 1 | wordAfter << 63);
+        // The first vowel of each run of vowels.
+        uint64_t runs = vowel & ~(vowel << 1 | vowelBefore);
+        // Words of one character that is no vowel have one syllable, not
+        // none.
+        uint64_t lone = starts & lasts & ~vowel;
+        // A word's last character that is a vowel after a consonant.
+        uint64_t loneFinal = lasts & runs & ~starts;
+        // The first run of each word: a carry entering at the word's start
+        // runs through the characters that start no run and stops at the
+        // first that does; in a word with none it stops at the space after.
+        uint64_t addend = word & ~runs;
+        uint64_t sum = addend + starts;
+        uint64_t total = sum + carry;
+        carry = static_cast<uint64_t>(sum < addend) | static_cast<uint64_t>(total < sum);
+        uint64_t firstRuns = total & runs;
+        // The lone final vowel is no syllable of its own unless it is the
+        // word's only run; lone words are never vowels, so never runs.
+        uint64_t syllables = (runs & ~(loneFinal & ~firstRuns)) | lone;
+        figures.words += Popcount(starts);
+        figures.syllables += Popcount(syllables);
+        // 32 characters in a row in a word: within the limb, a bit that stays
+        // after the steps; across limbs, the run that reaches into it.
+        uint64_t inLimb = word & word >> 1;
+        inLimb &= inLimb >> 2;
+        inLimb &= inLimb >> 4;
+        inLimb &= inLimb >> 8;
+        inLimb &= inLimb >> 16;
+        int reaching = runLength + std::countr_one(word);
+        figures.longWord = figures.longWord || inLimb != 0 || reaching >= LongWordRun;
+        runLength = word == ~uint64_t(0) ? runLength + 64 : std::countl_one(word);
+        wordBefore = word >> 63;
+        vowelBefore = vowel >> 63;
+    }
+    figures.letter = classes.letter;
+    figures.personalMark = classes.personalMark;
+    return figures;
+}
+
+int WordCountOf(const ChunkClasses& classes) {
+    ChunkBits inWord = Without(Within(classes.size), classes.space);
+    int count = 0;
+    uint64_t wordBefore = 0;
+    for (size_t k = 0; k < (classes.size + 63) / 64; ++k) {
+        uint64_t word = inWord.limbs[k];
+        count += Popcount(word & ~(word << 1 | wordBefore));
+        wordBefore = word >> 63;
+    }
+    return count;
+}
+
+size_t WordBounds(const ChunkClasses& classes, uint8_t* starts, uint8_t* lasts) {
+    ChunkBits inWord = Without(Within(classes.size), classes.space);
+    size_t count = Positions(Without(inWord, OfCharacterBefore(inWord)), starts);
+    Positions(Without(inWord, OfCharacterAfter(inWord)), lasts);
+    return count;
+}
+
+} // namespace lexoma::engine

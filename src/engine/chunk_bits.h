@@ -1,0 +1,69 @@
+// The characters of a chunk as sets of positions, one bit a character, and
+// the figures the counters need read off them with a few operations on whole
+// words of bits instead of a loop that branches at every character.
+//
+// A chunk holds at most 255 characters, so four 64-bit words hold a set; bit
+// i stands for the chunk's character at index i.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace lexoma::engine {
+
+struct ChunkBits {
+    static constexpr size_t Limbs = 4;
+    static constexpr size_t Size = Limbs * 64;
+    std::array<uint64_t, Limbs> limbs{};
+};
+
+// What the characters of a chunk are. Only the first 255 characters count.
+struct ChunkClasses {
+    ChunkBits space; // ' '
+    ChunkBits vowel; // AEIOUY aeiouy
+    // Some character is an ASCII letter.
+    bool letter = false;
+    // Some character is a quote, a question mark or an exclamation mark.
+    bool personalMark = false;
+    size_t size = 0;
+};
+
+ChunkClasses ClassesOf(std::string_view chunk);
+// The same, into a record that is kept.
+void Classify(std::string_view chunk, ChunkClasses& into);
+// The same, one character at a time: what ClassesOf is checked against, and
+// what it falls back on where the processor has no 16-byte compares.
+ChunkClasses ClassesOneByOne(std::string_view chunk);
+
+// The counters' figures of one chunk. Words are the runs of characters other
+// than the space; a word's syllables are its runs of vowels, less a lone
+// final vowel after a consonant when another run came before it, and a word
+// of one character has one.
+struct ChunkFigures {
+    int words = 0;
+    int syllables = 0;
+    bool letter = false;       // some character is an ASCII letter
+    bool personalMark = false; // a quote, a question or an exclamation
+    bool longWord = false;     // some word is longer than 31 characters
+};
+
+ChunkFigures FiguresOf(const ChunkClasses& classes);
+// Only the words.
+int WordCountOf(const ChunkClasses& classes);
+
+// Where each word of a chunk starts and ends (the index of its last
+// character), in the order of the chunk; returns how many there are.
+size_t WordBounds(const ChunkClasses& classes, uint8_t* starts, uint8_t* lasts);
+
+// The words of s: the runs of characters other than the space.
+int WordCount(std::string_view s);
+
+// How many bytes from p on (at most limit) a reader may take as they are: a
+// byte below 32 or above 127, and the terminators ! - . : ; ?, end the run.
+size_t PlainRunLength(const unsigned char* p, size_t limit);
+// The same, one byte at a time.
+size_t PlainRunLengthOneByOne(const unsigned char* p, size_t limit);
+
+} // namespace lexoma::engine

@@ -1,0 +1,115 @@
+// The chunk's figures read off its bit sets, checked against the plain
+// definitions applied word by word: on chunks made to put words across the
+// limbs' edges, and on many random ones.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/chunk_bits.h"
+#include "engine/sample_reader.h"
+
+namespace {
+using lexoma::engine::ChunkClasses;
+using lexoma::engine::ChunkFigures;
+
+std::vector<std::string> Words(const std::string& chunk) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : chunk + ' ') {
+        if (ch != ' ') {
+            word += ch;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+ChunkFigures Expected(const std::string& chunk) {
+    ChunkFigures figures;
+    for (const std::string& word : Words(chunk)) {
+        ++figures.words;
+        figures.syllables += lexoma::engine::WordSyllables(word);
+        figures.longWord = figures.longWord || word.size() > 31;
+    }
+    for (char ch : chunk) {
+        figures.letter = figures.letter || ((ch | 0x20) >= 'a' && (ch | 0x20) <= 'z');
+        figures.personalMark = figures.personalMark || ch == '"' || ch == '?' || ch == '!';
+    }
+    return figures;
+}
+
+void ExpectFigures(const std::string& chunk) {
+    ChunkClasses classes = lexoma::engine::ClassesOf(chunk);
+    ChunkClasses oneByOne = lexoma::engine::ClassesOneByOne(chunk);
+    EXPECT_EQ(classes.space.limbs, oneByOne.space.limbs) << chunk;
+    EXPECT_EQ(classes.vowel.limbs, oneByOne.vowel.limbs) << chunk;
+    EXPECT_EQ(classes.letter, oneByOne.letter) << chunk;
+    EXPECT_EQ(classes.personalMark, oneByOne.personalMark) << chunk;
+
+    ChunkFigures got = lexoma::engine::FiguresOf(classes);
+    ChunkFigures want = Expected(chunk);
+    EXPECT_EQ(got.words, want.words) << '"' << chunk << '"';
+    EXPECT_EQ(got.syllables, want.syllables) << '"' << chunk << '"';
+    EXPECT_EQ(got.longWord, want.longWord) << '"' << chunk << '"';
+    EXPECT_EQ(got.letter, want.letter) << '"' << chunk << '"';
+    EXPECT_EQ(got.personalMark, want.personalMark) << '"' << chunk << '"';
+
+    uint8_t starts[128];
+    uint8_t lasts[128];
+    size_t count = lexoma::engine::WordBounds(classes, starts, lasts);
+    std::vector<std::string> words = Words(chunk);
+    ASSERT_EQ(count, words.size()) << chunk;
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(chunk.substr(starts[i], lasts[i] + 1u - starts[i]), words[i]) << chunk;
+    }
+}
+
+TEST(ChunkBits, WordsAcrossTheLimbsEdges) {
+    const std::string pad(60, ' ');
+    const std::vector<std::string> chunks = {
+        "",
+        " ",
+        "a",
+        "b",
+        "the cat sat on a mat",
+        pad + "ache idea", // a word from 61 to 64, one from 66 on
+        pad + "   strengthened ale",
+        std::string(63, 'x') + "e",  // one word of 64, ending in a lone vowel
+        std::string(62, ' ') + "be", // a two-letter word across the edge
+        std::string(63, ' ') + "a",  // a word of one vowel just past the edge
+        std::string(64, ' ') + "b",
+        "aa " + std::string(31, 'b'),                 // 31 characters: long enough
+        "aa " + std::string(32, 'b'),                 // 32: too long for English
+        std::string(40, ' ') + std::string(32, 'q'),  // crossing the edge
+        std::string(150, ' ') + std::string(40, 'q'), // crossing the second
+        std::string(255, 'e'),
+        "\"Who?\" she asked!",
+    };
+    for (const std::string& chunk : chunks) {
+        ExpectFigures(chunk);
+    }
+}
+
+TEST(ChunkBits, RandomChunksAgreeWithTheWordByWordCount) {
+    const std::string alphabet = "aeiouyAEIOUYbcdfghklmnpqrstvwxzBT    '\"?!,-.019";
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 20000; ++round) {
+        size_t length = random() % 256;
+        // Some chunks of few spaces, for long words.
+        bool fewSpaces = round % 5 == 0;
+        std::string chunk;
+        for (size_t i = 0; i < length; ++i) {
+            char ch = alphabet[random() % alphabet.size()];
+            chunk += fewSpaces && ch == ' ' && random() % 8 != 0 ? 'n' : ch;
+        }
+        ExpectFigures(chunk);
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+} // namespace
