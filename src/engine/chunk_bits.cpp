@@ -15,17 +15,21 @@ constexpr size_t Limbs = ChunkBits::Limbs;
 // A word this long is longer than any English word.
 constexpr int LongWordRun = 32;
 
-// Processors of the baseline have no instruction for it; std::popcount then
-// calls a library routine for every limb.
-int Popcount(uint64_t x) {
-#if defined(__POPCNT__)
-    return std::popcount(x);
-#else
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+// Processors of the x86-64 baseline have no instruction to count bits, and
+// std::popcount then calls a library routine for every limb. Where the
+// compiler can, the functions that count bits are built twice, and the
+// loader picks the one with the instruction on a processor that has it.
+#if defined(__x86_64__) && !defined(__POPCNT__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define WITH_POPCOUNT __attribute__((target_clones("popcnt", "default")))
 #endif
+#endif
+#ifndef WITH_POPCOUNT
+#define WITH_POPCOUNT
+#endif
+
+inline int Popcount(uint64_t x) {
+    return std::popcount(x);
 }
 
 // a without b.
@@ -113,16 +117,6 @@ bool IsPersonalMark(unsigned char ch) {
     return ch == '"' || ch == '?' || ch == '!';
 }
 
-// The positions of the set bits, in order.
-size_t Positions(const ChunkBits& bits, uint8_t* into) {
-    size_t count = 0;
-    for (size_t k = 0; k < Limbs; ++k) {
-        for (uint64_t limb = bits.limbs[k]; limb != 0; limb &= limb - 1) {
-            into[count++] = static_cast<uint8_t>(k * 64 + std::countr_zero(limb));
-        }
-    }
-    return count;
-}
 } // namespace
 
 // A word starts at every character other than a space that follows a space
@@ -132,7 +126,7 @@ size_t Positions(const ChunkBits& bits, uint8_t* into) {
 // with bit 7 of each byte of a mask marking the spaces, where a word starts
 // where a space mark, moved on by one byte, meets a character that is not a
 // space.
-int WordCount(std::string_view s) {
+WITH_POPCOUNT int WordCount(std::string_view s) {
     static_assert(std::endian::native == std::endian::little, "bytes are read in memory order");
     constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
     constexpr uint64_t Spaces = 0x2020202020202020ULL;
@@ -290,7 +284,7 @@ void Classify(std::string_view chunk, ChunkClasses& into) {
 // Each limb is worked on in turn, with what the words of bits before it left
 // (the top character of the limb before, the carry of the sum): the sets then
 // stay in registers.
-ChunkFigures FiguresOf(const ChunkClasses& classes) {
+WITH_POPCOUNT ChunkFigures FiguresOf(const ChunkClasses& classes) {
     ChunkFigures figures;
     ChunkBits inWord = Without(Within(classes.size), classes.space);
     uint64_t wordBefore = 0;  // the character before the limb is in a word
@@ -343,7 +337,7 @@ ChunkFigures FiguresOf(const ChunkClasses& classes) {
     return figures;
 }
 
-int WordCountOf(const ChunkClasses& classes) {
+WITH_POPCOUNT int WordCountOf(const ChunkClasses& classes) {
     ChunkBits inWord = Without(Within(classes.size), classes.space);
     int count = 0;
     uint64_t wordBefore = 0;
@@ -355,11 +349,10 @@ int WordCountOf(const ChunkClasses& classes) {
     return count;
 }
 
-size_t WordBounds(const ChunkClasses& classes, uint8_t* starts, uint8_t* lasts) {
+WordCursor::WordCursor(const ChunkClasses& classes) {
     ChunkBits inWord = Without(Within(classes.size), classes.space);
-    size_t count = Positions(Without(inWord, OfCharacterBefore(inWord)), starts);
-    Positions(Without(inWord, OfCharacterAfter(inWord)), lasts);
-    return count;
+    starts_ = Without(inWord, OfCharacterBefore(inWord));
+    lasts_ = Without(inWord, OfCharacterAfter(inWord));
 }
 
 } // namespace lexoma::engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -53,9 +54,35 @@ ChunkFigures FiguresOf(const ChunkClasses& classes);
 // Only the words.
 int WordCountOf(const ChunkClasses& classes);
 
-// Where each word of a chunk starts and ends (the index of its last
-// character), in the order of the chunk; returns how many there are.
-size_t WordBounds(const ChunkClasses& classes, uint8_t* starts, uint8_t* lasts);
+// The words of a chunk one after another, read off its bit sets.
+class WordCursor {
+  public:
+    explicit WordCursor(const ChunkClasses& classes);
+    // The index of the next word's first and last character; false after
+    // the last word.
+    bool Next(size_t& first, size_t& last) {
+        return Pop(starts_, startLimb_, first) && Pop(lasts_, lastLimb_, last);
+    }
+
+  private:
+    static bool Pop(ChunkBits& bits, size_t& limb, size_t& index) {
+        while (limb < ChunkBits::Limbs && bits.limbs[limb] == 0) {
+            ++limb;
+        }
+        if (limb == ChunkBits::Limbs) {
+            return false;
+        }
+        uint64_t& word = bits.limbs[limb];
+        index = limb * 64 + static_cast<size_t>(std::countr_zero(word));
+        word &= word - 1;
+        return true;
+    }
+
+    ChunkBits starts_;
+    ChunkBits lasts_;
+    size_t startLimb_ = 0;
+    size_t lastLimb_ = 0;
+};
 
 // The words of s: the runs of characters other than the space.
 int WordCount(std::string_view s);

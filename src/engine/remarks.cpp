@@ -1,6 +1,7 @@
 #include "engine/remarks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace lexoma::engine {
@@ -28,18 +29,22 @@ struct PieceStrings {
     }
 };
 
+// The pieces are cut to their limit, so the paragraph has a room of fixed
+// size, with no string of its own to make.
 struct Paragraph {
-    std::string& text;
+    std::array<char, RemarkPieceCount * PieceLimit> text;
+    size_t size = 0;
     // Where each piece ends in the text.
     std::array<size_t, RemarkPieceCount> ends{};
     void Put(size_t index, std::initializer_list<std::string_view> parts) {
         size_t room = PieceLimit;
         for (std::string_view part : parts) {
             size_t taken = std::min(room, part.size());
-            text.append(part.data(), taken);
+            std::memcpy(text.data() + size, part.data(), taken);
+            size += taken;
             room -= taken;
         }
-        ends[index] = text.size();
+        ends[index] = size;
     }
 };
 
@@ -175,10 +180,9 @@ int WrapPieces(std::span<const std::string> pieces, int width, RemarkLines& line
 }
 
 std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures) {
-    std::string text;
-    text.reserve(RemarkPieceCount * PieceLimit);
-    Paragraph out{text};
+    Paragraph out;
     ComposeInto(scale, figures, out);
+    const char* const text = out.text.data();
     // Cut as WrapPieces cuts, with its buffer as a window of the paragraph:
     // a piece at a time is added at its end while it is shorter than a line,
     // and lines are cut off its front while it is not.
@@ -197,14 +201,14 @@ std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures
             if (lines.size() >= MaxRemarkLines) {
                 return lines;
             }
-            std::string_view buffer(text.data() + front, back - front);
+            std::string_view buffer(text + front, back - front);
             size_t length = SplitLineLength(buffer, width);
             lines.emplace_back(buffer.substr(0, std::min(length, PieceLimit)));
             front += length;
         }
     }
     if (back > front && lines.size() < MaxRemarkLines) {
-        lines.emplace_back(text.data() + front, std::min(back - front, PieceLimit));
+        lines.emplace_back(text + front, std::min(back - front, PieceLimit));
     }
     return lines;
 }

@@ -80,32 +80,15 @@ bool EndsInSingleHyphen(std::string_view s) {
     return length >= 2 && s[length - 1] == '-' && s[length - 2] != '-';
 }
 
-// The words of a chunk, for the counters that look at each one: the listed
-// words and the trace. Plain arrays left uninitialised: only the first count
-// entries are set and read.
-struct ChunkWords {
-    static constexpr size_t Room = ChunkLimit / 2 + 1;
-    std::string_view chunk;
-    uint8_t starts[Room];
-    uint8_t sizes[Room];
-    size_t count = 0;
-
-    std::string_view Word(size_t i) const { return chunk.substr(starts[i], sizes[i]); }
-};
-
-// A word longer than LongestWordKept is kept as its last characters.
-void ListWords(std::string_view chunk, const ChunkClasses& classes, ChunkWords& list) {
-    uint8_t lasts[ChunkWords::Room];
-    list.chunk = chunk;
-    list.count = WordBounds(classes, list.starts, lasts);
-    for (size_t i = 0; i < list.count; ++i) {
-        size_t size = lasts[i] + 1u - list.starts[i];
-        if (size > LongestWordKept) {
-            list.starts[i] = static_cast<uint8_t>(list.starts[i] + size - LongestWordKept);
-            size = LongestWordKept;
-        }
-        list.sizes[i] = static_cast<uint8_t>(size);
+// A word from its first to its last character; a word longer than
+// LongestWordKept is kept as its last characters.
+std::string_view KeptWord(std::string_view chunk, size_t first, size_t last) {
+    size_t size = last + 1 - first;
+    if (size > LongestWordKept) {
+        first += size - LongestWordKept;
+        size = LongestWordKept;
     }
+    return chunk.substr(first, size);
 }
 
 // Adds the chunk's words (with the tail of a long chunk) and their
@@ -148,11 +131,12 @@ void CountChunk(std::string_view chunk, const ChunkFigures& figures, StopCheck s
 
 // The words of three or more syllables in a chunk whose syllables were
 // counted, with where each stands.
-void TraceLongWords(std::string_view chunk, const ChunkWords& list, const ChunkReader& reader,
+void TraceLongWords(std::string_view chunk, const ChunkClasses& classes, const ChunkReader& reader,
                     int chunkIndex, std::vector<LongTrace>& found) {
     constexpr int LongWordSyllables = 3;
-    for (size_t i = 0; i < list.count; ++i) {
-        std::string_view word = list.Word(i);
+    WordCursor cursor(classes);
+    for (size_t first = 0, last = 0; cursor.Next(first, last);) {
+        std::string_view word = KeptWord(chunk, first, last);
         int syllables = WordSyllables(word);
         if (syllables >= LongWordSyllables) {
             Position at = reader.PositionOf(static_cast<size_t>(word.data() - chunk.data()));
@@ -182,15 +166,20 @@ struct ListedFinds {
 // for the lists asked for. Only the last word loses its closing mark:
 // anything else attached to a word keeps it from matching. A quote, a
 // question or an exclamation also makes a personal sentence.
-void CountListed(std::string_view chunk, const ChunkWords& list, bool personalMark,
+void CountListed(std::string_view chunk, const ChunkClasses& classes, const ChunkFigures& figures,
                  const ReadOptions& options, SampleCounts& counts, const ListedFinds& personalFinds,
                  const ListedFinds& negativeFinds) {
     int personal = 0;
     int negative = 0;
-    for (size_t i = 0; i < list.count; ++i) {
-        std::string_view word = list.Word(i);
-        if (i + 1 == list.count && !word.empty() && IsChar(word.back(), ClosingMark)) {
+    WordCursor cursor(classes);
+    int index = 0;
+    for (size_t first = 0, last = 0; cursor.Next(first, last); ++index) {
+        std::string_view word = KeptWord(chunk, first, last);
+        if (index + 1 == figures.words && IsChar(word.back(), ClosingMark)) {
             word.remove_suffix(1);
+        }
+        if (!MayBeListed(word)) {
+            continue;
         }
         ListedTimes times = TimesListed(word);
         if (options.personal) {
@@ -203,7 +192,7 @@ void CountListed(std::string_view chunk, const ChunkWords& list, bool personalMa
         }
     }
     if (options.personal) {
-        bool listed = personal > 0 || personalMark;
+        bool listed = personal > 0 || figures.personalMark;
         counts.personalWordTotal += personal;
         counts.personalSentenceTotal += static_cast<int>(listed);
     }
@@ -457,7 +446,7 @@ bool ChunkReader::ReadChunk() {
     uint8_t c = 0;
     size_ = 0;
     unclean_ = false;
-    classified_ = false;
+    Changed();
     tailSize_ = 0;
     counts.tailWords = 0;
     if (positions_) {
@@ -477,7 +466,7 @@ bool ChunkReader::ReadChunk() {
             StopAsNotEnglish();
             return false;
         }
-        int words = WordCountOf(Classify());
+        int words = Figures().words;
         if (words > wordsAdded) {
             counts.rawWordTotal += words - wordsAdded;
             wordsAdded = words;
@@ -499,11 +488,15 @@ bool ChunkReader::ReadChunk() {
             return false;
         }
         if (run == DotRun::Ended) {
-            // Dots and dashes only were added, and they are of no class.
-            classes_.size = size_;
+            // Dots and dashes only were added, and they are of no class; but
+            // they may make a word too long.
+            if (classes_.size != size_) {
+                classes_.size = size_;
+                measured_ = false;
+            }
             break;
         }
-        classified_ = false;
+        Changed();
     }
     // A long chunk of nothing but line ends still holds the words of its tail.
     if (size_ > 0 || counts.tailWords > 0) {
@@ -521,7 +514,7 @@ bool ChunkReader::ReadChunk() {
             }
         }
         size_ = kept;
-        classified_ = false;
+        Changed();
     }
     return true;
 }
@@ -530,8 +523,17 @@ const ChunkClasses& ChunkReader::Classify() {
     if (!classified_) {
         engine::Classify(Chunk(), classes_);
         classified_ = true;
+        measured_ = false;
     }
     return classes_;
+}
+
+const ChunkFigures& ChunkReader::Figures() {
+    if (!measured_ || !classified_) {
+        figures_ = FiguresOf(Classify());
+        measured_ = true;
+    }
+    return figures_;
 }
 
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
@@ -541,7 +543,6 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
     if (trace != nullptr) {
         reader.KeepPositions();
     }
-    ChunkWords list;
     for (;;) {
         // A chunk is read even when asked to stop before it, and then not
         // counted: a first chunk that is no prose still marks the text.
@@ -559,7 +560,7 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
             break;
         }
         const ChunkClasses& classes = reader.Classify();
-        ChunkFigures figures = FiguresOf(classes);
+        const ChunkFigures& figures = reader.Figures();
         counts.letterSeen = counts.letterSeen || figures.letter;
         SampleCounts before = counts;
         CountChunk(chunk, figures, options.stop, counts);
@@ -578,12 +579,11 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
         // and its syllables are not counted.
         bool listing = options.personal || options.negative;
         if (counts.wordTotal < SampleWords && (traced || listing)) {
-            ListWords(chunk, classes, list);
             if (traced) {
-                TraceLongWords(chunk, list, reader, index, trace->longWords);
+                TraceLongWords(chunk, classes, reader, index, trace->longWords);
             }
             if (listing) {
-                CountListed(chunk, list, figures.personalMark, options, counts, personal, negative);
+                CountListed(chunk, classes, figures, options, counts, personal, negative);
             }
         }
         if (traced) {

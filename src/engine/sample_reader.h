@@ -111,6 +111,8 @@ class ChunkReader {
     std::string_view Chunk() const { return std::string_view(chunk_, size_); }
     // What the characters of the chunk are, worked out once for all who ask.
     const ChunkClasses& Classify();
+    // The counters' figures of the chunk, worked out once too.
+    const ChunkFigures& Figures();
     // The tail of a long chunk, as read (line ends as spaces, CR left out).
     std::string_view Tail() const { return std::string_view(tail_, tailSize_); }
     // The reading stopped at a Ctrl-Z pair, where the text ends.
@@ -151,8 +153,11 @@ class ChunkReader {
     char chunk_[ChunkLimit];
     size_t size_ = 0;
     ChunkClasses classes_;
-    // classes_ are those of the chunk as it stands.
+    ChunkFigures figures_;
+    // classes_ and figures_ are those of the chunk as it stands.
     bool classified_ = false;
+    bool measured_ = false;
+    void Changed() { classified_ = measured_ = false; }
     // The chunk may hold a control character or one above ASCII.
     bool unclean_ = false;
     char tail_[ChunkLimit];

@@ -20,9 +20,8 @@ constexpr std::array<std::string_view, 20> NegativeWords = {
     "never",   "nothing", "naught", "zilch", "didn't",  "couldn't"};
 
 // No entry is longer.
-constexpr size_t LongestEntry = 15;
+constexpr size_t LongestEntry = LongestListedWord;
 constexpr size_t Slots = 128;
-constexpr size_t ShapeBits = 1024;
 
 constexpr unsigned char Lower(unsigned char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch + 32) : ch;
@@ -52,27 +51,9 @@ struct Entry {
     bool used = false;
 };
 
-// Both lists in one open-addressed table, and what a word must have to be
-// looked up at all: a shape (its length, its first and its last letter in
-// either case) that some entry has. Most words of prose fail that test, with
-// no look at the table.
+// Both lists in one open-addressed table.
 struct WordTable {
     std::array<Entry, Slots> entries{};
-    std::array<uint64_t, ShapeBits / 64> shapes{};
-
-    static constexpr size_t ShapeOf(std::string_view word) {
-        size_t first = Lower(static_cast<unsigned char>(word.front()));
-        size_t last = Lower(static_cast<unsigned char>(word.back()));
-        return (word.size() * 67 + first * 13 + last) % ShapeBits;
-    }
-
-    constexpr bool MayHold(std::string_view word) const {
-        if (word.empty() || word.size() > LongestEntry) {
-            return false;
-        }
-        size_t shape = ShapeOf(word);
-        return (shapes[shape / 64] >> (shape % 64) & 1) != 0;
-    }
 
     constexpr Entry& Place(const Folded& folded) {
         for (size_t at = folded.Slot();; at = (at + 1) & (Slots - 1)) {
@@ -85,13 +66,8 @@ struct WordTable {
         }
     }
 
-    constexpr void Note(std::string_view word) {
-        size_t shape = ShapeOf(word);
-        shapes[shape / 64] |= uint64_t(1) << (shape % 64);
-    }
-
     constexpr ListedTimes Times(std::string_view word) const {
-        if (!MayHold(word)) {
+        if (word.empty() || word.size() > LongestEntry) {
             return ListedTimes();
         }
         Folded folded(word);
@@ -110,22 +86,56 @@ struct WordTable {
 constexpr WordTable MakeTable() {
     WordTable table;
     for (std::string_view word : PersonalWords) {
-        table.Note(word);
         ++table.Place(Folded(word)).times.personal;
     }
     for (std::string_view word : NegativeWords) {
-        table.Note(word);
         ++table.Place(Folded(word)).times.negative;
     }
     return table;
 }
 
 constexpr WordTable Table = MakeTable();
+
+constexpr std::array<uint64_t, ListedShapeCount / 64> MakeShapes() {
+    std::array<uint64_t, ListedShapeCount / 64> shapes{};
+    auto note = [&shapes](std::string_view word) {
+        size_t shape = ShapeOf(word);
+        shapes[shape / 64] |= uint64_t(1) << (shape % 64);
+    };
+    for (std::string_view word : PersonalWords) {
+        note(word);
+    }
+    for (std::string_view word : NegativeWords) {
+        note(word);
+    }
+    return shapes;
+}
 static_assert(Table.Times("Never").negative == 2);
 static_assert(Table.Times("i'M").personal == 1);
 static_assert(Table.Times("the").personal == 0);
-static_assert(!Table.MayHold("the") && !Table.MayHold("license"));
+
+// Every entry, in either case, has a shape of the set.
+static_assert([] {
+    constexpr auto shapes = MakeShapes();
+    auto has = [&shapes](std::string_view word) {
+        size_t shape = ShapeOf(word);
+        return (shapes[shape / 64] >> (shape % 64) & 1) != 0;
+    };
+    for (std::string_view word : PersonalWords) {
+        if (!has(word) || !has(Folded(word).View())) {
+            return false;
+        }
+    }
+    for (std::string_view word : NegativeWords) {
+        if (!has(word) || !has(Folded(word).View())) {
+            return false;
+        }
+    }
+    return true;
+}());
 } // namespace
+
+constexpr std::array<uint64_t, ListedShapeCount / 64> ListedShapes = MakeShapes();
 
 ListedTimes TimesListed(std::string_view word) {
     return Table.Times(word);

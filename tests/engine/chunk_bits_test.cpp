@@ -58,14 +58,12 @@ void ExpectFigures(const std::string& chunk) {
     EXPECT_EQ(got.letter, want.letter) << '"' << chunk << '"';
     EXPECT_EQ(got.personalMark, want.personalMark) << '"' << chunk << '"';
 
-    uint8_t starts[128];
-    uint8_t lasts[128];
-    size_t count = lexoma::engine::WordBounds(classes, starts, lasts);
-    std::vector<std::string> words = Words(chunk);
-    ASSERT_EQ(count, words.size()) << chunk;
-    for (size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(chunk.substr(starts[i], lasts[i] + 1u - starts[i]), words[i]) << chunk;
+    std::vector<std::string> cursorWords;
+    lexoma::engine::WordCursor cursor(classes);
+    for (size_t first = 0, last = 0; cursor.Next(first, last);) {
+        cursorWords.push_back(chunk.substr(first, last + 1 - first));
     }
+    EXPECT_EQ(cursorWords, Words(chunk)) << chunk;
 }
 
 TEST(ChunkBits, WordsAcrossTheLimbsEdges) {
