@@ -19,7 +19,17 @@ constexpr int LongWordRun = 32;
 // std::popcount then calls a library routine for every limb. Where the
 // compiler can, the functions that count bits are built twice, and the
 // loader picks the one with the instruction on a processor that has it.
-#if defined(__x86_64__) && !defined(__POPCNT__) && defined(__has_attribute)
+// ThreadSanitizer cannot run the loader's choice, which comes before it is
+// ready.
+#if defined(__SANITIZE_THREAD__)
+#define LEXOMA_ONE_BUILD_ONLY
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define LEXOMA_ONE_BUILD_ONLY
+#endif
+#endif
+#if defined(__x86_64__) && !defined(__POPCNT__) && !defined(LEXOMA_ONE_BUILD_ONLY) &&              \
+    defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define WITH_POPCOUNT __attribute__((target_clones("popcnt", "default")))
 #endif
@@ -113,10 +123,6 @@ bool IsTerminator(unsigned char ch) {
     }
 }
 
-bool IsPersonalMark(unsigned char ch) {
-    return ch == '"' || ch == '?' || ch == '!';
-}
-
 } // namespace
 
 // A word starts at every character other than a space that follows a space
@@ -169,35 +175,48 @@ WITH_POPCOUNT int WordCount(std::string_view s) {
     return count;
 }
 
-size_t PlainRunLengthOneByOne(const unsigned char* p, size_t limit) {
+size_t CopyPlainRunOneByOne(const unsigned char* from, size_t limit, char* to) {
     size_t i = 0;
-    while (i < limit && p[i] >= 32 && p[i] < 128 && !IsTerminator(p[i])) {
-        ++i;
+    for (; i < limit; ++i) {
+        unsigned char b = from[i];
+        if (b == '\n') {
+            to[i] = ' ';
+        } else if (b >= 32 && b < 128 && !IsTerminator(b)) {
+            to[i] = static_cast<char>(b);
+        } else {
+            break;
+        }
     }
     return i;
 }
 
 #if defined(__SSE2__)
-size_t PlainRunLength(const unsigned char* p, size_t limit) {
+size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i lineFeedToSpace = _mm_set1_epi8('\n' ^ ' ');
     size_t i = 0;
-    // Whole blocks only: the bytes past limit may not be there to read.
+    // Whole blocks only: the bytes past limit may not be there to read, and
+    // there may be no room for them.
     for (; i + 16 <= limit; i += 16) {
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i isLineFeed = _mm_cmpeq_epi8(c, lineFeed);
         // Compared as signed bytes, those above 127 are below 32 too.
-        __m128i control = _mm_cmplt_epi8(c, _mm_set1_epi8(32));
+        __m128i control = _mm_andnot_si128(isLineFeed, _mm_cmplt_epi8(c, _mm_set1_epi8(32)));
         auto is = [&c](char terminator) { return _mm_cmpeq_epi8(c, _mm_set1_epi8(terminator)); };
         __m128i marks = _mm_or_si128(_mm_or_si128(is('!'), is('?')), is('-'));
         __m128i pairs = _mm_or_si128(_mm_or_si128(is('.'), is(':')), is(';'));
+        __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, lineFeedToSpace));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), spaced);
         int found = _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs)));
         if (found != 0) {
             return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(found)));
         }
     }
-    return i + PlainRunLengthOneByOne(p + i, limit - i);
+    return i + CopyPlainRunOneByOne(from + i, limit - i, to + i);
 }
 #else
-size_t PlainRunLength(const unsigned char* p, size_t limit) {
-    return PlainRunLengthOneByOne(p, limit);
+size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
+    return CopyPlainRunOneByOne(from, limit, to);
 }
 #endif
 
@@ -212,8 +231,6 @@ ChunkClasses ClassesOneByOne(std::string_view chunk) {
         if (IsVowel(ch)) {
             Set(classes.vowel, i);
         }
-        classes.letter = classes.letter || IsLetter(ch);
-        classes.personalMark = classes.personalMark || IsPersonalMark(ch);
     }
     return classes;
 }
@@ -227,12 +244,9 @@ ChunkClasses ClassesOf(std::string_view chunk) {
 #if defined(__SSE2__)
 namespace {
 // Sixteen characters at a time: a compare gives a byte of all ones for each
-// character of a class, and the bytes' top bits give its bits. Letters and
-// marks are only asked about as a whole, so their compares are gathered.
+// character of a class, and the bytes' top bits give its bits.
 struct BlockClassifier {
     ChunkClasses& into;
-    __m128i letters = _mm_setzero_si128();
-    __m128i marks = _mm_setzero_si128();
 
     static __m128i Is(__m128i c, char ch) { return _mm_cmpeq_epi8(c, _mm_set1_epi8(ch)); }
     static uint64_t BitsOf(__m128i m) {
@@ -244,10 +258,6 @@ struct BlockClassifier {
         __m128i vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(Is(folded, 'a'), Is(folded, 'e')),
                                                   _mm_or_si128(Is(folded, 'i'), Is(folded, 'o'))),
                                      _mm_or_si128(Is(folded, 'u'), Is(folded, 'y')));
-        __m128i offset = _mm_sub_epi8(folded, _mm_set1_epi8('a'));
-        letters =
-            _mm_or_si128(letters, _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(25)), offset));
-        marks = _mm_or_si128(marks, _mm_or_si128(_mm_or_si128(Is(c, '"'), Is(c, '?')), Is(c, '!')));
         size_t limb = block / 4;
         unsigned shift = static_cast<unsigned>(block % 4) * 16;
         into.vowel.limbs[limb] |= BitsOf(vowel) << shift;
@@ -272,8 +282,6 @@ void Classify(std::string_view chunk, ChunkClasses& into) {
         std::memcpy(last, chunk.data() + whole * 16, rest);
         classifier.Take(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), whole);
     }
-    into.letter = _mm_movemask_epi8(classifier.letters) != 0;
-    into.personalMark = _mm_movemask_epi8(classifier.marks) != 0;
 }
 #else
 void Classify(std::string_view chunk, ChunkClasses& into) {
@@ -332,8 +340,6 @@ WITH_POPCOUNT ChunkFigures FiguresOf(const ChunkClasses& classes) {
         wordBefore = word >> 63;
         vowelBefore = vowel >> 63;
     }
-    figures.letter = classes.letter;
-    figures.personalMark = classes.personalMark;
     return figures;
 }
 
@@ -347,6 +353,25 @@ WITH_POPCOUNT int WordCountOf(const ChunkClasses& classes) {
         wordBefore = word >> 63;
     }
     return count;
+}
+
+bool HasLetter(std::string_view chunk) {
+    // Prose has one at once, so a plain loop soon ends.
+    for (char ch : chunk) {
+        if (IsLetter(static_cast<unsigned char>(ch))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasPersonalMark(std::string_view chunk) {
+    for (char mark : {'"', '?', '!'}) {
+        if (std::memchr(chunk.data(), mark, chunk.size()) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 WordCursor::WordCursor(const ChunkClasses& classes) {

@@ -24,10 +24,6 @@ struct ChunkBits {
 struct ChunkClasses {
     ChunkBits space; // ' '
     ChunkBits vowel; // AEIOUY aeiouy
-    // Some character is an ASCII letter.
-    bool letter = false;
-    // Some character is a quote, a question mark or an exclamation mark.
-    bool personalMark = false;
     size_t size = 0;
 };
 
@@ -45,12 +41,15 @@ ChunkClasses ClassesOneByOne(std::string_view chunk);
 struct ChunkFigures {
     int words = 0;
     int syllables = 0;
-    bool letter = false;       // some character is an ASCII letter
-    bool personalMark = false; // a quote, a question or an exclamation
-    bool longWord = false;     // some word is longer than 31 characters
+    bool longWord = false; // some word is longer than 31 characters
 };
 
 ChunkFigures FiguresOf(const ChunkClasses& classes);
+
+// Whether some character is an ASCII letter; is a quote, a question mark or
+// an exclamation mark. Asked of a chunk only when the answer is needed.
+bool HasLetter(std::string_view chunk);
+bool HasPersonalMark(std::string_view chunk);
 // Only the words.
 int WordCountOf(const ChunkClasses& classes);
 
@@ -87,10 +86,12 @@ class WordCursor {
 // The words of s: the runs of characters other than the space.
 int WordCount(std::string_view s);
 
-// How many bytes from p on (at most limit) a reader may take as they are: a
-// byte below 32 or above 127, and the terminators ! - . : ; ?, end the run.
-size_t PlainRunLength(const unsigned char* p, size_t limit);
+// Copies the bytes from `from` on (at most limit) that a reader may take as
+// they are, a line feed as the space it stands for, and returns how many. A
+// byte below 32 other than the line feed, one above 127 and the terminators
+// ! - . : ; ? end the run. Up to limit bytes at `to` may be written.
+size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to);
 // The same, one byte at a time.
-size_t PlainRunLengthOneByOne(const unsigned char* p, size_t limit);
+size_t CopyPlainRunOneByOne(const unsigned char* from, size_t limit, char* to);
 
 } // namespace lexoma::engine

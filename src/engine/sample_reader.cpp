@@ -192,7 +192,7 @@ void CountListed(std::string_view chunk, const ChunkClasses& classes, const Chun
         }
     }
     if (options.personal) {
-        bool listed = personal > 0 || figures.personalMark;
+        bool listed = personal > 0 || HasPersonalMark(chunk);
         counts.personalWordTotal += personal;
         counts.personalSentenceTotal += static_cast<int>(listed);
     }
@@ -267,8 +267,7 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
         size_t run =
             std::min({static_cast<size_t>(end - p), static_cast<size_t>(ChunkReadLimit - count),
                       ChunkLimit - std::min(size, ChunkLimit)});
-        size_t plain = PlainRunLength(p, run);
-        std::memcpy(chunk + size, p, plain);
+        size_t plain = CopyPlainRun(p, run, chunk + size);
         size += plain;
         p += plain;
         count += static_cast<unsigned>(plain);
@@ -348,11 +347,11 @@ ChunkReader::Step ChunkReader::MainLoop(uint8_t& c, uint8_t& n) {
 bool ChunkReader::TakePlainTail(uint8_t& c, uint8_t& n) {
     const unsigned char* p = text_.Next();
     size_t room = std::min<size_t>(ChunkReadLimit - 1 - n, ChunkLimit - tailSize_);
-    size_t plain = PlainRunLength(p, std::min(room, static_cast<size_t>(text_.BufferEnd() - p)));
+    size_t plain = CopyPlainRun(p, std::min(room, static_cast<size_t>(text_.BufferEnd() - p)),
+                                tail_ + tailSize_);
     if (plain == 0) {
         return false;
     }
-    std::memcpy(tail_ + tailSize_, p, plain);
     tailSize_ += plain;
     n = static_cast<uint8_t>(n + plain);
     c = p[plain - 1];
@@ -561,7 +560,7 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
         }
         const ChunkClasses& classes = reader.Classify();
         const ChunkFigures& figures = reader.Figures();
-        counts.letterSeen = counts.letterSeen || figures.letter;
+        counts.letterSeen = counts.letterSeen || HasLetter(chunk);
         SampleCounts before = counts;
         CountChunk(chunk, figures, options.stop, counts);
         if (counts.stopped) {

@@ -28,8 +28,13 @@ std::vector<std::string> Words(const std::string& chunk) {
     return words;
 }
 
-ChunkFigures Expected(const std::string& chunk) {
-    ChunkFigures figures;
+struct Figures : ChunkFigures {
+    bool letter = false;
+    bool personalMark = false;
+};
+
+Figures Expected(const std::string& chunk) {
+    Figures figures;
     for (const std::string& word : Words(chunk)) {
         ++figures.words;
         figures.syllables += lexoma::engine::WordSyllables(word);
@@ -47,16 +52,14 @@ void ExpectFigures(const std::string& chunk) {
     ChunkClasses oneByOne = lexoma::engine::ClassesOneByOne(chunk);
     EXPECT_EQ(classes.space.limbs, oneByOne.space.limbs) << chunk;
     EXPECT_EQ(classes.vowel.limbs, oneByOne.vowel.limbs) << chunk;
-    EXPECT_EQ(classes.letter, oneByOne.letter) << chunk;
-    EXPECT_EQ(classes.personalMark, oneByOne.personalMark) << chunk;
 
     ChunkFigures got = lexoma::engine::FiguresOf(classes);
-    ChunkFigures want = Expected(chunk);
+    Figures want = Expected(chunk);
     EXPECT_EQ(got.words, want.words) << '"' << chunk << '"';
     EXPECT_EQ(got.syllables, want.syllables) << '"' << chunk << '"';
     EXPECT_EQ(got.longWord, want.longWord) << '"' << chunk << '"';
-    EXPECT_EQ(got.letter, want.letter) << '"' << chunk << '"';
-    EXPECT_EQ(got.personalMark, want.personalMark) << '"' << chunk << '"';
+    EXPECT_EQ(lexoma::engine::HasLetter(chunk), want.letter) << '"' << chunk << '"';
+    EXPECT_EQ(lexoma::engine::HasPersonalMark(chunk), want.personalMark) << '"' << chunk << '"';
 
     std::vector<std::string> cursorWords;
     lexoma::engine::WordCursor cursor(classes);
@@ -108,6 +111,28 @@ TEST(ChunkBits, RandomChunksAgreeWithTheWordByWordCount) {
         if (HasFailure()) {
             break;
         }
+    }
+}
+// The copy of a run of plain bytes, sixteen at a time, against the copy one
+// by one: where it stops and what it writes.
+TEST(ChunkBits, PlainRunsCopyAsOneByOne) {
+    const std::string alphabet = "abc  XYZ,'\"\n\r\t-.:;?!\x1a\x7f\x80\xc3\xa9";
+    std::mt19937 random(7);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes;
+        size_t length = random() % 80;
+        for (size_t i = 0; i < length; ++i) {
+            // Mostly letters and spaces, so that runs are long.
+            bytes +=
+                random() % 4 != 0 ? alphabet[random() % 8] : alphabet[random() % alphabet.size()];
+        }
+        const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::string fast(length, '#');
+        std::string slow(length, '#');
+        size_t took = lexoma::engine::CopyPlainRun(from, length, fast.data());
+        ASSERT_EQ(took, lexoma::engine::CopyPlainRunOneByOne(from, length, slow.data())) << bytes;
+        EXPECT_EQ(fast.substr(0, took), slow.substr(0, took)) << bytes;
+        EXPECT_EQ(fast.find('\n'), std::string::npos) << bytes;
     }
 }
 } // namespace
