@@ -190,6 +190,27 @@ size_t CopyPlainRunOneByOne(const unsigned char* from, size_t limit, char* to) {
     return i;
 }
 
+void ClassifyOne(ChunkClasses& classes, size_t index, char ch) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == ' ') {
+        Set(classes.space, index);
+    } else if (IsVowel(c)) {
+        Set(classes.vowel, index);
+    }
+}
+
+namespace {
+// Sets the bits of a block's sixteen characters, from index at on.
+void OrBlock(ChunkBits& bits, size_t at, uint64_t block) {
+    size_t limb = at / 64;
+    unsigned shift = static_cast<unsigned>(at % 64);
+    bits.limbs[limb] |= block << shift;
+    if (shift > 48 && limb + 1 < ChunkBits::Limbs) {
+        bits.limbs[limb + 1] |= block >> (64 - shift);
+    }
+}
+} // namespace
+
 #if defined(__SSE2__)
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
     const __m128i lineFeed = _mm_set1_epi8('\n');
@@ -214,9 +235,56 @@ size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
     }
     return i + CopyPlainRunOneByOne(from + i, limit - i, to + i);
 }
+
+// The copy and the classes in one pass: the block is in a register already.
+size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
+                       size_t at) {
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i lineFeedToSpace = _mm_set1_epi8('\n' ^ ' ');
+    const __m128i lowerCase = _mm_set1_epi8(0x20);
+    size_t i = 0;
+    for (; i + 16 <= limit; i += 16) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i isLineFeed = _mm_cmpeq_epi8(c, lineFeed);
+        __m128i control = _mm_andnot_si128(isLineFeed, _mm_cmplt_epi8(c, _mm_set1_epi8(32)));
+        auto is = [](__m128i v, char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
+        __m128i marks = _mm_or_si128(_mm_or_si128(is(c, '!'), is(c, '?')), is(c, '-'));
+        __m128i pairs = _mm_or_si128(_mm_or_si128(is(c, '.'), is(c, ':')), is(c, ';'));
+        __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, lineFeedToSpace));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), spaced);
+        __m128i folded = _mm_or_si128(spaced, lowerCase);
+        __m128i vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(is(folded, 'a'), is(folded, 'e')),
+                                                  _mm_or_si128(is(folded, 'i'), is(folded, 'o'))),
+                                     _mm_or_si128(is(folded, 'u'), is(folded, 'y')));
+        unsigned found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs))));
+        // Only the characters before the one that ends the run are taken.
+        unsigned taken = found != 0 ? (found & (0u - found)) - 1 : 0xFFFFu;
+        OrBlock(classes.vowel, at + i, static_cast<unsigned>(_mm_movemask_epi8(vowel)) & taken);
+        OrBlock(classes.space, at + i,
+                static_cast<unsigned>(_mm_movemask_epi8(is(spaced, ' '))) & taken);
+        if (found != 0) {
+            return i + static_cast<size_t>(std::countr_zero(found));
+        }
+    }
+    size_t rest = CopyPlainRunOneByOne(from + i, limit - i, to + i);
+    for (size_t j = i; j < i + rest; ++j) {
+        ClassifyOne(classes, at + j, to[j]);
+    }
+    return i + rest;
+}
 #else
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
     return CopyPlainRunOneByOne(from, limit, to);
+}
+
+size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
+                       size_t at) {
+    size_t taken = CopyPlainRunOneByOne(from, limit, to);
+    for (size_t j = 0; j < taken; ++j) {
+        ClassifyOne(classes, at + j, to[j]);
+    }
+    return taken;
 }
 #endif
 

@@ -86,6 +86,9 @@ class WordCursor {
 // The words of s: the runs of characters other than the space.
 int WordCount(std::string_view s);
 
+// Adds one character at index to the classes (the size is left as it is).
+void ClassifyOne(ChunkClasses& classes, size_t index, char ch);
+
 // Copies the bytes from `from` on (at most limit) that a reader may take as
 // they are, a line feed as the space it stands for, and returns how many. A
 // byte below 32 other than the line feed, one above 127 and the terminators
@@ -93,5 +96,10 @@ int WordCount(std::string_view s);
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to);
 // The same, one byte at a time.
 size_t CopyPlainRunOneByOne(const unsigned char* from, size_t limit, char* to);
+// The same, adding the copied characters to the classes of the chunk that
+// `to` lies in, from index at on (the size is left as it is); at + limit
+// stays within the chunk's room.
+size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
+                       size_t at);
 
 } // namespace lexoma::engine

@@ -176,7 +176,8 @@ void NameTheFailure(DocumentRating& document, const std::string& path) {
 
 DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
     int err = 0;
-    int fd = OpenRegularFile(path, err);
+    uint64_t size = 0;
+    int fd = OpenRegularFile(path, err, size);
     DocumentRating document;
     if (fd < 0) {
         if (asked.ratings) {
@@ -188,6 +189,7 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         document.formulas.error_code = err;
     } else {
         TextStream text(fd, nullptr);
+        text.ExpectSize(size);
         document = ReadDocument(text, asked);
         close(fd);
     }

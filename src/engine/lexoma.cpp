@@ -32,13 +32,15 @@ std::array<Rating, 3> RateAllOf(const SampleCounts& counts) {
 // read like any other.
 SampleCounts ReadFile(const std::string& path, ReadOptions options) {
     int err = 0;
-    int fd = engine::OpenRegularFile(path, err);
+    uint64_t size = 0;
+    int fd = engine::OpenRegularFile(path, err, size);
     if (fd < 0) {
         SampleCounts failed;
         failed.error = err;
         return failed;
     }
     TextStream text(fd, options.stop);
+    text.ExpectSize(size);
     SampleCounts counts = engine::ReadSample(text, options);
     close(fd);
     return counts;

@@ -144,7 +144,7 @@ Rating RateReading(Scale scale, const SampleCounts& reading, bool remarks) {
     return rating;
 }
 
-int OpenRegularFile(const std::string& path, int& err) {
+int OpenRegularFile(const std::string& path, int& err, uint64_t& size) {
     // O_NONBLOCK keeps a named pipe from holding up the open; it is refused
     // below like every file that is not a regular one. On a regular file it
     // changes nothing, so it is left set.
@@ -165,6 +165,7 @@ int OpenRegularFile(const std::string& path, int& err) {
         return -1;
     }
     err = 0;
+    size = static_cast<uint64_t>(info.st_size);
     return fd;
 }
 

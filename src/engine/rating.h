@@ -1,6 +1,8 @@
 // From a reading to the rating of each scale, and the reading of a file.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/sample_reader.h"
@@ -25,8 +27,9 @@ const std::string& ScaleTitle(Scale scale);
 
 // Opens a regular file for reading without blocking on anything else: the
 // descriptor, or -1 with the errno in err (a file that is not regular gives
-// EISDIR for a directory and EACCES for the rest).
-int OpenRegularFile(const std::string& path, int& err);
+// EISDIR for a directory and EACCES for the rest). size is the file's size
+// when it was opened.
+int OpenRegularFile(const std::string& path, int& err, uint64_t& size);
 
 // The message of a failure to read the file at path, as the program shows
 // it, in UTF-8.

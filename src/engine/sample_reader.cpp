@@ -267,7 +267,7 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
         size_t run =
             std::min({static_cast<size_t>(end - p), static_cast<size_t>(ChunkReadLimit - count),
                       ChunkLimit - std::min(size, ChunkLimit)});
-        size_t plain = CopyPlainRun(p, run, chunk + size);
+        size_t plain = CopyAndClassify(p, run, chunk + size, classes_, size);
         size += plain;
         p += plain;
         count += static_cast<unsigned>(plain);
@@ -281,12 +281,14 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
         }
         ++p;
         ++count;
+        // A terminator or a control character: of no class.
         if ((kind & LineEnd) == 0) {
             unclean |= (kind & Unclean) != 0;
             if (size < ChunkLimit) {
                 chunk[size++] = static_cast<char>(b);
             }
         } else if (b == LineFeed && size < ChunkLimit) {
+            ClassifyOne(classes_, size, ' ');
             chunk[size++] = ' ';
         }
         if ((kind & Terminator) != 0) {
@@ -300,6 +302,7 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
     }
     ended = ended || (tookAny && count >= ChunkReadLimit);
     text_.Skip(p);
+    measured_ = measured_ && size == size_;
     size_ = size;
     n = static_cast<uint8_t>(count);
     unclean_ = unclean_ || unclean;
@@ -421,6 +424,8 @@ ChunkReader::DotRun ChunkReader::AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
         }
         if (EndsInSingleHyphen(Chunk())) {
             chunk_[size_ - 1] = ' ';
+            ClassifyOne(classes_, size_ - 1, ' ');
+            measured_ = false;
             // Taken as it is, a line end too.
             unclean_ = unclean_ || c < 32 || c >= 128;
             Append(static_cast<char>(c));
@@ -445,7 +450,7 @@ bool ChunkReader::ReadChunk() {
     uint8_t c = 0;
     size_ = 0;
     unclean_ = false;
-    Changed();
+    Restart();
     tailSize_ = 0;
     counts.tailWords = 0;
     if (positions_) {
@@ -487,15 +492,8 @@ bool ChunkReader::ReadChunk() {
             return false;
         }
         if (run == DotRun::Ended) {
-            // Dots and dashes only were added, and they are of no class; but
-            // they may make a word too long.
-            if (classes_.size != size_) {
-                classes_.size = size_;
-                measured_ = false;
-            }
             break;
         }
-        Changed();
     }
     // A long chunk of nothing but line ends still holds the words of its tail.
     if (size_ > 0 || counts.tailWords > 0) {
@@ -513,7 +511,8 @@ bool ChunkReader::ReadChunk() {
             }
         }
         size_ = kept;
-        Changed();
+        classified_ = false;
+        measured_ = false;
     }
     return true;
 }
@@ -524,6 +523,7 @@ const ChunkClasses& ChunkReader::Classify() {
         classified_ = true;
         measured_ = false;
     }
+    classes_.size = size_;
     return classes_;
 }
 

@@ -139,6 +139,8 @@ class ChunkReader {
     bool Broken() { return text_.Broken(); }
     void Append(char ch) {
         if (size_ < ChunkLimit) {
+            ClassifyOne(classes_, size_, ch);
+            measured_ = false;
             if (positions_) {
                 charPositions_[size_] = text_.Last();
             }
@@ -152,12 +154,20 @@ class ChunkReader {
     SampleCounts& counts_;
     char chunk_[ChunkLimit];
     size_t size_ = 0;
+    // The classes of the characters, kept as they are appended, and the
+    // figures read off them when last asked. A chunk cleaned of control
+    // characters is classified again, and every change makes the figures
+    // stale.
     ChunkClasses classes_;
     ChunkFigures figures_;
-    // classes_ and figures_ are those of the chunk as it stands.
     bool classified_ = false;
     bool measured_ = false;
-    void Changed() { classified_ = measured_ = false; }
+    void Restart() {
+        classes_.space = ChunkBits();
+        classes_.vowel = ChunkBits();
+        classified_ = true;
+        measured_ = false;
+    }
     // The chunk may hold a control character or one above ASCII.
     bool unclean_ = false;
     char tail_[ChunkLimit];

@@ -103,7 +103,15 @@ bool TextStream::Fill() {
     }
     pos_ = buffer_;
     end_ = buffer_ + got;
+    Took(got, BufferSize);
     return true;
+}
+
+void TextStream::Took(ssize_t got, size_t asked) {
+    bytesRead_ += static_cast<uint64_t>(got);
+    if (expectedSize_ > 0 && bytesRead_ >= expectedSize_ && static_cast<size_t>(got) < asked) {
+        physicalEnd_ = true;
+    }
 }
 
 // Makes up to wanted bytes from pos_ available, moving the rest of the buffer
@@ -117,15 +125,16 @@ size_t TextStream::LookAhead(size_t wanted) {
     std::memmove(buffer_, pos_, have);
     pos_ = buffer_;
     end_ = buffer_ + have;
-    while (static_cast<size_t>(end_ - buffer_) < wanted) {
-        ssize_t got = ReadRetrying(const_cast<unsigned char*>(end_),
-                                   BufferSize - static_cast<size_t>(end_ - buffer_));
+    while (static_cast<size_t>(end_ - buffer_) < wanted && !physicalEnd_) {
+        size_t room = BufferSize - static_cast<size_t>(end_ - buffer_);
+        ssize_t got = ReadRetrying(const_cast<unsigned char*>(end_), room);
         if (got <= 0) {
             error_ = got < 0 ? (errno != 0 ? errno : EIO) : 0;
             physicalEnd_ = true;
             break;
         }
         end_ += got;
+        Took(got, room);
     }
     return std::min(static_cast<size_t>(end_ - pos_), wanted);
 }

@@ -32,6 +32,12 @@ class TextStream {
     // signal interrupted. buffered holds bytes
     // already read from it and not yet taken (at most 4 KB).
     TextStream(int fd, StopCheck stop, std::string_view buffered = std::string_view());
+    // The descriptor is a regular file of this many bytes: once as many are
+    // read and a read returned fewer than it was asked for, the end is known
+    // without one more read. A file that has grown since is read on; one
+    // that claims no size (as files the kernel makes up do) is read to the
+    // end as any other.
+    void ExpectSize(uint64_t bytes) { expectedSize_ = bytes; }
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
 
@@ -111,6 +117,10 @@ class TextStream {
     // The bytes of the last translated character.
     uint64_t queueSource_ = NoOffset;
     uint64_t queueEnd_ = NoOffset;
+    uint64_t expectedSize_ = 0;
+    uint64_t bytesRead_ = 0;
+    // Notes what a read brought and whether the end is reached with it.
+    void Took(ssize_t got, size_t asked);
 };
 
 } // namespace lexoma::engine

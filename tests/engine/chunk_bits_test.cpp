@@ -9,6 +9,9 @@
 
 #include "engine/chunk_bits.h"
 #include "engine/sample_reader.h"
+#include "engine/text_stream.h"
+#include "engine_texts.h"
+#include "support/reader_cases.h"
 
 namespace {
 using lexoma::engine::ChunkClasses;
@@ -133,6 +136,38 @@ TEST(ChunkBits, PlainRunsCopyAsOneByOne) {
         ASSERT_EQ(took, lexoma::engine::CopyPlainRunOneByOne(from, length, slow.data())) << bytes;
         EXPECT_EQ(fast.substr(0, took), slow.substr(0, took)) << bytes;
         EXPECT_EQ(fast.find('\n'), std::string::npos) << bytes;
+    }
+}
+// The reader keeps the classes of a chunk as it appends to it; they must be
+// those of the chunk it delivers, on every path it appends by: plain runs,
+// byte by byte with positions kept, dots and dashes, hyphens that join.
+TEST(ChunkBits, TheReaderKeepsTheClassesOfTheChunkItDelivers) {
+    std::vector<std::string> texts = reader_cases::AllTexts();
+    for (const std::string& file : engine_test::ExpectedFiles()) {
+        texts.push_back(engine_test::ReadWhole(engine_test::SourcePath(file)));
+    }
+    texts.push_back("A well-\nknown word... and - a dash--here. Ex-\r\nample; \"yes\"!\n");
+    for (const std::string& text : texts) {
+        for (bool positions : {false, true}) {
+            lexoma::engine::TextStream stream(text);
+            lexoma::engine::SampleCounts counts;
+            lexoma::engine::ChunkReader reader(stream, counts);
+            if (positions) {
+                reader.KeepPositions();
+            }
+            for (int chunk = 0; chunk < 64 && reader.ReadChunk(); ++chunk) {
+                ChunkClasses kept = reader.Classify();
+                ChunkClasses fresh = lexoma::engine::ClassesOf(reader.Chunk());
+                ASSERT_EQ(kept.size, fresh.size) << reader.Chunk();
+                ASSERT_EQ(kept.space.limbs, fresh.space.limbs) << reader.Chunk();
+                ASSERT_EQ(kept.vowel.limbs, fresh.vowel.limbs) << reader.Chunk();
+                ChunkFigures figures = reader.Figures();
+                ChunkFigures want = lexoma::engine::FiguresOf(fresh);
+                ASSERT_EQ(figures.words, want.words) << reader.Chunk();
+                ASSERT_EQ(figures.syllables, want.syllables) << reader.Chunk();
+                ASSERT_EQ(figures.longWord, want.longWord) << reader.Chunk();
+            }
+        }
     }
 }
 } // namespace

@@ -182,6 +182,42 @@ TEST(EngineChunkReader, AFailedReadStopsTheReadingWithItsError) {
     }
 }
 
+// A file whose bytes have all come in a short read has ended: the reading
+// asks for no more. A pipe whose writer stays open shows it, as a read there
+// would fail; a file that has grown since its size was taken is read on.
+TEST(EngineChunkReader, AFileOfKnownSizeEndsWithoutOneMoreRead) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    const std::string text = "Ten words here. And more.";
+    ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    struct Case {
+        uint64_t size;
+        int error;
+        Strings chunks; // a failed read ends the chunk it falls in
+    };
+    const Case cases[] = {
+        {text.size(), 0, {"Ten words here.", "And more."}},
+        {text.size() + 1, EAGAIN, {"Ten words here."}},
+        {0, EAGAIN, {"Ten words here."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        int fd = dup(ends[0]);
+        ASSERT_GE(fd, 0);
+        if (c.size != text.size()) {
+            ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        }
+        TextStream stream(fd, nullptr);
+        stream.ExpectSize(c.size);
+        Reading reading = ChunksOf(stream);
+        EXPECT_EQ(stream.Error(), c.error);
+        EXPECT_EQ(reading.chunks, c.chunks);
+        close(fd);
+    }
+    close(ends[0]);
+    close(ends[1]);
+}
+
 // The stop check is asked before each stretch of a file is read: a stop
 // there ends the chunk, which is then no sentence.
 TEST(EngineChunkReader, AStopBeforeAStretchEndsTheChunk) {
