@@ -357,22 +357,31 @@ void Classify(std::string_view chunk, ChunkClasses& into) {
 }
 #endif
 
+// The characters of limb k that are in a word: within the chunk, no space.
+uint64_t InWordLimb(const ChunkClasses& classes, size_t k) {
+    size_t from = k * 64;
+    uint64_t within = classes.size >= from + 64 ? ~uint64_t(0)
+                      : classes.size > from     ? (uint64_t(1) << (classes.size - from)) - 1
+                                                : 0;
+    return within & ~classes.space.limbs[k];
+}
+
 // Each limb is worked on in turn, with what the words of bits before it left
 // (the top character of the limb before, the carry of the sum): the sets then
 // stay in registers.
 WITH_POPCOUNT ChunkFigures FiguresOf(const ChunkClasses& classes) {
     ChunkFigures figures;
-    ChunkBits inWord = Without(Within(classes.size), classes.space);
     uint64_t wordBefore = 0;  // the character before the limb is in a word
     uint64_t vowelBefore = 0; // ... is a vowel
     uint64_t carry = 0;
     int runLength = 0; // of characters in a word, up to the limb
     // The limbs past the chunk's characters are empty.
     const size_t used = (classes.size + 63) / 64;
+    uint64_t word = InWordLimb(classes, 0);
     for (size_t k = 0; k < used; ++k) {
-        uint64_t word = inWord.limbs[k];
         uint64_t vowel = classes.vowel.limbs[k];
-        uint64_t wordAfter = k + 1 < used ? inWord.limbs[k + 1] & 1 : 0;
+        uint64_t next = k + 1 < used ? InWordLimb(classes, k + 1) : 0;
+        uint64_t wordAfter = next & 1;
         uint64_t starts = word & ~(word << 1 | wordBefore);
         uint64_t lasts = word & ~(word >> 1 | wordAfter << 63);
         // The first vowel of each run of vowels.
@@ -407,6 +416,7 @@ WITH_POPCOUNT ChunkFigures FiguresOf(const ChunkClasses& classes) {
         runLength = word == ~uint64_t(0) ? runLength + 64 : std::countl_one(word);
         wordBefore = word >> 63;
         vowelBefore = vowel >> 63;
+        word = next;
     }
     return figures;
 }

@@ -1,6 +1,7 @@
 #include "engine/remarks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -9,9 +10,16 @@ namespace {
 constexpr size_t PieceLimit = 85;
 constexpr size_t BufferLimit = 255;
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
+// A number's digits, in room of their own: a piece takes them as a view.
+struct Number {
+    char digits[12];
+    size_t size = 0;
+    explicit Number(int value) {
+        size =
+            static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    }
+    operator std::string_view() const { return std::string_view(digits, size); }
+};
 
 const char* Plural(int count, const char* singular, const char* plural) {
     return count == 1 ? singular : plural;
@@ -116,8 +124,11 @@ size_t SplitLineLength(std::string_view s, size_t width) {
     if (s[width - 2] == ' ' && s[width - 1] == ' ') {
         return width;
     }
-    size_t lastSpace = s.find_last_of(' ', width - 2);
-    return lastSpace == std::string_view::npos ? width : lastSpace + 1;
+    // The last space at or before index width - 2.
+    const void* lastSpace = memrchr(s.data(), ' ', width - 1);
+    return lastSpace == nullptr
+               ? width
+               : static_cast<size_t>(static_cast<const char*>(lastSpace) - s.data()) + 1;
 }
 
 void StoreLine(std::string& line, std::string_view text) {

@@ -94,9 +94,9 @@ std::string_view KeptWord(std::string_view chunk, size_t first, size_t last) {
 // Adds the chunk's words (with the tail of a long chunk) and their
 // syllables; stops the reading at 100 words, at a word too long for English
 // and at the end of the text.
-void CountChunk(std::string_view chunk, const ChunkFigures& figures, StopCheck stop,
-                SampleCounts& counts) {
-    int n = figures.words;
+void CountChunk(std::string_view chunk, ChunkReader& reader, StopCheck stop, SampleCounts& counts) {
+    const int words = reader.Words();
+    int n = words;
     if (counts.longChunk) {
         n += counts.tailWords;
     }
@@ -110,13 +110,14 @@ void CountChunk(std::string_view chunk, const ChunkFigures& figures, StopCheck s
     }
     // An interactive reading may be stopped between any two words.
     if (stop != nullptr) {
-        for (int i = 0; i < figures.words; ++i) {
+        for (int i = 0; i < words; ++i) {
             if (StopAsked(stop)) {
                 counts.stopped = true;
                 return;
             }
         }
     }
+    const ChunkFigures& figures = reader.Figures();
     if (figures.longWord) {
         counts.notEnglish = true;
         return;
@@ -302,7 +303,9 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
     }
     ended = ended || (tookAny && count >= ChunkReadLimit);
     text_.Skip(p);
-    measured_ = measured_ && size == size_;
+    if (size != size_) {
+        known_ = Known::Nothing;
+    }
     size_ = size;
     n = static_cast<uint8_t>(count);
     unclean_ = unclean_ || unclean;
@@ -425,7 +428,7 @@ ChunkReader::DotRun ChunkReader::AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
         if (EndsInSingleHyphen(Chunk())) {
             chunk_[size_ - 1] = ' ';
             ClassifyOne(classes_, size_ - 1, ' ');
-            measured_ = false;
+            known_ = Known::Nothing;
             // Taken as it is, a line end too.
             unclean_ = unclean_ || c < 32 || c >= 128;
             Append(static_cast<char>(c));
@@ -470,7 +473,7 @@ bool ChunkReader::ReadChunk() {
             StopAsNotEnglish();
             return false;
         }
-        int words = Figures().words;
+        int words = Words();
         if (words > wordsAdded) {
             counts.rawWordTotal += words - wordsAdded;
             wordsAdded = words;
@@ -512,7 +515,7 @@ bool ChunkReader::ReadChunk() {
         }
         size_ = kept;
         classified_ = false;
-        measured_ = false;
+        known_ = Known::Nothing;
     }
     return true;
 }
@@ -521,18 +524,26 @@ const ChunkClasses& ChunkReader::Classify() {
     if (!classified_) {
         engine::Classify(Chunk(), classes_);
         classified_ = true;
-        measured_ = false;
+        known_ = Known::Nothing;
     }
     classes_.size = size_;
     return classes_;
 }
 
 const ChunkFigures& ChunkReader::Figures() {
-    if (!measured_ || !classified_) {
+    if (known_ != Known::Figures || !classified_) {
         figures_ = FiguresOf(Classify());
-        measured_ = true;
+        known_ = Known::Figures;
     }
     return figures_;
+}
+
+int ChunkReader::Words() {
+    if (known_ == Known::Nothing || !classified_) {
+        figures_.words = WordCountOf(Classify());
+        known_ = Known::Words;
+    }
+    return figures_.words;
 }
 
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
@@ -559,10 +570,9 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
             break;
         }
         const ChunkClasses& classes = reader.Classify();
-        const ChunkFigures& figures = reader.Figures();
         counts.letterSeen = counts.letterSeen || HasLetter(chunk);
         SampleCounts before = counts;
-        CountChunk(chunk, figures, options.stop, counts);
+        CountChunk(chunk, reader, options.stop, counts);
         if (counts.stopped) {
             break;
         }
@@ -582,7 +592,7 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
                 TraceLongWords(chunk, classes, reader, index, trace->longWords);
             }
             if (listing) {
-                CountListed(chunk, classes, figures, options, counts, personal, negative);
+                CountListed(chunk, classes, reader.Figures(), options, counts, personal, negative);
             }
         }
         if (traced) {

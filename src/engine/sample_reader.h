@@ -111,8 +111,10 @@ class ChunkReader {
     std::string_view Chunk() const { return std::string_view(chunk_, size_); }
     // What the characters of the chunk are, worked out once for all who ask.
     const ChunkClasses& Classify();
-    // The counters' figures of the chunk, worked out once too.
+    // The counters' figures of the chunk, worked out once too; the words
+    // alone cost less.
     const ChunkFigures& Figures();
+    int Words();
     // The tail of a long chunk, as read (line ends as spaces, CR left out).
     std::string_view Tail() const { return std::string_view(tail_, tailSize_); }
     // The reading stopped at a Ctrl-Z pair, where the text ends.
@@ -140,7 +142,7 @@ class ChunkReader {
     void Append(char ch) {
         if (size_ < ChunkLimit) {
             ClassifyOne(classes_, size_, ch);
-            measured_ = false;
+            known_ = Known::Nothing;
             if (positions_) {
                 charPositions_[size_] = text_.Last();
             }
@@ -161,12 +163,13 @@ class ChunkReader {
     ChunkClasses classes_;
     ChunkFigures figures_;
     bool classified_ = false;
-    bool measured_ = false;
+    enum class Known { Nothing, Words, Figures };
+    Known known_ = Known::Nothing;
     void Restart() {
         classes_.space = ChunkBits();
         classes_.vowel = ChunkBits();
         classified_ = true;
-        measured_ = false;
+        known_ = Known::Nothing;
     }
     // The chunk may hold a control character or one above ASCII.
     bool unclean_ = false;
