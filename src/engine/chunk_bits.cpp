@@ -12,7 +12,7 @@ namespace lexoma::engine {
 namespace {
 constexpr size_t ChunkRoom = ChunkBits::Size - 1;
 constexpr size_t Limbs = ChunkBits::Limbs;
-// A word this long is longer than any English word.
+// No English word is longer than 31 characters.
 constexpr int LongWordRun = 32;
 
 // Processors of the x86-64 baseline have no instruction to count bits, and

@@ -20,8 +20,6 @@ constexpr size_t LongestAverageWord = 31;
 // words have been read, so only text that keeps taking its words back (a
 // file of nothing but " --") gets here, and it must not be read for ever.
 constexpr int RawWordLimit = 200;
-// No English word is longer.
-constexpr size_t LongestWord = 31;
 // A word longer than this is kept as its last characters.
 constexpr size_t LongestWordKept = 35;
 
