@@ -8,6 +8,11 @@ include(CMakePackageConfigHelpers)
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})
 set_target_properties(lexoma_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# The installed static library holds machine code beside the code for the
+# optimiser, so that programs built without it link it too.
+if(LEXOMA_WHOLE_PROGRAM)
+    target_compile_options(lexoma_objects PRIVATE -ffat-lto-objects)
+endif()
 target_include_directories(lexoma_objects PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
                                           PRIVATE src)
 

@@ -236,42 +236,63 @@ size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
     return i + CopyPlainRunOneByOne(from + i, limit - i, to + i);
 }
 
+namespace {
+// One block of sixteen bytes at index at of the chunk: what it holds as the
+// chunk's characters (line feeds made spaces), the classes of those before
+// the first byte that ends the run, and where that byte stands (16 when none
+// does).
+struct PlainBlock {
+    __m128i spaced;
+    unsigned stop;
+};
+
+PlainBlock TakeBlock(__m128i c, ChunkClasses& classes, size_t at) {
+    auto is = [](__m128i v, char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
+    __m128i isLineFeed = is(c, '\n');
+    // Compared as signed bytes, those above 127 are below 32 too.
+    __m128i control = _mm_andnot_si128(isLineFeed, _mm_cmplt_epi8(c, _mm_set1_epi8(32)));
+    __m128i marks = _mm_or_si128(_mm_or_si128(is(c, '!'), is(c, '?')), is(c, '-'));
+    __m128i pairs = _mm_or_si128(_mm_or_si128(is(c, '.'), is(c, ':')), is(c, ';'));
+    __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, _mm_set1_epi8('\n' ^ ' ')));
+    __m128i folded = _mm_or_si128(spaced, _mm_set1_epi8(0x20));
+    __m128i vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(is(folded, 'a'), is(folded, 'e')),
+                                              _mm_or_si128(is(folded, 'i'), is(folded, 'o'))),
+                                 _mm_or_si128(is(folded, 'u'), is(folded, 'y')));
+    unsigned found =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs))));
+    // Only the characters before the one that ends the run are taken.
+    unsigned taken = found != 0 ? (found & (0u - found)) - 1 : 0xFFFFu;
+    OrBlock(classes.vowel, at, static_cast<unsigned>(_mm_movemask_epi8(vowel)) & taken);
+    OrBlock(classes.space, at, static_cast<unsigned>(_mm_movemask_epi8(is(spaced, ' '))) & taken);
+    return {spaced, found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : 16u};
+}
+} // namespace
+
 // The copy and the classes in one pass: the block is in a register already.
 size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
                        size_t at) {
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const __m128i lineFeedToSpace = _mm_set1_epi8('\n' ^ ' ');
-    const __m128i lowerCase = _mm_set1_epi8(0x20);
     size_t i = 0;
     for (; i + 16 <= limit; i += 16) {
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        __m128i isLineFeed = _mm_cmpeq_epi8(c, lineFeed);
-        __m128i control = _mm_andnot_si128(isLineFeed, _mm_cmplt_epi8(c, _mm_set1_epi8(32)));
-        auto is = [](__m128i v, char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
-        __m128i marks = _mm_or_si128(_mm_or_si128(is(c, '!'), is(c, '?')), is(c, '-'));
-        __m128i pairs = _mm_or_si128(_mm_or_si128(is(c, '.'), is(c, ':')), is(c, ';'));
-        __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, lineFeedToSpace));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), spaced);
-        __m128i folded = _mm_or_si128(spaced, lowerCase);
-        __m128i vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(is(folded, 'a'), is(folded, 'e')),
-                                                  _mm_or_si128(is(folded, 'i'), is(folded, 'o'))),
-                                     _mm_or_si128(is(folded, 'u'), is(folded, 'y')));
-        unsigned found = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs))));
-        // Only the characters before the one that ends the run are taken.
-        unsigned taken = found != 0 ? (found & (0u - found)) - 1 : 0xFFFFu;
-        OrBlock(classes.vowel, at + i, static_cast<unsigned>(_mm_movemask_epi8(vowel)) & taken);
-        OrBlock(classes.space, at + i,
-                static_cast<unsigned>(_mm_movemask_epi8(is(spaced, ' '))) & taken);
-        if (found != 0) {
-            return i + static_cast<size_t>(std::countr_zero(found));
+        PlainBlock block =
+            TakeBlock(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), classes, at + i);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), block.spaced);
+        if (block.stop < 16) {
+            return i + block.stop;
         }
     }
-    size_t rest = CopyPlainRunOneByOne(from + i, limit - i, to + i);
-    for (size_t j = i; j < i + rest; ++j) {
-        ClassifyOne(classes, at + j, to[j]);
+    size_t rest = limit - i;
+    if (rest == 0) {
+        return i;
     }
-    return i + rest;
+    // The last bytes through a block of their own: the zeros after them end
+    // the run there, and only the bytes taken are written.
+    alignas(16) unsigned char last[16] = {};
+    std::memcpy(last, from + i, rest);
+    PlainBlock block =
+        TakeBlock(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), classes, at + i);
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), block.spaced);
+    std::memcpy(to + i, last, block.stop);
+    return i + block.stop;
 }
 #else
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/charts.h"
@@ -144,6 +145,19 @@ Rating RateReading(Scale scale, const SampleCounts& reading, bool remarks) {
     return rating;
 }
 
+namespace {
+// The C library's fstat asks the kernel through fstatat with an empty name,
+// which costs the kernel a look at that name; the plain call does not, and on
+// x86-64 it fills the very same record.
+int StatusOf(int fd, struct stat& info) {
+#if defined(__linux__) && defined(__x86_64__) && defined(SYS_fstat)
+    return static_cast<int>(syscall(SYS_fstat, fd, &info));
+#else
+    return fstat(fd, &info);
+#endif
+}
+} // namespace
+
 int OpenRegularFile(const std::string& path, int& err, uint64_t& size) {
     // O_NONBLOCK keeps a named pipe from holding up the open; it is refused
     // below like every file that is not a regular one. On a regular file it
@@ -154,7 +168,7 @@ int OpenRegularFile(const std::string& path, int& err, uint64_t& size) {
         return -1;
     }
     struct stat info;
-    if (fstat(fd, &info) != 0) {
+    if (StatusOf(fd, info) != 0) {
         err = errno != 0 ? errno : EIO;
         close(fd);
         return -1;

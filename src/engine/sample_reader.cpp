@@ -537,11 +537,7 @@ const ChunkFigures& ChunkReader::Figures() {
 }
 
 int ChunkReader::Words() {
-    if (known_ == Known::Nothing || !classified_) {
-        figures_.words = WordCountOf(Classify());
-        known_ = Known::Words;
-    }
-    return figures_.words;
+    return Figures().words;
 }
 
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {

@@ -66,7 +66,9 @@ TEST(ClosingPicture, TerminalWithoutCursorAddressingGetsPlainLines) {
     EXPECT_TRUE(AllAscii(picture));
     EXPECT_EQ(picture.find('\x1b'), std::string::npos);
     EXPECT_NE(picture.find("---"), std::string::npos);
-    EXPECT_NE(picture.find(std::string(36, ' ') + "Lexoma\r\n"), std::string::npos);
+    std::string title(36, ' ');
+    title += "Lexoma\r\n";
+    EXPECT_NE(picture.find(title), std::string::npos);
     size_t lines = 0;
     for (size_t at = picture.find("\r\n"); at != std::string::npos;
          at = picture.find("\r\n", at + 1)) {
