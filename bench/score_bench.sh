@@ -2,9 +2,9 @@
 # lexoma-score over many small texts of real English prose:
 #  1. one thread, --format=json, 10,000 files, against a C program that
 #     only opens, reads 4 KB of and closes each of the same files (both run
-#     as processes, in alternating passes, median of five pairs);
+#     as processes, in alternating passes, the median ratio of 11 pairs);
 #  2. the speed-up of every usable core (the default of -P) over -P 1 on
-#     100,000 files;
+#     100,000 files (the median of five alternating pairs);
 #  3. the most memory lexoma-score holds over 100,000 and over 1,000,000
 #     files (hard links to a few texts, a thousand to a folder), which must be
 #     flat: past the first files (while the threads' heaps settle) it must not
@@ -74,17 +74,27 @@ cd "$work/texts"
 mapfile -t names < <(ls)
 # Warm the page cache so that every pass reads from memory.
 "$floor" "${names[@]}" >/dev/null
+# Each pair's ratio is taken, and the median of the ratios: a pass of the
+# floor lasts a tenth of a second, so the machine's moods weigh on single
+# passes, but they weigh alike on the two passes of a pair.
 floor_times=()
 score_times=()
-for _ in 1 2 3 4 5; do
-    floor_times+=("$(seconds_of "$floor" "${names[@]}")")
-    score_times+=("$(seconds_of "$score" -P 1 --format=json "${names[@]}")")
+ratios=()
+for pair in $(seq 1 11); do
+    if [ $((pair % 2)) -eq 0 ]; then
+        floor_times+=("$(seconds_of "$floor" "${names[@]}")")
+        score_times+=("$(seconds_of "$score" -P 1 --format=json "${names[@]}")")
+    else
+        score_times+=("$(seconds_of "$score" -P 1 --format=json "${names[@]}")")
+        floor_times+=("$(seconds_of "$floor" "${names[@]}")")
+    fi
+    ratios+=("$(awk -v a="${floor_times[-1]}" -v b="${score_times[-1]}" 'BEGIN { print b / a }')")
 done
 floor_time=$(printf '%s\n' "${floor_times[@]}" | median)
 score_time=$(printf '%s\n' "${score_times[@]}" | median)
-awk -v n="$count" -v a="$floor_time" -v b="$score_time" -v goal="$floor_goal" \
+pair_ratio=$(printf '%s\n' "${ratios[@]}" | median)
+awk -v n="$count" -v a="$floor_time" -v b="$score_time" -v goal="$floor_goal" -v ratio="$pair_ratio" \
     -v rs="$(rate "$count" "$score_time")" -v rf="$(rate "$count" "$floor_time")" 'BEGIN {
-    ratio = b / a
     printf "%-44s %8s files/s; %.2f x the C open+read+close floor (%s files/s); goal <= %.1f x: %s\n",
         "score: lexoma-score -P 1 --format=json", rs, ratio, rf, goal, (ratio <= goal ? "ok" : "OVER THE GOAL")
 }'
@@ -94,15 +104,23 @@ make_texts "$work/many" "$scale_count"
 find "$work/many" -type f -print0 | xargs -0 cat >/dev/null
 one_times=()
 all_times=()
-for _ in 1 2 3; do
-    one_times+=("$(seconds_of "$score" -r -P 1 --format=json "$work/many")")
-    all_times+=("$(seconds_of "$score" -r --format=json "$work/many")")
+speedups=()
+for pair in 1 2 3 4 5; do
+    if [ $((pair % 2)) -eq 0 ]; then
+        all_times+=("$(seconds_of "$score" -r --format=json "$work/many")")
+        one_times+=("$(seconds_of "$score" -r -P 1 --format=json "$work/many")")
+    else
+        one_times+=("$(seconds_of "$score" -r -P 1 --format=json "$work/many")")
+        all_times+=("$(seconds_of "$score" -r --format=json "$work/many")")
+    fi
+    speedups+=("$(awk -v a="${one_times[-1]}" -v b="${all_times[-1]}" 'BEGIN { print a / b }')")
 done
 one_time=$(printf '%s\n' "${one_times[@]}" | median)
 all_time=$(printf '%s\n' "${all_times[@]}" | median)
+pair_speedup=$(printf '%s\n' "${speedups[@]}" | median)
 awk -v n="$scale_count" -v a="$one_time" -v b="$all_time" -v cores="$cores" -v goal="$scaling_goal" \
+    -v speedup="$pair_speedup" \
     -v r1="$(rate "$scale_count" "$one_time")" -v ra="$(rate "$scale_count" "$all_time")" 'BEGIN {
-    speedup = a / b
     wanted = goal * (cores < 8 ? cores : 8)
     printf "%-44s %8s files/s; %.2f x the %s files/s of -P 1 on %d cores; goal >= %.1f x: %s\n",
         "score: lexoma-score -r, every core, " n " files", ra, speedup, r1, cores, wanted,

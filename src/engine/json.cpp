@@ -1,8 +1,13 @@
 #include "lexoma/json.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lexoma {
 namespace {
@@ -93,16 +98,36 @@ bool Plain(unsigned char ch) {
     return ch >= 0x20 && ch < 0x80 && ch != '"' && ch != '\\';
 }
 
+// How many characters from p on (at most size) are plain; sixteen are looked
+// at in one step where the processor can.
+size_t PlainRunLength(const char* p, size_t size) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Compared as signed bytes, those above 127 are below 32 too.
+        __m128i stop = _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
+                                    _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('"')),
+                                                 _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
+        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(stop));
+        if (found != 0) {
+            return i + static_cast<size_t>(std::countr_zero(found));
+        }
+    }
+#endif
+    while (i < size && Plain(static_cast<unsigned char>(p[i]))) {
+        ++i;
+    }
+    return i;
+}
+
 void AppendString(std::string& out, std::string_view text) {
     out += '"';
     size_t pos = 0;
     while (pos < text.size()) {
         // A run of plain characters at once: remarks and most names are
         // nothing else, and a character at a time cost more than the rating.
-        size_t run = pos;
-        while (run < text.size() && Plain(static_cast<unsigned char>(text[run]))) {
-            ++run;
-        }
+        size_t run = pos + PlainRunLength(text.data() + pos, text.size() - pos);
         out.append(text, pos, run - pos);
         pos = run;
         if (pos == text.size()) {

@@ -185,30 +185,18 @@ TEST(EngineApi, JsonFileNamesKeepEveryByte) {
     refused.outcome = Outcome::TooFewWords;
     refused.message = "short";
     std::mt19937 random(12);
-    const std::string pieces[] = {"a",
-                                  "\"",
-                                  "\\",
-                                  "\n",
-                                  "\x01",
-                                  "\x7f",
-                                  "\xc3\xa9",
-                                  "\xe2\x80\x94",
-                                  "\xf0\x9f\x98\x80",
-                                  "\xc3",
-                                  "\xe2\x80",
-                                  "\xed\xa0\x80",
-                                  "\xe0\x80",
-                                  "\xf4\x90\x80\x80",
-                                  "\x80",
-                                  "\xff",
-                                  "\xf0\x9f",
-                                  "\t"};
+    const std::string pieces[] = {"a", "\"", "\\", "\n", "\x01", "\x7f", "\xc3\xa9", "\xe2\x80\x94",
+                                  "\xf0\x9f\x98\x80", "\xc3", "\xe2\x80", "\xed\xa0\x80",
+                                  "\xe0\x80", "\xf4\x90\x80\x80", "\x80", "\xff", "\xf0\x9f", "\t",
+                                  // Long enough that the escapes fall
+                                  // at every place of a block of 16.
+                                  "plain-name-of-seventeen", "x y z"};
     const std::string head = "{\"file\":";
     const std::string tail =
         ",\"scale\":\"reading-ease\",\"outcome\":\"too-few-words\",\"message\":\"short\"}";
     for (int round = 0; round < 2000; ++round) {
         std::string name;
-        int count = static_cast<int>(random() % 8);
+        int count = static_cast<int>(random() % 12);
         for (int i = 0; i < count; ++i) {
             name += pieces[random() % std::size(pieces)];
         }
