@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -165,13 +166,35 @@ void AppendString(std::string& out, std::string_view text) {
 }
 
 // Opens a member: a comma unless it is the first, then the quoted name.
-void AppendName(std::string& out, std::string_view name) {
-    if (out.back() != '{') {
-        out += ',';
+// A member's name, with the comma before it and the colon after, made in a
+// piece of its own and appended at once: a line holds some sixty members, and
+// an append for each character of the frame cost more than the names.
+struct NamePiece {
+    char text[64];
+    size_t size = 0;
+    NamePiece(const std::string& out, std::string_view name) {
+        if (out.back() != '{') {
+            text[size++] = ',';
+        }
+        text[size++] = '"';
+        std::memcpy(text + size, name.data(), name.size());
+        size += name.size();
+        text[size++] = '"';
+        text[size++] = ':';
     }
-    out += '"';
-    out += name;
-    out += "\":";
+    // Room for the frame and the digits of any int beside the name.
+    static bool Holds(std::string_view name) { return name.size() + 16 <= sizeof text; }
+};
+
+void AppendName(std::string& out, std::string_view name) {
+    if (!NamePiece::Holds(name)) {
+        out += out.back() != '{' ? ",\"" : "\"";
+        out += name;
+        out += "\":";
+        return;
+    }
+    NamePiece piece(out, name);
+    out.append(piece.text, piece.size);
 }
 
 void AppendMember(std::string& out, std::string_view name, std::string_view text) {
@@ -180,10 +203,15 @@ void AppendMember(std::string& out, std::string_view name, std::string_view text
 }
 
 void AppendMember(std::string& out, std::string_view name, int number) {
-    AppendName(out, name);
-    char digits[16];
-    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    out.append(digits, end);
+    if (!NamePiece::Holds(name)) {
+        AppendName(out, name);
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+        return;
+    }
+    NamePiece piece(out, name);
+    char* end = std::to_chars(piece.text + piece.size, piece.text + sizeof piece.text, number).ptr;
+    out.append(piece.text, static_cast<size_t>(end - piece.text));
 }
 
 void AppendCounts(std::string& out, const Counts& counts) {

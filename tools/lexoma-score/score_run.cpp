@@ -19,7 +19,7 @@ const char* const ScoreProgramName = "lexoma-score";
 namespace {
 // Results that may wait for the one before them, per thread: enough that a
 // slow file does not idle the others, few enough that memory stays small.
-constexpr size_t WindowPerJob = 256;
+constexpr size_t WindowPerJob = 64;
 constexpr size_t OutputFlushSize = 64 * 1024;
 
 // What a worker hands back for one item, ready to print.
