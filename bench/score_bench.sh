@@ -3,8 +3,7 @@
 #  1. one thread, --format=json, 10,000 files, against a C program that
 #     only opens, reads 4 KB of and closes each of the same files (both run
 #     as processes, in alternating passes, the median ratio of 11 pairs);
-#  2. the speed-up of the default of -P (every usable core, one of them
-#     walking and writing) over -P 1 on
+#  2. the speed-up of every usable core (the default of -P) over -P 1 on
 #     100,000 files (the median of five alternating pairs);
 #  3. the most memory lexoma-score holds over 100,000 and over 1,000,000
 #     files (hard links to a few texts, a thousand to a folder), which must be

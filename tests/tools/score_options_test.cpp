@@ -68,20 +68,16 @@ TEST(ScoreOptions, AcceptedCommandLines) {
         EXPECT_EQ(options.Format, c.format) << line;
         EXPECT_EQ(options.Files, c.files) << line;
         EXPECT_EQ(options.Recursive, c.recursive) << line;
-        EXPECT_EQ(options.Jobs, c.jobs == 0 ? DefaultJobsFor(UsableCores()) : c.jobs) << line;
+        EXPECT_EQ(options.Jobs, c.jobs == 0 ? UsableCores() : c.jobs) << line;
         EXPECT_EQ(options.Summary, c.summary) << line;
         EXPECT_FALSE(options.Help || options.Version) << line;
     }
 }
 
-TEST(ScoreOptions, NoJobsMeansEveryUsableCoreButOne) {
+TEST(ScoreOptions, NoJobsMeansEveryUsableCore) {
     EXPECT_GE(UsableCores(), 1);
-    EXPECT_EQ(Parse({"-P", "0", "a"}).Jobs, DefaultJobsFor(UsableCores()));
-    EXPECT_EQ(Parse({"a"}).Jobs, DefaultJobsFor(UsableCores()));
-    const std::pair<int, int> cases[] = {{1, 1}, {2, 1}, {3, 2}, {15, 14}};
-    for (auto [cores, jobs] : cases) {
-        EXPECT_EQ(DefaultJobsFor(cores), jobs) << cores;
-    }
+    EXPECT_EQ(Parse({"-P", "0", "a"}).Jobs, UsableCores());
+    EXPECT_EQ(Parse({"a"}).Jobs, UsableCores());
 }
 
 TEST(ScoreOptions, UsageErrorsNameTheirCause) {

@@ -188,13 +188,9 @@ ScoreOptions ParseScoreOptions(int argc, char** argv) {
                           lexoma::Scale::Negativity};
     }
     if (options.Jobs == 0) {
-        options.Jobs = DefaultJobsFor(UsableCores());
+        options.Jobs = UsableCores();
     }
     return options;
-}
-
-int DefaultJobsFor(int cores) {
-    return std::max(1, cores - 1);
 }
 
 int UsableCores() {
@@ -221,9 +217,8 @@ std::string ScoreUsage(const std::string& program) {
            "  -j, --json         the same as --format=json\n"
            "  -r, --recursive    rate the files in each directory and its\n"
            "                     subdirectories, as the file chooser lists them\n"
-           "  -P, --jobs=N       rate on N threads (default: one per usable core but\n"
-           "                     one, which walks and writes; 0 means the same);\n"
-           "                     the output does not change\n"
+           "  -P, --jobs=N       rate on N threads (default: one per usable core;\n"
+           "                     0 means the same); the output does not change\n"
            "      --summary      after all files, per scale: how many were rated,\n"
            "                     refused and in error, and the lowest, median and\n"
            "                     highest score\n"

@@ -33,10 +33,6 @@ ScoreOptions ParseScoreOptions(int argc, char** argv);
 
 // The cores this process may run on (its CPU affinity), at least 1.
 int UsableCores();
-// The threads that rate when -P does not say: one per core but one, which is
-// left to the thread that walks the folders and writes the results (with all
-// cores rating, that thread waited for a core and the raters for it).
-int DefaultJobsFor(int cores);
 
 std::string ScoreUsage(const std::string& program);
 std::string ScoreVersion(const std::string& program);
