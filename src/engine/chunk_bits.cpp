@@ -442,18 +442,6 @@ WITH_POPCOUNT ChunkFigures FiguresOf(const ChunkClasses& classes) {
     return figures;
 }
 
-WITH_POPCOUNT int WordCountOf(const ChunkClasses& classes) {
-    ChunkBits inWord = Without(Within(classes.size), classes.space);
-    int count = 0;
-    uint64_t wordBefore = 0;
-    for (size_t k = 0; k < (classes.size + 63) / 64; ++k) {
-        uint64_t word = inWord.limbs[k];
-        count += Popcount(word & ~(word << 1 | wordBefore));
-        wordBefore = word >> 63;
-    }
-    return count;
-}
-
 bool HasLetter(std::string_view chunk) {
     // Prose has one at once, so a plain loop soon ends.
     for (char ch : chunk) {

@@ -50,8 +50,6 @@ ChunkFigures FiguresOf(const ChunkClasses& classes);
 // an exclamation mark. Asked of a chunk only when the answer is needed.
 bool HasLetter(std::string_view chunk);
 bool HasPersonalMark(std::string_view chunk);
-// Only the words.
-int WordCountOf(const ChunkClasses& classes);
 
 // The words of a chunk one after another, read off its bit sets.
 class WordCursor {

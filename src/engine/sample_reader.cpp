@@ -302,7 +302,7 @@ bool ChunkReader::ScanPlainBytes(uint8_t& c, uint8_t& n) {
     ended = ended || (tookAny && count >= ChunkReadLimit);
     text_.Skip(p);
     if (size != size_) {
-        known_ = Known::Nothing;
+        measured_ = false;
     }
     size_ = size;
     n = static_cast<uint8_t>(count);
@@ -426,7 +426,7 @@ ChunkReader::DotRun ChunkReader::AbsorbDotsAndDashes(uint8_t& c, uint8_t& n) {
         if (EndsInSingleHyphen(Chunk())) {
             chunk_[size_ - 1] = ' ';
             ClassifyOne(classes_, size_ - 1, ' ');
-            known_ = Known::Nothing;
+            measured_ = false;
             // Taken as it is, a line end too.
             unclean_ = unclean_ || c < 32 || c >= 128;
             Append(static_cast<char>(c));
@@ -513,7 +513,7 @@ bool ChunkReader::ReadChunk() {
         }
         size_ = kept;
         classified_ = false;
-        known_ = Known::Nothing;
+        measured_ = false;
     }
     return true;
 }
@@ -522,22 +522,18 @@ const ChunkClasses& ChunkReader::Classify() {
     if (!classified_) {
         engine::Classify(Chunk(), classes_);
         classified_ = true;
-        known_ = Known::Nothing;
+        measured_ = false;
     }
     classes_.size = size_;
     return classes_;
 }
 
 const ChunkFigures& ChunkReader::Figures() {
-    if (known_ != Known::Figures || !classified_) {
+    if (!measured_ || !classified_) {
         figures_ = FiguresOf(Classify());
-        known_ = Known::Figures;
+        measured_ = true;
     }
     return figures_;
-}
-
-int ChunkReader::Words() {
-    return Figures().words;
 }
 
 SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {

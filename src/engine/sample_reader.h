@@ -111,10 +111,9 @@ class ChunkReader {
     std::string_view Chunk() const { return std::string_view(chunk_, size_); }
     // What the characters of the chunk are, worked out once for all who ask.
     const ChunkClasses& Classify();
-    // The counters' figures of the chunk, worked out once too; the words
-    // alone cost less.
+    // The counters' figures of the chunk, worked out once too.
     const ChunkFigures& Figures();
-    int Words();
+    int Words() { return Figures().words; }
     // The tail of a long chunk, as read (line ends as spaces, CR left out).
     std::string_view Tail() const { return std::string_view(tail_, tailSize_); }
     // The reading stopped at a Ctrl-Z pair, where the text ends.
@@ -142,7 +141,7 @@ class ChunkReader {
     void Append(char ch) {
         if (size_ < ChunkLimit) {
             ClassifyOne(classes_, size_, ch);
-            known_ = Known::Nothing;
+            measured_ = false;
             if (positions_) {
                 charPositions_[size_] = text_.Last();
             }
@@ -163,13 +162,12 @@ class ChunkReader {
     ChunkClasses classes_;
     ChunkFigures figures_;
     bool classified_ = false;
-    enum class Known { Nothing, Words, Figures };
-    Known known_ = Known::Nothing;
+    bool measured_ = false;
     void Restart() {
         classes_.space = ChunkBits();
         classes_.vowel = ChunkBits();
         classified_ = true;
-        known_ = Known::Nothing;
+        measured_ = false;
     }
     // The chunk may hold a control character or one above ASCII.
     bool unclean_ = false;
