@@ -1,5 +1,6 @@
 // The session the commands share: the current directory, the file mask and
-// specification, the parts of the last path split and the chosen document.
+// the path it makes (FileSpec), the parts of the last path split and the
+// chosen document.
 // The app owns one and hands it to the commands that need it.
 #pragma once
 
