@@ -2,32 +2,30 @@
 
 #include "engine/cp437.h"
 
-size_t DecodeUtf8(const std::string& raw, size_t pos, char32_t& codePoint) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(raw[i]); };
-    unsigned char lead = byte(pos);
-    size_t length;
-    char32_t value;
+size_t Utf8SequenceLength(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+size_t DecodeUtf8(const unsigned char* bytes, size_t available, char32_t& codePoint) {
+    size_t length = available > 0 ? Utf8SequenceLength(bytes[0]) : 0;
+    if (length == 0 || length > available) {
         return 0;
     }
-    if (pos + length > raw.size()) {
-        return 0;
-    }
+    char32_t value = bytes[0] & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
     for (size_t i = 1; i < length; ++i) {
-        unsigned char next = byte(pos + i);
-        if ((next & 0xC0) != 0x80) {
+        if ((bytes[i] & 0xC0) != 0x80) {
             return 0;
         }
-        value = (value << 6) | (next & 0x3F);
+        value = (value << 6) | (bytes[i] & 0x3F);
     }
     bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
     bool surrogate = value >= 0xD800 && value <= 0xDFFF;
@@ -36,6 +34,14 @@ size_t DecodeUtf8(const std::string& raw, size_t pos, char32_t& codePoint) {
     }
     codePoint = value;
     return length;
+}
+
+size_t DecodeUtf8(const std::string& raw, size_t pos, char32_t& codePoint) {
+    if (pos >= raw.size()) {
+        return 0;
+    }
+    return DecodeUtf8(reinterpret_cast<const unsigned char*>(raw.data()) + pos, raw.size() - pos,
+                      codePoint);
 }
 
 std::string EncodeUtf8(char32_t cp) {

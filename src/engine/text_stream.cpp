@@ -5,50 +5,11 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "engine/display_text.h"
 #include "engine/utf8_ascii_table.h"
 
 namespace lexoma::engine {
-namespace {
-// The length a UTF-8 lead byte announces; 0 for a byte that cannot start a
-// shortest-form sequence above ASCII.
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
-// The code point of a sequence of the announced length, or -1 when it is not
-// a valid shortest form.
-long DecodeSequence(const unsigned char* bytes, size_t length) {
-    long value = bytes[0] & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-    for (size_t i = 1; i < length; ++i) {
-        if ((bytes[i] & 0xC0) != 0x80) {
-            return -1;
-        }
-        value = (value << 6) | (bytes[i] & 0x3F);
-    }
-    bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
-    bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    return overlong || surrogate || value > 0x10FFFF ? -1 : value;
-}
-
-// The ASCII text a character above ASCII is delivered as, or null when the
-// table does not list it (it is then delivered as nothing).
-const char* AsciiTextOf(char32_t codePoint) {
-    const Utf8AsciiEntry* end = Utf8AsciiTable + Utf8AsciiTableSize;
-    const Utf8AsciiEntry* found = std::lower_bound(
-        Utf8AsciiTable, end, codePoint,
-        [](const Utf8AsciiEntry& entry, char32_t cp) { return entry.codePoint < cp; });
-    return found != end && found->codePoint == codePoint ? found->text : nullptr;
-}
-} // namespace
+namespace {} // namespace
 
 TextStream::TextStream(std::string_view bytes)
     : pos_(reinterpret_cast<const unsigned char*>(bytes.data())), end_(pos_ + bytes.size()),
@@ -142,18 +103,15 @@ size_t TextStream::LookAhead(size_t wanted) {
 // Replaces the UTF-8 sequence at pos_ by its text in the queue. False when
 // the bytes there do not form a valid sequence; nothing is consumed then.
 bool TextStream::Translate() {
-    size_t length = SequenceLength(*pos_);
-    if (length == 0 || LookAhead(length) != length) {
-        return false;
-    }
-    long codePoint = DecodeSequence(pos_, length);
-    if (codePoint < 0) {
+    size_t length = Utf8SequenceLength(*pos_);
+    char32_t codePoint = 0;
+    if (length == 0 || DecodeUtf8(pos_, LookAhead(length), codePoint) != length) {
         return false;
     }
     queueSource_ = OffsetOf(pos_);
     pos_ += length;
     queueEnd_ = OffsetOf(pos_);
-    const char* text = AsciiTextOf(static_cast<char32_t>(codePoint));
+    const char* text = Utf8AsciiText(codePoint);
     size_t textLength = text != nullptr ? std::min(std::strlen(text), sizeof queue_) : 0;
     std::memcpy(queue_, text != nullptr ? text : "", textLength);
     queuePos_ = 0;

@@ -11,3 +11,11 @@ struct Utf8AsciiEntry {
 // Sorted by code point.
 extern const Utf8AsciiEntry Utf8AsciiTable[];
 extern const size_t Utf8AsciiTableSize;
+
+// The ASCII text a UTF-8 character above ASCII is delivered as, or nullptr
+// when the table does not list it (it is then delivered as nothing).
+const char* Utf8AsciiText(char32_t codePoint);
+
+// The ASCII text a UTF-8 character above ASCII is delivered as, or nullptr
+// when the table does not list it (it is then delivered as nothing).
+const char* Utf8AsciiText(char32_t codePoint);

@@ -109,33 +109,17 @@ size_t LookAhead(TextFile& file, size_t wanted) {
     return std::min(file.bufferLength, wanted);
 }
 
-// The length a UTF-8 lead byte announces; 0 for a byte that cannot start a
-// shortest-form sequence above ASCII.
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
 // Replaces the UTF-8 sequence at bufferPos by its text in the delivered
 // queue. False when the bytes there do not form a valid sequence; nothing is
 // consumed then, and the byte at bufferPos is delivered unchanged.
 bool TranslateSequence(TextFile& file) {
-    size_t length = SequenceLength(file.buffer[file.bufferPos]);
+    size_t length = Utf8SequenceLength(file.buffer[file.bufferPos]);
     if (length == 0) {
         return false;
     }
     size_t have = LookAhead(file, length);
-    std::string bytes(reinterpret_cast<const char*>(file.buffer + file.bufferPos), have);
     char32_t codePoint = 0;
-    if (DecodeUtf8(bytes, 0, codePoint) != length) {
+    if (DecodeUtf8(file.buffer + file.bufferPos, have, codePoint) != length) {
         return false;
     }
     file.bufferPos += length;
@@ -167,14 +151,6 @@ int PeekDelivered(TextFile& file) {
     }
 }
 } // namespace
-
-const char* Utf8AsciiText(char32_t codePoint) {
-    const Utf8AsciiEntry* end = Utf8AsciiTable + Utf8AsciiTableSize;
-    const Utf8AsciiEntry* found = std::lower_bound(
-        Utf8AsciiTable, end, codePoint,
-        [](const Utf8AsciiEntry& entry, char32_t cp) { return entry.codePoint < cp; });
-    return found != end && found->codePoint == codePoint ? found->text : nullptr;
-}
 
 void AssignTextFile(TextFile& file, const std::string& path) {
     CloseTextFile(file);

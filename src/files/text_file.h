@@ -77,7 +77,3 @@ inline bool TextFileAtEnd(TextFile& file) {
 }
 bool TextFileIsOpen(const TextFile& file);
 void CloseTextFile(TextFile& file);
-
-// The ASCII text a UTF-8 character above ASCII is delivered as, or nullptr
-// when the table does not list it (it is then delivered as nothing).
-const char* Utf8AsciiText(char32_t codePoint);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/display_text.h"
 #include "screen/keys.h"
 #include "screen/terminal_backend.h"
 
@@ -54,18 +55,11 @@ bool IsC1(int c) {
 }
 
 // The length a UTF-8 lead byte announces; 0 for a byte that cannot start a
-// character above ASCII.
+// character above ASCII (and for what is no byte at all).
 int Utf8Length(int lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
+    return lead >= 0 && lead < 256
+               ? static_cast<int>(Utf8SequenceLength(static_cast<unsigned char>(lead)))
+               : 0;
 }
 
 // The rest of a character after its lead byte. A byte that cannot continue
