@@ -87,6 +87,14 @@ bool scale_from_name(std::string_view name, Scale& scale);
 // "report", "too-few-words", "not-english", "error".
 std::string_view outcome_name(Outcome outcome);
 
+// Every member of Counts under the name it has in lexoma-score's JSON and
+// tsv output, in their order.
+struct CountField {
+    const char* name;
+    int Counts::*value;
+};
+extern const std::array<CountField, 16> count_fields;
+
 // Rates the bytes of a document.
 Rating rate(std::string_view text, Scale scale);
 // All three scales from one reading, in the order of Scale.

@@ -9,45 +9,19 @@
 namespace lexoma_python {
 namespace {
 
-// The counters and measures in the order and under the names of the JSON
-// objects.
-struct CountMember {
-    const char* name;
-    int lexoma::Counts::*value;
-};
-
-constexpr std::array<CountMember, 16> CountMembers = {{
-    {"WordTotal", &lexoma::Counts::word_total},
-    {"SentenceTotal", &lexoma::Counts::sentence_total},
-    {"SyllableTotal", &lexoma::Counts::syllable_total},
-    {"RawWordTotal", &lexoma::Counts::raw_word_total},
-    {"PersonalWordTotal", &lexoma::Counts::personal_word_total},
-    {"PersonalSentenceTotal", &lexoma::Counts::personal_sentence_total},
-    {"NegativeWordTotal", &lexoma::Counts::negative_word_total},
-    {"NegativeSentenceTotal", &lexoma::Counts::negative_sentence_total},
-    {"WordsPerSentence", &lexoma::Counts::words_per_sentence},
-    {"PersonalWordPercent", &lexoma::Counts::personal_word_percent},
-    {"PersonalSentencePercent", &lexoma::Counts::personal_sentence_percent},
-    {"NegativeWordPercent", &lexoma::Counts::negative_word_percent},
-    {"NegativeSentencePercent", &lexoma::Counts::negative_sentence_percent},
-    {"ReadingEaseScore", &lexoma::Counts::reading_ease_score},
-    {"HumanInterestScore", &lexoma::Counts::human_interest_score},
-    {"PositivityScore", &lexoma::Counts::positivity_score},
-}};
-
 // The member names as interned strings, made once: a dict of some twenty
 // members per rating is built many thousand times a second, and making each
 // name anew would cost as much as the rest of the dict.
 struct MemberNames {
     py::str file{"file"}, scale{"scale"}, outcome{"outcome"}, message{"message"}, title{"title"},
         score{"score"}, category{"category"}, label{"label"}, bar{"bar"}, remarks{"remarks"};
-    std::array<py::str, CountMembers.size()> counts;
+    std::array<py::str, lexoma::count_fields.size()> counts;
     std::array<py::str, 3> scales;   // the values of "scale", in the order of Scale
     std::array<py::str, 4> outcomes; // the values of "outcome", in the order of Outcome
 
     MemberNames() {
         for (size_t i = 0; i < counts.size(); ++i) {
-            counts[i] = py::str(CountMembers[i].name);
+            counts[i] = py::str(lexoma::count_fields[i].name);
         }
         for (size_t i = 0; i < scales.size(); ++i) {
             std::string_view name = lexoma::scale_name(static_cast<lexoma::Scale>(i));
@@ -140,8 +114,8 @@ void AddReport(py::dict& dict, const MemberNames& names, const lexoma::Rating& r
     Put(dict, names.label, TextOf(rating.label));
     Put(dict, names.bar, rating.bar);
     Put(dict, names.remarks, ListOf(rating.remarks));
-    for (size_t i = 0; i < CountMembers.size(); ++i) {
-        Put(dict, names.counts[i], rating.counts.*CountMembers[i].value);
+    for (size_t i = 0; i < lexoma::count_fields.size(); ++i) {
+        Put(dict, names.counts[i], rating.counts.*lexoma::count_fields[i].value);
     }
 }
 

@@ -215,22 +215,9 @@ void AppendMember(std::string& out, std::string_view name, int number) {
 }
 
 void AppendCounts(std::string& out, const Counts& counts) {
-    AppendMember(out, "WordTotal", counts.word_total);
-    AppendMember(out, "SentenceTotal", counts.sentence_total);
-    AppendMember(out, "SyllableTotal", counts.syllable_total);
-    AppendMember(out, "RawWordTotal", counts.raw_word_total);
-    AppendMember(out, "PersonalWordTotal", counts.personal_word_total);
-    AppendMember(out, "PersonalSentenceTotal", counts.personal_sentence_total);
-    AppendMember(out, "NegativeWordTotal", counts.negative_word_total);
-    AppendMember(out, "NegativeSentenceTotal", counts.negative_sentence_total);
-    AppendMember(out, "WordsPerSentence", counts.words_per_sentence);
-    AppendMember(out, "PersonalWordPercent", counts.personal_word_percent);
-    AppendMember(out, "PersonalSentencePercent", counts.personal_sentence_percent);
-    AppendMember(out, "NegativeWordPercent", counts.negative_word_percent);
-    AppendMember(out, "NegativeSentencePercent", counts.negative_sentence_percent);
-    AppendMember(out, "ReadingEaseScore", counts.reading_ease_score);
-    AppendMember(out, "HumanInterestScore", counts.human_interest_score);
-    AppendMember(out, "PositivityScore", counts.positivity_score);
+    for (const CountField& field : count_fields) {
+        AppendMember(out, field.name, counts.*field.value);
+    }
 }
 
 void AppendReport(std::string& out, const Rating& rating) {

@@ -22,11 +22,3 @@ class ScoreFormat {
 };
 
 std::unique_ptr<ScoreFormat> MakeScoreFormat(OutputFormat format);
-
-// The counters and measures of a report, by the names the JSON and tsv
-// output give them, in their order.
-struct NamedCount {
-    const char* name;
-    int lexoma::Counts::*member;
-};
-extern const NamedCount ReportCounts[16];

@@ -12,7 +12,7 @@ class TsvFormat : public ScoreFormat {
   public:
     void Begin(std::string& out) const override {
         out += "file\tscale\toutcome\tscore\tcategory\tlabel";
-        for (const NamedCount& count : ReportCounts) {
+        for (const lexoma::CountField& count : lexoma::count_fields) {
             out += '\t';
             out += count.name;
         }
@@ -39,10 +39,10 @@ class TsvFormat : public ScoreFormat {
             } else {
                 out += "\t\t";
             }
-            for (const NamedCount& count : ReportCounts) {
+            for (const lexoma::CountField& count : lexoma::count_fields) {
                 out += '\t';
                 if (report) {
-                    AppendNumber(out, rating.counts.*count.member);
+                    AppendNumber(out, rating.counts.*count.value);
                 }
             }
             out += '\t';
