@@ -68,12 +68,14 @@ test-asan: bootstrap-test
 $(TSAN_BUILD)/build.ninja:
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXOMA_TSAN=ON -DLEXOMA_E2E=OFF
 
-# The engine's tests alone under ThreadSanitizer: many ratings at once.
+# Under ThreadSanitizer: the engine's tests (many ratings at once) and
+# lexoma-score's hand-off of work between threads.
 test-tsan: bootstrap-test
 	@$(MAKE) --no-print-directory $(TSAN_BUILD)/build.ninja
 	cmake -S . -B $(TSAN_BUILD) --log-level=NOTICE $(STRICT)
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target lexoma_engine_tests
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target lexoma_engine_tests lexoma_score_tests
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ./lexoma_engine_tests
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ./lexoma_score_tests --gtest_filter='OrderedPipeline.*'
 
 test-fuzz: bootstrap-test
 	@if [ -f scripts/fuzz ]; then sh scripts/fuzz short; else echo "fuzz: no fuzz targets yet"; fi

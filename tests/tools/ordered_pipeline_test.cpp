@@ -65,6 +65,36 @@ TEST(OrderedPipeline, ResultsComeInTheOrderOfTheItemsWithinTheWindow) {
     }
 }
 
+// Work that takes no time makes the threads meet at every hand-off: each
+// item must still be worked once, and its result reach the sink once, in
+// order, whether the sink waits or the workers do.
+TEST(OrderedPipeline, QuickItemsAreEachWorkedOnceAndSunkInOrder) {
+    for (const PipelineRun& run : {PipelineRun{16, 16, 100000}, PipelineRun{3, 200, 100000}}) {
+        int next = 0;
+        std::atomic<int> worked{0};
+        int expected = 0;
+        bool inOrder = true;
+        RunOrdered<int, int>(
+            run.jobs, run.window,
+            [&](int& item) {
+                item = next;
+                return next++ < run.items;
+            },
+            [&](const int& item) {
+                ++worked;
+                return item;
+            },
+            [&](int&& result) {
+                inOrder = inOrder && result == expected++;
+                return true;
+            },
+            [] {});
+        EXPECT_TRUE(inOrder) << run.jobs << " jobs";
+        EXPECT_EQ(expected, run.items) << run.jobs << " jobs";
+        EXPECT_EQ(worked.load(), run.items) << run.jobs << " jobs";
+    }
+}
+
 TEST(OrderedPipeline, ASinkThatRefusesStopsTheRun) {
     for (int jobs : {1, 4}) {
         int given = 0;

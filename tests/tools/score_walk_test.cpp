@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +90,42 @@ TEST_F(ScoreWalk, AnUnreadableDirectoryIsReportedInItsPlace) {
     EXPECT_EQ(Walk({T("/a")}, true),
               (std::vector<std::string>{"!" + T("/a/deeper"), T("/a/inner.txt")}));
     chmod(T("/a/deeper").c_str(), 0700);
+}
+
+// Long names that share their first bytes, names that begin other names,
+// bytes past ASCII, and folders among them: the sort compares a name's first
+// bytes as numbers and the rest as text, and must give plain byte order.
+TEST(ScoreWalkOrder, NamesAroundTheComparedHeadSortInByteOrder) {
+    scratch::Directory dir;
+    dir.MakeDirectory("t");
+    std::mt19937 random(7);
+    const std::vector<std::string> pieces = {"a", "b", "-", "\xc3\xa9", "Z"};
+    std::vector<std::string> keys;
+    for (int i = 0; i < 300; ++i) {
+        std::string name = "n" + std::string(random() % 19, 'p');
+        for (size_t length = random() % 6; length > 0; --length) {
+            name += pieces[random() % pieces.size()];
+        }
+        bool folder = random() % 5 == 0;
+        if (std::find(keys.begin(), keys.end(), name) != keys.end() ||
+            std::find(keys.begin(), keys.end(), name + "/") != keys.end()) {
+            continue;
+        }
+        if (folder) {
+            dir.MakeDirectory("t/" + name);
+            dir.WriteFile("t/" + name + "/f", "text");
+            keys.push_back(name + "/");
+        } else {
+            dir.WriteFile("t/" + name, "text");
+            keys.push_back(name);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> expected;
+    for (const std::string& key : keys) {
+        expected.push_back(dir.Join("t/") + key + (key.back() == '/' ? "f" : ""));
+    }
+    EXPECT_EQ(Walk({dir.Join("t")}, true), expected);
 }
 
 TEST(ScoreWalkNames, HiddenAndExcludedNames) {

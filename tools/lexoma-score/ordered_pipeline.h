@@ -6,10 +6,10 @@
 #pragma once
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
-#include <deque>
-#include <mutex>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -19,10 +19,18 @@
 // Work: Result(const Item&), called on the worker threads at once: it must be
 // safe to call from many threads.
 // Sink: bool(Result&&), on the calling thread, in the source's order; false
-// stops the run (the items in flight are finished and dropped).
+// stops the run (the items in flight are dropped, once those being worked
+// are finished).
 // Idle: void(), on the calling thread whenever it is about to wait for the
 // next result (a place to flush output that is waiting).
 // With one job everything runs on the calling thread, one item at a time.
+//
+// The items live in a ring of cells, one a place in the window. The calling
+// thread fills the cells and publishes how many it has filled; workers claim
+// the published cells in short runs and mark each cell done when its result
+// is in. No lock is taken: each cell belongs to the calling thread until it
+// is published, to one worker from its claim until it is done, and to the
+// calling thread again until its result is taken.
 template <typename Item, typename Result, typename Source, typename Work, typename Sink,
           typename Idle>
 void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& sink, Idle&& idle) {
@@ -36,57 +44,72 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
         return;
     }
     window = std::max<size_t>(window, static_cast<size_t>(jobs));
-    // Items and results pass in batches and threads are woken only when one
-    // waits for them: a wake-up per item cost more than many items' work.
-    constexpr size_t MostPerBatch = 4;
+    // Cells are claimed a few at a time: fewer turns at the shared counter,
+    // while a slow file holds up only the few claimed with it.
+    constexpr size_t MostPerClaim = 4;
 
-    std::mutex lock;
-    std::condition_variable workWaiting; // items were queued, or the run ends
-    std::condition_variable resultDone;  // the result the sink waits for is in
-    std::deque<std::pair<size_t, Item>> queue;
-    std::vector<std::optional<Result>> slots(window);
-    int idleWorkers = 0;
-    bool sinkWaiting = false;
-    size_t awaited = 0;
-    bool closing = false;
+    enum class CellState : uint32_t { Free, Done };
+    struct alignas(64) Cell {
+        Item item;
+        std::optional<Result> result;
+        std::atomic<CellState> state{CellState::Free};
+    };
+    std::unique_ptr<Cell[]> cells(new Cell[window]);
+    auto cellOf = [&](size_t sequence) -> Cell& { return cells[sequence % window]; };
 
+    alignas(64) std::atomic<size_t> published{0}; // cells filled, in sequence
+    alignas(64) std::atomic<size_t> claimed{0};   // cells taken by workers
+    alignas(64) std::atomic<size_t> awaited{0};   // 1 + the cell the sink sleeps on, or 0
+    std::atomic<int> sleepers{0};                 // workers asleep, or about to be
+    std::atomic<uint32_t> workSignal{0};          // bumped to wake the sleepers
+    std::atomic<bool> closing{false};
+
+    auto workAvailable = [&] {
+        return closing.load() || claimed.load(std::memory_order_relaxed) < published.load();
+    };
+    auto waitForWork = [&] {
+        // Counted before the last look, so that a publish after it sees a
+        // sleeper and wakes it.
+        sleepers.fetch_add(1);
+        uint32_t signal = workSignal.load();
+        if (!workAvailable()) {
+            workSignal.wait(signal);
+        }
+        sleepers.fetch_sub(1);
+    };
     auto worker = [&] {
-        std::vector<std::pair<size_t, Item>> batch;
-        std::vector<Result> results;
-        std::unique_lock<std::mutex> held(lock);
-        for (;;) {
-            while (queue.empty() && !closing) {
-                ++idleWorkers;
-                workWaiting.wait(held);
-                --idleWorkers;
-            }
-            if (queue.empty()) {
-                return;
+        while (!closing.load(std::memory_order_relaxed)) {
+            size_t first = claimed.load(std::memory_order_relaxed);
+            size_t end = published.load(std::memory_order_acquire);
+            if (first >= end) {
+                waitForWork();
+                continue;
             }
             // A share of what waits, so that every worker gets some.
             size_t take =
-                std::clamp<size_t>(queue.size() / static_cast<size_t>(jobs), 1, MostPerBatch);
-            batch.clear();
-            for (size_t i = 0; i < take; ++i) {
-                batch.push_back(std::move(queue.front()));
-                queue.pop_front();
+                std::clamp<size_t>((end - first) / static_cast<size_t>(jobs), 1, MostPerClaim);
+            if (!claimed.compare_exchange_weak(first, first + take, std::memory_order_acquire,
+                                               std::memory_order_relaxed)) {
+                continue;
             }
-            held.unlock();
-            results.clear();
-            for (auto& [sequence, item] : batch) {
-                results.push_back(work(item));
+            for (size_t sequence = first; sequence < first + take; ++sequence) {
+                Cell& cell = cellOf(sequence);
+                cell.result.emplace(work(cell.item));
+                // Both in one order with the sink's two steps below, so
+                // that one of them sees the other: the sink its result, or
+                // this worker that the sink sleeps.
+                cell.state.store(CellState::Done);
+                if (awaited.load() == sequence + 1) {
+                    cell.state.notify_one();
+                }
             }
-            // The whole batch in at once: taking the lock for every result
-            // made the threads queue for it.
-            held.lock();
-            bool awaitedIn = false;
-            for (size_t i = 0; i < batch.size(); ++i) {
-                slots[batch[i].first % window].emplace(std::move(results[i]));
-                awaitedIn |= batch[i].first == awaited;
-            }
-            if (sinkWaiting && awaitedIn) {
-                resultDone.notify_one();
-            }
+        }
+    };
+    auto publish = [&](size_t count) {
+        published.store(count);
+        if (sleepers.load() > 0) {
+            workSignal.fetch_add(1);
+            workSignal.notify_all();
         }
     };
     std::vector<std::thread> workers;
@@ -95,52 +118,54 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
         workers.emplace_back(worker);
     }
 
-    size_t given = 0; // items handed to the workers
+    // Cells are published in steps as they are filled, so that the workers
+    // start before a long fill ends; results are taken a few at a time, so
+    // that the window is filled again while the workers still have work.
+    const size_t publishStep = std::max<size_t>(static_cast<size_t>(jobs) * MostPerClaim, 1);
+    const size_t drainStep = std::max<size_t>(window / 8, 1);
+    size_t given = 0; // cells filled from the source
     size_t taken = 0; // results handed to the sink
     bool sourceDone = false;
     bool stopped = false;
-    std::vector<Item> fresh;
-    std::vector<Result> ready;
     while (!stopped) {
-        // Keep the window full; the source runs without the lock, since it
-        // may block on the file system.
-        fresh.clear();
-        while (!sourceDone && given + fresh.size() - taken < window) {
-            Item item;
-            if (!source(item)) {
+        // The source runs while the workers work: it may block on the file
+        // system. The cell it fills was emptied by the sink.
+        while (!sourceDone && given - taken < window) {
+            if (!source(cellOf(given).item)) {
                 sourceDone = true;
                 break;
             }
-            fresh.push_back(std::move(item));
+            ++given;
+            if (given - published.load(std::memory_order_relaxed) >= publishStep) {
+                publish(given);
+            }
         }
-        std::unique_lock<std::mutex> held(lock);
-        for (Item& item : fresh) {
-            queue.emplace_back(given++, std::move(item));
-        }
-        if (!fresh.empty() && idleWorkers > 0) {
-            workWaiting.notify_all();
+        if (given != published.load(std::memory_order_relaxed)) {
+            publish(given);
         }
         if (taken == given) {
             break;
         }
-        if (!slots[taken % window]) {
-            held.unlock();
+        Cell& head = cellOf(taken);
+        auto headDone = [&] {
+            return head.state.load(std::memory_order_acquire) == CellState::Done;
+        };
+        if (!headDone()) {
             idle();
-            held.lock();
-            sinkWaiting = true;
-            awaited = taken;
-            resultDone.wait(held, [&] { return slots[taken % window].has_value(); });
-            sinkWaiting = false;
+            awaited.store(taken + 1);
+            while (head.state.load() != CellState::Done) {
+                head.state.wait(CellState::Free, std::memory_order_acquire);
+            }
+            awaited.store(0);
         }
-        // Every result that is in, in order, out of the lock.
-        ready.clear();
-        while (taken + ready.size() < given && slots[(taken + ready.size()) % window]) {
-            std::optional<Result>& slot = slots[(taken + ready.size()) % window];
-            ready.push_back(std::move(*slot));
-            slot.reset();
-        }
-        held.unlock();
-        for (Result& result : ready) {
+        for (size_t n = 0; n < drainStep && taken < given; ++n) {
+            Cell& cell = cellOf(taken);
+            if (cell.state.load(std::memory_order_acquire) != CellState::Done) {
+                break;
+            }
+            Result result = std::move(*cell.result);
+            cell.result.reset();
+            cell.state.store(CellState::Free, std::memory_order_relaxed);
             ++taken;
             if (!sink(std::move(result))) {
                 stopped = true;
@@ -149,12 +174,9 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
         }
     }
 
-    {
-        std::lock_guard<std::mutex> held(lock);
-        closing = true;
-        queue.clear();
-    }
-    workWaiting.notify_all();
+    closing.store(true);
+    workSignal.fetch_add(1);
+    workSignal.notify_all();
     for (std::thread& thread : workers) {
         thread.join();
     }

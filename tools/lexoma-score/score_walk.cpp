@@ -55,7 +55,12 @@ bool WalkSkipsName(const std::string& name, bool isDirectory) {
 // share one block of text, which keeps a directory of a million names to a
 // few bytes a name beyond the names themselves.
 struct ArgumentWalk::Listing {
+    // A key's first bytes as numbers, big end first and padded with zeros,
+    // so that most comparisons in the sort are of two numbers: comparing the
+    // keys in the block cost more than reading the directory did.
+    static constexpr size_t HeadSize = 16;
     struct Entry {
+        uint64_t head[2];
         uint32_t offset;
         uint16_t length; // of the key, "/" included
         EntryKind kind;
@@ -69,17 +74,37 @@ struct ArgumentWalk::Listing {
         return std::string_view(keys).substr(entry.offset, entry.length);
     }
     void Add(std::string_view name, EntryKind kind) {
-        entries.push_back({static_cast<uint32_t>(keys.size()),
-                           static_cast<uint16_t>(name.size() + (kind == EntryKind::Directory)),
-                           kind});
+        Entry entry{{0, 0},
+                    static_cast<uint32_t>(keys.size()),
+                    static_cast<uint16_t>(name.size() + (kind == EntryKind::Directory)),
+                    kind};
         keys.append(name);
         if (kind == EntryKind::Directory) {
             keys += '/';
         }
+        std::string_view key = Key(entry);
+        for (size_t i = 0; i < std::min(key.size(), HeadSize); ++i) {
+            entry.head[i / 8] |= uint64_t{static_cast<unsigned char>(key[i])} << (56 - 8 * (i % 8));
+        }
+        entries.push_back(entry);
+    }
+    // A name holds no NUL, so two keys with the same head differ beyond it
+    // only when both are longer than the head; otherwise they are one key.
+    bool Before(const Entry& a, const Entry& b) const {
+        if (a.head[0] != b.head[0]) {
+            return a.head[0] < b.head[0];
+        }
+        if (a.head[1] != b.head[1]) {
+            return a.head[1] < b.head[1];
+        }
+        if (a.length <= HeadSize || b.length <= HeadSize) {
+            return a.length < b.length;
+        }
+        return Key(a).substr(HeadSize) < Key(b).substr(HeadSize);
     }
     void Sort() {
         std::sort(entries.begin(), entries.end(),
-                  [this](const Entry& a, const Entry& b) { return Key(a) < Key(b); });
+                  [this](const Entry& a, const Entry& b) { return Before(a, b); });
     }
 };
 
