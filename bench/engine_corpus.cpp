@@ -1,7 +1,8 @@
 // The engine over many different files, set beside the floor of reading
 // them: a loop that opens each file, reads 4 KB once and closes it. Both run
 // in this one process in alternating passes (engine, floor, floor, engine,
-// ...), and each figure is the median of the pairs, per file.
+// ...); the times are the medians per file, and the ratio the median of the
+// pairs' ratios.
 //
 // The files are windows of about 120 words of the licence texts Debian
 // ships, written to a scratch directory when the bench starts, each from
@@ -125,10 +126,13 @@ struct Figure {
     std::function<void()> pass;
 };
 
-// Alternating passes of the work and the floor; the medians per file.
+// Alternating passes of the work and the floor. The ratio is the median of
+// the pairs' ratios: the machine's moods shift both passes of a pair alike,
+// and a pass lasts a tenth of a second or less.
 void Measure(const Figure& figure, const std::vector<std::string>& paths, int pairs) {
     std::vector<double> work;
     std::vector<double> floor;
+    std::vector<double> ratios;
     volatile unsigned sink = 0;
     for (int pair = 0; pair < pairs; ++pair) {
         bool floorFirst = pair % 2 == 1;
@@ -139,11 +143,12 @@ void Measure(const Figure& figure, const std::vector<std::string>& paths, int pa
         if (!floorFirst) {
             floor.push_back(Seconds([&] { sink = sink + FloorPass(paths); }));
         }
+        ratios.push_back(work.back() / floor.back());
     }
     double perFile = 1e6 / static_cast<double>(paths.size());
     double workUs = Median(work) * perFile;
     double floorUs = Median(floor) * perFile;
-    double ratio = workUs / floorUs;
+    double ratio = Median(ratios);
     std::printf("%-44s %6.2f us a file; %.2f x the floor (%.2f us); goal <= %g x: %s\n",
                 figure.what, workUs, ratio, floorUs, figure.goal,
                 ratio <= figure.goal ? "ok" : "OVER THE GOAL");

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// The look-ups of sixteen bytes at once (SSSE3) and of thirty-two (AVX2) are
+// built beside the baseline's compares and taken where the processor has them.
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target)
+#define LEXOMA_BYTE_TABLES
+#include <immintrin.h>
+#include <tmmintrin.h>
+#endif
 #endif
 
 namespace lexoma::engine {
@@ -200,16 +210,25 @@ void ClassifyOne(ChunkClasses& classes, size_t index, char ch) {
 }
 
 namespace {
-// Sets the bits of a block's sixteen characters, from index at on.
-void OrBlock(ChunkBits& bits, size_t at, uint64_t block) {
+// Sets the bits of a block of Width characters, from index at on.
+template <unsigned Width = 16> void OrBlock(ChunkBits& bits, size_t at, uint64_t block) {
     size_t limb = at / 64;
     unsigned shift = static_cast<unsigned>(at % 64);
     bits.limbs[limb] |= block << shift;
-    if (shift > 48 && limb + 1 < ChunkBits::Limbs) {
+    if (shift > 64 - Width && limb + 1 < ChunkBits::Limbs) {
         bits.limbs[limb + 1] |= block >> (64 - shift);
     }
 }
 } // namespace
+
+size_t CopyAndClassifyOneByOne(const unsigned char* from, size_t limit, char* to,
+                               ChunkClasses& classes, size_t at) {
+    size_t taken = CopyPlainRunOneByOne(from, limit, to);
+    for (size_t j = 0; j < taken; ++j) {
+        ClassifyOne(classes, at + j, to[j]);
+    }
+    return taken;
+}
 
 #if defined(__SSE2__)
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
@@ -246,6 +265,16 @@ struct PlainBlock {
     unsigned stop;
 };
 
+// The block from its bytes' classes: only the characters before the one that
+// ends the run (the lowest bit of found) are taken.
+PlainBlock Taken(__m128i spaced, unsigned found, unsigned vowels, unsigned spaces,
+                 ChunkClasses& classes, size_t at) {
+    unsigned taken = found != 0 ? (found & (0u - found)) - 1 : 0xFFFFu;
+    OrBlock(classes.vowel, at, vowels & taken);
+    OrBlock(classes.space, at, spaces & taken);
+    return {spaced, found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : 16u};
+}
+
 PlainBlock TakeBlock(__m128i c, ChunkClasses& classes, size_t at) {
     auto is = [](__m128i v, char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
     __m128i isLineFeed = is(c, '\n');
@@ -260,21 +289,104 @@ PlainBlock TakeBlock(__m128i c, ChunkClasses& classes, size_t at) {
                                  _mm_or_si128(is(folded, 'u'), is(folded, 'y')));
     unsigned found =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs))));
-    // Only the characters before the one that ends the run are taken.
-    unsigned taken = found != 0 ? (found & (0u - found)) - 1 : 0xFFFFu;
-    OrBlock(classes.vowel, at, static_cast<unsigned>(_mm_movemask_epi8(vowel)) & taken);
-    OrBlock(classes.space, at, static_cast<unsigned>(_mm_movemask_epi8(is(spaced, ' '))) & taken);
-    return {spaced, found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : 16u};
+    return Taken(spaced, found, static_cast<unsigned>(_mm_movemask_epi8(vowel)),
+                 static_cast<unsigned>(_mm_movemask_epi8(is(spaced, ' '))), classes, at);
 }
-} // namespace
 
-// The copy and the classes in one pass: the block is in a register already.
-size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
-                       size_t at) {
+#if defined(LEXOMA_BYTE_TABLES)
+// A byte's classes looked up by its two halves, sixteen bytes at once: each
+// half picks an entry of its table, and the byte has the bits that both
+// entries have. A bit thus stands for a rectangle of the byte table, some
+// high halves by some low halves, and a class is one or more such bits.
+enum TableBit : uint8_t {
+    ControlBit = 1,   // bytes below 32 and above 127 whose low half is not A
+    ControlABit = 2,  // the same whose low half is A, the line feed apart
+    BangDashDot = 4,  // ! - .
+    ColonsAsk = 8,    // : ; ?
+    VowelsAEIO = 16,  // A E I O a e i o
+    VowelsUY = 32,    // U Y u y
+    SpaceBit = 64,    // ' '
+    LineFeedBit = 128 // '\n', the top bit
+};
+constexpr uint8_t StopBits = ControlBit | ControlABit | BangDashDot | ColonsAsk;
+constexpr uint8_t VowelBits = VowelsAEIO | VowelsUY;
+constexpr uint8_t SpaceBits = SpaceBit | LineFeedBit;
+
+struct Rectangle {
+    uint8_t bit;
+    uint16_t highs; // bit h for the high half h
+    uint16_t lows;
+};
+constexpr uint16_t Halves(std::initializer_list<int> halves) {
+    uint16_t set = 0;
+    for (int half : halves) {
+        set = static_cast<uint16_t>(set | 1u << half);
+    }
+    return set;
+}
+constexpr uint16_t NonAsciiHighs = 0xFF00;
+constexpr Rectangle Rectangles[] = {
+    {ControlBit, Halves({0, 1}) | NonAsciiHighs, static_cast<uint16_t>(~Halves({0xA}))},
+    {ControlABit, Halves({1}) | NonAsciiHighs, Halves({0xA})},
+    {BangDashDot, Halves({2}), Halves({0x1, 0xD, 0xE})},
+    {ColonsAsk, Halves({3}), Halves({0xA, 0xB, 0xF})},
+    {VowelsAEIO, Halves({4, 6}), Halves({0x1, 0x5, 0x9, 0xF})},
+    {VowelsUY, Halves({5, 7}), Halves({0x5, 0x9})},
+    {SpaceBit, Halves({2}), Halves({0x0})},
+    {LineFeedBit, Halves({0}), Halves({0xA})},
+};
+struct HalfTables {
+    alignas(16) std::array<uint8_t, 16> high{};
+    alignas(16) std::array<uint8_t, 16> low{};
+};
+constexpr HalfTables MakeHalfTables() {
+    HalfTables tables;
+    for (const Rectangle& rectangle : Rectangles) {
+        for (int half = 0; half < 16; ++half) {
+            if (rectangle.highs >> half & 1) {
+                tables.high[half] |= rectangle.bit;
+            }
+            if (rectangle.lows >> half & 1) {
+                tables.low[half] |= rectangle.bit;
+            }
+        }
+    }
+    return tables;
+}
+constexpr HalfTables ByteTables = MakeHalfTables();
+
+__attribute__((target("ssse3"))) inline PlainBlock
+TakeBlockByTable(__m128i c, ChunkClasses& classes, size_t at) {
+    auto table = [](const std::array<uint8_t, 16>& entries) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(entries.data()));
+    };
+    const __m128i halfMask = _mm_set1_epi8(0x0F);
+    __m128i low = _mm_shuffle_epi8(table(ByteTables.low), _mm_and_si128(c, halfMask));
+    __m128i high =
+        _mm_shuffle_epi8(table(ByteTables.high), _mm_and_si128(_mm_srli_epi16(c, 4), halfMask));
+    __m128i bits = _mm_and_si128(low, high);
+    const __m128i zero = _mm_setzero_si128();
+    auto any = [&](uint8_t of) {
+        __m128i none =
+            _mm_cmpeq_epi8(_mm_and_si128(bits, _mm_set1_epi8(static_cast<char>(of))), zero);
+        return static_cast<unsigned>(_mm_movemask_epi8(none)) ^ 0xFFFFu;
+    };
+    __m128i isLineFeed = _mm_cmplt_epi8(bits, zero);
+    __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, _mm_set1_epi8('\n' ^ ' ')));
+    return Taken(spaced, any(StopBits), any(VowelBits), any(SpaceBits), classes, at);
+}
+#endif
+
+// Built into each caller, so that the block's look-ups are built into it
+// too, with the caller's instructions.
+template <PlainBlock (*Take)(__m128i, ChunkClasses&, size_t)>
+__attribute__((always_inline)) inline size_t CopyAndClassifyBy(const unsigned char* from,
+                                                               size_t limit, char* to,
+                                                               ChunkClasses& classes, size_t at) {
     size_t i = 0;
     for (; i + 16 <= limit; i += 16) {
         PlainBlock block =
-            TakeBlock(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), classes, at + i);
+            Take(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), classes, at + i);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), block.spaced);
         if (block.stop < 16) {
             return i + block.stop;
@@ -289,23 +401,148 @@ size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkC
     alignas(16) unsigned char last[16] = {};
     std::memcpy(last, from + i, rest);
     PlainBlock block =
-        TakeBlock(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), classes, at + i);
+        Take(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), classes, at + i);
     _mm_store_si128(reinterpret_cast<__m128i*>(last), block.spaced);
     std::memcpy(to + i, last, block.stop);
     return i + block.stop;
+}
+#if defined(LEXOMA_BYTE_TABLES)
+// The same look-up, thirty-two bytes at once in both halves of an AVX2
+// register; runs are a sentence's stretches between its stops, so they are
+// taken in half as many blocks.
+// The bytes that have some bit of the set, as bits.
+__attribute__((target("avx2"))) inline uint32_t WideAny(__m256i bits, uint8_t of) {
+    __m256i none = _mm256_cmpeq_epi8(
+        _mm256_and_si256(bits, _mm256_set1_epi8(static_cast<char>(of))), _mm256_setzero_si256());
+    return ~static_cast<uint32_t>(_mm256_movemask_epi8(none));
+}
+
+__attribute__((target("avx2"))) inline __m256i TakeWideBlock(__m256i c, ChunkClasses& classes,
+                                                             size_t at, unsigned& stop) {
+    const __m256i lowTable = _mm256_broadcastsi128_si256(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(ByteTables.low.data())));
+    const __m256i highTable = _mm256_broadcastsi128_si256(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(ByteTables.high.data())));
+    const __m256i halfMask = _mm256_set1_epi8(0x0F);
+    __m256i low = _mm256_shuffle_epi8(lowTable, _mm256_and_si256(c, halfMask));
+    __m256i high =
+        _mm256_shuffle_epi8(highTable, _mm256_and_si256(_mm256_srli_epi16(c, 4), halfMask));
+    __m256i bits = _mm256_and_si256(low, high);
+    uint32_t found = WideAny(bits, StopBits);
+    uint32_t vowels = WideAny(bits, VowelBits);
+    uint32_t spaces = WideAny(bits, SpaceBits);
+    uint32_t taken = found != 0 ? (found & (0u - found)) - 1 : ~0u;
+    OrBlock<32>(classes.vowel, at, vowels & taken);
+    OrBlock<32>(classes.space, at, spaces & taken);
+    stop = found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : 32u;
+    __m256i isLineFeed = _mm256_cmpgt_epi8(_mm256_setzero_si256(), bits);
+    return _mm256_xor_si256(c, _mm256_and_si256(isLineFeed, _mm256_set1_epi8('\n' ^ ' ')));
+}
+
+__attribute__((target("avx2"))) size_t CopyAndClassifyByWideTable(const unsigned char* from,
+                                                                  size_t limit, char* to,
+                                                                  ChunkClasses& classes,
+                                                                  size_t at) {
+    size_t i = 0;
+    unsigned stop = 32;
+    for (; i + 32 <= limit; i += 32) {
+        __m256i spaced = TakeWideBlock(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), classes, at + i, stop);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), spaced);
+        if (stop < 32) {
+            return i + stop;
+        }
+    }
+    size_t rest = limit - i;
+    if (rest == 0) {
+        return i;
+    }
+    alignas(32) unsigned char last[32] = {};
+    std::memcpy(last, from + i, rest);
+    __m256i spaced = TakeWideBlock(_mm256_load_si256(reinterpret_cast<const __m256i*>(last)),
+                                   classes, at + i, stop);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(last), spaced);
+    std::memcpy(to + i, last, stop);
+    return i + stop;
+}
+
+__attribute__((target("ssse3"))) size_t CopyAndClassifyByTable(const unsigned char* from,
+                                                               size_t limit, char* to,
+                                                               ChunkClasses& classes, size_t at) {
+    return CopyAndClassifyBy<TakeBlockByTable>(from, limit, to, classes, at);
+}
+#endif
+} // namespace
+
+bool HasBlockInstructions(BlockInstructions kind) {
+    switch (kind) {
+    case BlockInstructions::OneByOne:
+    case BlockInstructions::Sse2:
+        return true;
+    case BlockInstructions::Ssse3:
+#if defined(LEXOMA_BYTE_TABLES)
+        return __builtin_cpu_supports("ssse3");
+#else
+        return false;
+#endif
+    case BlockInstructions::Avx2:
+#if defined(LEXOMA_BYTE_TABLES)
+        return __builtin_cpu_supports("avx2");
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+size_t CopyAndClassifyWith(BlockInstructions kind, const unsigned char* from, size_t limit,
+                           char* to, ChunkClasses& classes, size_t at) {
+#if defined(LEXOMA_BYTE_TABLES)
+    if (kind == BlockInstructions::Avx2) {
+        return CopyAndClassifyByWideTable(from, limit, to, classes, at);
+    }
+    if (kind == BlockInstructions::Ssse3) {
+        return CopyAndClassifyByTable(from, limit, to, classes, at);
+    }
+#endif
+    if (kind == BlockInstructions::OneByOne) {
+        return CopyAndClassifyOneByOne(from, limit, to, classes, at);
+    }
+    return CopyAndClassifyBy<TakeBlock>(from, limit, to, classes, at);
+}
+
+// The copy and the classes in one pass: the block is in a register already.
+// The look-up by halves takes half the instructions of the compares, on the
+// processors that have it, and AVX2 takes twice the bytes a block.
+size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
+                       size_t at) {
+#if defined(LEXOMA_BYTE_TABLES)
+    if (__builtin_cpu_supports("avx2")) {
+        return CopyAndClassifyByWideTable(from, limit, to, classes, at);
+    }
+    if (__builtin_cpu_supports("ssse3")) {
+        return CopyAndClassifyByTable(from, limit, to, classes, at);
+    }
+#endif
+    return CopyAndClassifyBy<TakeBlock>(from, limit, to, classes, at);
 }
 #else
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
     return CopyPlainRunOneByOne(from, limit, to);
 }
 
+bool HasBlockInstructions(BlockInstructions kind) {
+    return kind == BlockInstructions::OneByOne;
+}
+
+size_t CopyAndClassifyWith(BlockInstructions, const unsigned char* from, size_t limit, char* to,
+                           ChunkClasses& classes, size_t at) {
+    return CopyAndClassifyOneByOne(from, limit, to, classes, at);
+}
+
 size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
                        size_t at) {
-    size_t taken = CopyPlainRunOneByOne(from, limit, to);
-    for (size_t j = 0; j < taken; ++j) {
-        ClassifyOne(classes, at + j, to[j]);
-    }
-    return taken;
+    return CopyAndClassifyOneByOne(from, limit, to, classes, at);
 }
 #endif
 

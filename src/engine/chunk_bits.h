@@ -100,4 +100,14 @@ size_t CopyPlainRunOneByOne(const unsigned char* from, size_t limit, char* to);
 size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
                        size_t at);
 
+// The instructions CopyAndClassify may take a run with: it takes the best the
+// processor has. Each may be asked for by name, to be checked against the
+// others.
+enum class BlockInstructions { OneByOne, Sse2, Ssse3, Avx2 };
+bool HasBlockInstructions(BlockInstructions kind);
+size_t CopyAndClassifyWith(BlockInstructions kind, const unsigned char* from, size_t limit,
+                           char* to, ChunkClasses& classes, size_t at);
+size_t CopyAndClassifyOneByOne(const unsigned char* from, size_t limit, char* to,
+                               ChunkClasses& classes, size_t at);
+
 } // namespace lexoma::engine

@@ -138,6 +138,44 @@ TEST(ChunkBits, PlainRunsCopyAsOneByOne) {
         EXPECT_EQ(fast.find('\n'), std::string::npos) << bytes;
     }
 }
+// The copy of a run with its classes, by every set of instructions this
+// processor has, against the copy one by one: where it stops, what it
+// writes, and the classes, on runs of every byte value that start anywhere
+// in a chunk's limbs.
+TEST(ChunkBits, RunsCopyAndClassifyAsOneByOneByEveryInstructionSet) {
+    using lexoma::engine::BlockInstructions;
+    std::mt19937 random(11);
+    for (BlockInstructions kind :
+         {BlockInstructions::Sse2, BlockInstructions::Ssse3, BlockInstructions::Avx2}) {
+        if (!lexoma::engine::HasBlockInstructions(kind)) {
+            continue;
+        }
+        for (int round = 0; round < 20000; ++round) {
+            std::string bytes;
+            size_t length = random() % 120;
+            for (size_t i = 0; i < length; ++i) {
+                // Mostly letters and spaces, so that runs are long.
+                bytes += static_cast<char>(random() % 3 != 0 ? "aeiouyAEIOUY bcdXZ\n"[random() % 19]
+                                                             : random() % 256);
+            }
+            size_t at = random() % (255 - length);
+            const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+            std::string fast(length, '#');
+            std::string slow(length, '#');
+            ChunkClasses fastClasses;
+            ChunkClasses slowClasses;
+            size_t took = lexoma::engine::CopyAndClassifyWith(kind, from, length, fast.data(),
+                                                              fastClasses, at);
+            ASSERT_EQ(took, lexoma::engine::CopyAndClassifyOneByOne(from, length, slow.data(),
+                                                                    slowClasses, at))
+                << bytes;
+            EXPECT_EQ(fast.substr(0, took), slow.substr(0, took)) << bytes;
+            EXPECT_EQ(fastClasses.vowel.limbs, slowClasses.vowel.limbs) << bytes;
+            EXPECT_EQ(fastClasses.space.limbs, slowClasses.space.limbs) << bytes;
+        }
+    }
+}
+
 // The reader keeps the classes of a chunk as it appends to it; they must be
 // those of the chunk it delivers, on every path it appends by: plain runs,
 // byte by byte with positions kept, dots and dashes, hyphens that join.
