@@ -479,16 +479,14 @@ bool HasBlockInstructions(BlockInstructions kind) {
     case BlockInstructions::OneByOne:
     case BlockInstructions::Sse2:
         return true;
+#if defined(LEXOMA_BYTE_TABLES)
     case BlockInstructions::Ssse3:
-#if defined(LEXOMA_BYTE_TABLES)
         return __builtin_cpu_supports("ssse3");
-#else
-        return false;
-#endif
     case BlockInstructions::Avx2:
-#if defined(LEXOMA_BYTE_TABLES)
         return __builtin_cpu_supports("avx2");
 #else
+    case BlockInstructions::Ssse3:
+    case BlockInstructions::Avx2:
         return false;
 #endif
     }
