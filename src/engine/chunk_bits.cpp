@@ -408,8 +408,8 @@ __attribute__((always_inline)) inline size_t CopyAndClassifyBy(const unsigned ch
 }
 #if defined(LEXOMA_BYTE_TABLES)
 // The same look-up, thirty-two bytes at once in both halves of an AVX2
-// register; runs are a sentence's stretches between its stops, so they are
-// taken in half as many blocks.
+// register: a run, the stretch of a sentence between two stops, is mostly
+// longer than that, and takes about half as many blocks.
 // The bytes that have some bit of the set, as bits.
 __attribute__((target("avx2"))) inline uint32_t WideAny(__m256i bits, uint8_t of) {
     __m256i none = _mm256_cmpeq_epi8(
@@ -510,7 +510,7 @@ size_t CopyAndClassifyWith(BlockInstructions kind, const unsigned char* from, si
 }
 
 // The copy and the classes in one pass: the block is in a register already.
-// The look-up by halves takes half the instructions of the compares, on the
+// The look-up by halves takes fewer instructions than the compares, on the
 // processors that have it, and AVX2 takes twice the bytes a block.
 size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
                        size_t at) {
