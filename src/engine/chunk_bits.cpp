@@ -14,7 +14,6 @@
 #if __has_attribute(target)
 #define LEXOMA_BYTE_TABLES
 #include <immintrin.h>
-#include <tmmintrin.h>
 #endif
 #endif
 
@@ -256,26 +255,23 @@ size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {
 }
 
 namespace {
-// One block of sixteen bytes at index at of the chunk: what it holds as the
-// chunk's characters (line feeds made spaces), the classes of those before
-// the first byte that ends the run, and where that byte stands (16 when none
-// does).
-struct PlainBlock {
-    __m128i spaced;
-    unsigned stop;
-};
-
-// The block from its bytes' classes: only the characters before the one that
-// ends the run (the lowest bit of found) are taken.
-PlainBlock Taken(__m128i spaced, unsigned found, unsigned vowels, unsigned spaces,
-                 ChunkClasses& classes, size_t at) {
-    unsigned taken = found != 0 ? (found & (0u - found)) - 1 : 0xFFFFu;
-    OrBlock(classes.vowel, at, vowels & taken);
-    OrBlock(classes.space, at, spaces & taken);
-    return {spaced, found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : 16u};
+// A block of Width bytes at index at of the chunk, from the classes of its
+// bytes: the characters before the one that ends the run (the lowest bit of
+// found) join the chunk's classes. Where that byte stands, or Width when no
+// byte of the block ends the run.
+template <unsigned Width>
+unsigned Taken(uint32_t found, uint32_t vowels, uint32_t spaces, ChunkClasses& classes, size_t at) {
+    constexpr uint32_t All = Width == 32 ? ~0u : (1u << Width) - 1;
+    uint32_t taken = found != 0 ? (found & (0u - found)) - 1 : All;
+    OrBlock<Width>(classes.vowel, at, vowels & taken);
+    OrBlock<Width>(classes.space, at, spaces & taken);
+    return found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : Width;
 }
 
-PlainBlock TakeBlock(__m128i c, ChunkClasses& classes, size_t at) {
+// Each way of taking a block copies it to `to` as the chunk's characters
+// (line feeds made spaces) and returns Taken's answer.
+unsigned TakeBlock(const unsigned char* from, char* to, ChunkClasses& classes, size_t at) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     auto is = [](__m128i v, char ch) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(ch)); };
     __m128i isLineFeed = is(c, '\n');
     // Compared as signed bytes, those above 127 are below 32 too.
@@ -283,14 +279,14 @@ PlainBlock TakeBlock(__m128i c, ChunkClasses& classes, size_t at) {
     __m128i marks = _mm_or_si128(_mm_or_si128(is(c, '!'), is(c, '?')), is(c, '-'));
     __m128i pairs = _mm_or_si128(_mm_or_si128(is(c, '.'), is(c, ':')), is(c, ';'));
     __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, _mm_set1_epi8('\n' ^ ' ')));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), spaced);
     __m128i folded = _mm_or_si128(spaced, _mm_set1_epi8(0x20));
     __m128i vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(is(folded, 'a'), is(folded, 'e')),
                                               _mm_or_si128(is(folded, 'i'), is(folded, 'o'))),
                                  _mm_or_si128(is(folded, 'u'), is(folded, 'y')));
-    unsigned found =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(marks, pairs))));
-    return Taken(spaced, found, static_cast<unsigned>(_mm_movemask_epi8(vowel)),
-                 static_cast<unsigned>(_mm_movemask_epi8(is(spaced, ' '))), classes, at);
+    auto bitsOf = [](__m128i m) { return static_cast<uint32_t>(_mm_movemask_epi8(m)); };
+    return Taken<16>(bitsOf(_mm_or_si128(control, _mm_or_si128(marks, pairs))), bitsOf(vowel),
+                     bitsOf(is(spaced, ' ')), classes, at);
 }
 
 #if defined(LEXOMA_BYTE_TABLES)
@@ -355,8 +351,9 @@ constexpr HalfTables MakeHalfTables() {
 }
 constexpr HalfTables ByteTables = MakeHalfTables();
 
-__attribute__((target("ssse3"))) inline PlainBlock
-TakeBlockByTable(__m128i c, ChunkClasses& classes, size_t at) {
+__attribute__((target("ssse3"))) inline unsigned
+TakeBlockByTable(const unsigned char* from, char* to, ChunkClasses& classes, size_t at) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     auto table = [](const std::array<uint8_t, 16>& entries) {
         return _mm_load_si128(reinterpret_cast<const __m128i*>(entries.data()));
     };
@@ -369,44 +366,14 @@ TakeBlockByTable(__m128i c, ChunkClasses& classes, size_t at) {
     auto any = [&](uint8_t of) {
         __m128i none =
             _mm_cmpeq_epi8(_mm_and_si128(bits, _mm_set1_epi8(static_cast<char>(of))), zero);
-        return static_cast<unsigned>(_mm_movemask_epi8(none)) ^ 0xFFFFu;
+        return static_cast<uint32_t>(_mm_movemask_epi8(none)) ^ 0xFFFFu;
     };
     __m128i isLineFeed = _mm_cmplt_epi8(bits, zero);
-    __m128i spaced = _mm_xor_si128(c, _mm_and_si128(isLineFeed, _mm_set1_epi8('\n' ^ ' ')));
-    return Taken(spaced, any(StopBits), any(VowelBits), any(SpaceBits), classes, at);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm_xor_si128(c, _mm_and_si128(isLineFeed, _mm_set1_epi8('\n' ^ ' '))));
+    return Taken<16>(any(StopBits), any(VowelBits), any(SpaceBits), classes, at);
 }
-#endif
 
-// Built into each caller, so that the block's look-ups are built into it
-// too, with the caller's instructions.
-template <PlainBlock (*Take)(__m128i, ChunkClasses&, size_t)>
-__attribute__((always_inline)) inline size_t CopyAndClassifyBy(const unsigned char* from,
-                                                               size_t limit, char* to,
-                                                               ChunkClasses& classes, size_t at) {
-    size_t i = 0;
-    for (; i + 16 <= limit; i += 16) {
-        PlainBlock block =
-            Take(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)), classes, at + i);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), block.spaced);
-        if (block.stop < 16) {
-            return i + block.stop;
-        }
-    }
-    size_t rest = limit - i;
-    if (rest == 0) {
-        return i;
-    }
-    // The last bytes through a block of their own: the zeros after them end
-    // the run there, and only the bytes taken are written.
-    alignas(16) unsigned char last[16] = {};
-    std::memcpy(last, from + i, rest);
-    PlainBlock block =
-        Take(_mm_load_si128(reinterpret_cast<const __m128i*>(last)), classes, at + i);
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), block.spaced);
-    std::memcpy(to + i, last, block.stop);
-    return i + block.stop;
-}
-#if defined(LEXOMA_BYTE_TABLES)
 // The same look-up, thirty-two bytes at once in both halves of an AVX2
 // register: a run, the stretch of a sentence between two stops, is mostly
 // longer than that, and takes about half as many blocks.
@@ -417,8 +384,9 @@ __attribute__((target("avx2"))) inline uint32_t WideAny(__m256i bits, uint8_t of
     return ~static_cast<uint32_t>(_mm256_movemask_epi8(none));
 }
 
-__attribute__((target("avx2"))) inline __m256i TakeWideBlock(__m256i c, ChunkClasses& classes,
-                                                             size_t at, unsigned& stop) {
+__attribute__((target("avx2"))) inline unsigned TakeWideBlock(const unsigned char* from, char* to,
+                                                              ChunkClasses& classes, size_t at) {
+    __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
     const __m256i lowTable = _mm256_broadcastsi128_si256(
         _mm_load_si128(reinterpret_cast<const __m128i*>(ByteTables.low.data())));
     const __m256i highTable = _mm256_broadcastsi128_si256(
@@ -428,28 +396,25 @@ __attribute__((target("avx2"))) inline __m256i TakeWideBlock(__m256i c, ChunkCla
     __m256i high =
         _mm256_shuffle_epi8(highTable, _mm256_and_si256(_mm256_srli_epi16(c, 4), halfMask));
     __m256i bits = _mm256_and_si256(low, high);
-    uint32_t found = WideAny(bits, StopBits);
-    uint32_t vowels = WideAny(bits, VowelBits);
-    uint32_t spaces = WideAny(bits, SpaceBits);
-    uint32_t taken = found != 0 ? (found & (0u - found)) - 1 : ~0u;
-    OrBlock<32>(classes.vowel, at, vowels & taken);
-    OrBlock<32>(classes.space, at, spaces & taken);
-    stop = found != 0 ? static_cast<unsigned>(std::countr_zero(found)) : 32u;
     __m256i isLineFeed = _mm256_cmpgt_epi8(_mm256_setzero_si256(), bits);
-    return _mm256_xor_si256(c, _mm256_and_si256(isLineFeed, _mm256_set1_epi8('\n' ^ ' ')));
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(to),
+        _mm256_xor_si256(c, _mm256_and_si256(isLineFeed, _mm256_set1_epi8('\n' ^ ' '))));
+    return Taken<32>(WideAny(bits, StopBits), WideAny(bits, VowelBits), WideAny(bits, SpaceBits),
+                     classes, at);
 }
+#endif
 
-__attribute__((target("avx2"))) size_t CopyAndClassifyByWideTable(const unsigned char* from,
-                                                                  size_t limit, char* to,
-                                                                  ChunkClasses& classes,
-                                                                  size_t at) {
+// Built into each caller, so that the block's look-ups are built into it
+// too, with the caller's instructions.
+template <unsigned Width, unsigned (*Take)(const unsigned char*, char*, ChunkClasses&, size_t)>
+__attribute__((always_inline)) inline size_t CopyAndClassifyBy(const unsigned char* from,
+                                                               size_t limit, char* to,
+                                                               ChunkClasses& classes, size_t at) {
     size_t i = 0;
-    unsigned stop = 32;
-    for (; i + 32 <= limit; i += 32) {
-        __m256i spaced = TakeWideBlock(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)), classes, at + i, stop);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), spaced);
-        if (stop < 32) {
+    for (; i + Width <= limit; i += Width) {
+        unsigned stop = Take(from + i, to + i, classes, at + i);
+        if (stop < Width) {
             return i + stop;
         }
     }
@@ -457,21 +422,43 @@ __attribute__((target("avx2"))) size_t CopyAndClassifyByWideTable(const unsigned
     if (rest == 0) {
         return i;
     }
-    alignas(32) unsigned char last[32] = {};
+    // The last bytes through a block of their own: the zeros after them end
+    // the run there, and only the bytes taken are written.
+    unsigned char last[Width] = {};
+    char copied[Width];
     std::memcpy(last, from + i, rest);
-    __m256i spaced = TakeWideBlock(_mm256_load_si256(reinterpret_cast<const __m256i*>(last)),
-                                   classes, at + i, stop);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(last), spaced);
-    std::memcpy(to + i, last, stop);
+    unsigned stop = Take(last, copied, classes, at + i);
+    std::memcpy(to + i, copied, stop);
     return i + stop;
+}
+
+#if defined(LEXOMA_BYTE_TABLES)
+__attribute__((target("avx2"))) size_t CopyAndClassifyByWideTable(const unsigned char* from,
+                                                                  size_t limit, char* to,
+                                                                  ChunkClasses& classes,
+                                                                  size_t at) {
+    return CopyAndClassifyBy<32, TakeWideBlock>(from, limit, to, classes, at);
 }
 
 __attribute__((target("ssse3"))) size_t CopyAndClassifyByTable(const unsigned char* from,
                                                                size_t limit, char* to,
                                                                ChunkClasses& classes, size_t at) {
-    return CopyAndClassifyBy<TakeBlockByTable>(from, limit, to, classes, at);
+    return CopyAndClassifyBy<16, TakeBlockByTable>(from, limit, to, classes, at);
 }
 #endif
+
+// The best this processor has.
+BlockInstructions BestBlockInstructions() {
+#if defined(LEXOMA_BYTE_TABLES)
+    if (__builtin_cpu_supports("avx2")) {
+        return BlockInstructions::Avx2;
+    }
+    if (__builtin_cpu_supports("ssse3")) {
+        return BlockInstructions::Ssse3;
+    }
+#endif
+    return BlockInstructions::Sse2;
+}
 } // namespace
 
 bool HasBlockInstructions(BlockInstructions kind) {
@@ -495,18 +482,18 @@ bool HasBlockInstructions(BlockInstructions kind) {
 
 size_t CopyAndClassifyWith(BlockInstructions kind, const unsigned char* from, size_t limit,
                            char* to, ChunkClasses& classes, size_t at) {
-#if defined(LEXOMA_BYTE_TABLES)
-    if (kind == BlockInstructions::Avx2) {
-        return CopyAndClassifyByWideTable(from, limit, to, classes, at);
-    }
-    if (kind == BlockInstructions::Ssse3) {
-        return CopyAndClassifyByTable(from, limit, to, classes, at);
-    }
-#endif
-    if (kind == BlockInstructions::OneByOne) {
+    switch (kind) {
+    case BlockInstructions::OneByOne:
         return CopyAndClassifyOneByOne(from, limit, to, classes, at);
+#if defined(LEXOMA_BYTE_TABLES)
+    case BlockInstructions::Avx2:
+        return CopyAndClassifyByWideTable(from, limit, to, classes, at);
+    case BlockInstructions::Ssse3:
+        return CopyAndClassifyByTable(from, limit, to, classes, at);
+#endif
+    default:
+        return CopyAndClassifyBy<16, TakeBlock>(from, limit, to, classes, at);
     }
-    return CopyAndClassifyBy<TakeBlock>(from, limit, to, classes, at);
 }
 
 // The copy and the classes in one pass: the block is in a register already.
@@ -514,15 +501,7 @@ size_t CopyAndClassifyWith(BlockInstructions kind, const unsigned char* from, si
 // processors that have it, and AVX2 takes twice the bytes a block.
 size_t CopyAndClassify(const unsigned char* from, size_t limit, char* to, ChunkClasses& classes,
                        size_t at) {
-#if defined(LEXOMA_BYTE_TABLES)
-    if (__builtin_cpu_supports("avx2")) {
-        return CopyAndClassifyByWideTable(from, limit, to, classes, at);
-    }
-    if (__builtin_cpu_supports("ssse3")) {
-        return CopyAndClassifyByTable(from, limit, to, classes, at);
-    }
-#endif
-    return CopyAndClassifyBy<TakeBlock>(from, limit, to, classes, at);
+    return CopyAndClassifyWith(BestBlockInstructions(), from, limit, to, classes, at);
 }
 #else
 size_t CopyPlainRun(const unsigned char* from, size_t limit, char* to) {

@@ -147,10 +147,7 @@ void RunOrdered(int jobs, size_t window, Source&& source, Work&& work, Sink&& si
             break;
         }
         Cell& head = cellOf(taken);
-        auto headDone = [&] {
-            return head.state.load(std::memory_order_acquire) == CellState::Done;
-        };
-        if (!headDone()) {
+        if (head.state.load(std::memory_order_acquire) != CellState::Done) {
             idle();
             awaited.store(taken + 1);
             while (head.state.load() != CellState::Done) {
