@@ -33,7 +33,7 @@ add_library(Lexoma::lexoma ALIAS lexoma_static)
 install(TARGETS lexoma_static lexoma_shared EXPORT LexomaTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(FILES include/lexoma/lexoma.h include/lexoma/json.h
+install(FILES include/lexoma/lexoma.h include/lexoma/json.h include/lexoma/counting.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma COMPONENT development)
 set(LEXOMA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexoma)
 install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR}
