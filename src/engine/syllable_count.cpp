@@ -16,10 +16,16 @@ namespace {
 constexpr std::size_t LongestLookedUp = 48;
 // A half of a closed compound has at least this many letters, so that
 // names are not cut into the dictionary's short words and letters.
-constexpr std::size_t ShortestHalf = 3;
+constexpr std::size_t ShortestHalf = 4;
 
 bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A half that begins with a vowel is mostly a suffix the dictionary lists
+// as a word ("-ion", "-ian"), not the second word of a compound.
+bool IsVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
 char Lower(char c) {
@@ -62,6 +68,9 @@ int CompoundSyllables(const SyllableDictionary& dictionary, std::string_view wor
             continue;
         }
         const std::string_view tail = word.substr(left);
+        if (IsVowel(tail[0])) {
+            continue;
+        }
         int rest = DictionarySyllables(dictionary, tail);
         if (rest == 0) {
             rest = StemmedSyllables(dictionary, tail, 1);

@@ -13,12 +13,15 @@ bool IsVowelLetter(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
-// A y before a vowel at the start of a word ("yes", "young") is a consonant.
+// A y before a vowel is a consonant at the start of a word ("yes") and
+// after another vowel ("player", "mayor").
 bool IsVowelAt(std::string_view word, std::size_t i) {
-    if (word[i] == 'y') {
-        return !(i == 0 && word.size() > 1 && IsVowelLetter(word[1]));
+    if (word[i] != 'y') {
+        return IsVowelLetter(word[i]);
     }
-    return IsVowelLetter(word[i]);
+    const bool vowelNext = i + 1 < word.size() && IsVowelLetter(word[i + 1]);
+    const bool vowelBefore = i > 0 && IsVowelLetter(word[i - 1]) && word[i - 1] != 'y';
+    return !(vowelNext && (i == 0 || vowelBefore));
 }
 
 bool EndsWith(std::string_view word, std::string_view ending) {
@@ -87,9 +90,39 @@ int SilentEndings(std::string_view word) {
     return 0;
 }
 
-// Endings said with a syllable no vowel letter shows: "prism", "rhythm".
+// Three vowels in a row are mostly two syllables ("Meier", "Bauer"), but
+// not in "beau" or the "-ious" that SplitVowelPairs already weighed.
+int TripleVowels(std::string_view word) {
+    int splits = 0;
+    for (std::size_t i = 0; i + 2 < word.size(); ++i) {
+        const std::string_view three = word.substr(i, 3);
+        if (IsVowelAt(word, i) && IsVowelAt(word, i + 1) && IsVowelAt(word, i + 2) &&
+            three != "eau" && three[1] != 'o' && (i == 0 || word[i - 1] != 'q')) {
+            ++splits;
+        }
+    }
+    return splits;
+}
+
+// Syllables no vowel letter shows: the "Mc" of a name, the end of "prism"
+// and "rhythm", the "ue" of "cruel" and the "ie" of "quiet".
 int HiddenSyllables(std::string_view word) {
-    return EndsWith(word, "sm") || EndsWith(word, "thm") ? 1 : 0;
+    int hidden = word.substr(0, 2) == "mc" ? 1 : 0;
+    hidden += EndsWith(word, "sm") || EndsWith(word, "thm") ? 1 : 0;
+    for (std::size_t i = 0; i + 2 < word.size(); ++i) {
+        const std::string_view three = word.substr(i, 3);
+        hidden += three == "uel" || three == "iet";
+    }
+    return hidden;
+}
+
+// A short word without a vowel is an abbreviation said letter by letter.
+int SpelledOutSyllables(std::string_view word) {
+    int syllables = 0;
+    for (char c : word) {
+        syllables += c == 'w' ? 3 : 1;
+    }
+    return syllables;
 }
 
 } // namespace
@@ -99,8 +132,11 @@ int EstimatedSyllables(std::string_view word) {
         return 0;
     }
     const int runs = VowelRuns(word);
-    const int count =
-        runs + SplitVowelPairs(word) + HiddenSyllables(word) - (runs > 1 ? SilentEndings(word) : 0);
+    if (runs == 0 && word.size() <= 4) {
+        return SpelledOutSyllables(word);
+    }
+    const int count = runs + SplitVowelPairs(word) + TripleVowels(word) + HiddenSyllables(word) -
+                      (runs > 1 ? SilentEndings(word) : 0);
     return count < 1 ? 1 : count;
 }
 

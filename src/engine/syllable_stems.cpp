@@ -113,7 +113,8 @@ std::string_view Repaired(std::string_view bare, const Suffix& suffix, Repair re
         buffer[n - 1] = 'y';
         return {buffer, n};
     case Repair::AddLe:
-        if (suffix.ending != "ly") {
+        // Only a consonant before "le" makes it a syllable of its own.
+        if (suffix.ending != "ly" || n == 0 || IsVowelLetter(bare[n - 1]) || bare[n - 1] == 'l') {
             return {};
         }
         bare.copy(buffer, n);
