@@ -47,15 +47,17 @@ bool EndsWith(std::string_view word, std::string_view ending) {
     return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
 }
 
-// "isn't", "couldn't": the stem and one syllable for the "n't", except
-// after an r ("aren't", "weren't").
+// "isn't", "couldn't", "haven't": the stem and a syllable for the "n't",
+// which the dictionary's spellings without the apostrophe often lack. Where
+// the stem ends in a vowel sound ("don't", "aren't") the n't adds none, and
+// the whole word is counted as usual. 0 when the rule does not apply.
 int NegatedSyllables(const SyllableDictionary& dictionary, std::string_view word) {
     const std::string_view stem = word.substr(0, word.size() - 2);
-    if (stem.empty()) {
+    if (stem.empty() || !(!IsVowel(stem.back()) || EndsWith(stem, "ve"))) {
         return 0;
     }
-    const int syllables = SpelledWordSyllables(dictionary, stem);
-    return syllables + (EndsWith(stem, "re") ? 0 : 1);
+    const int syllables = DictionarySyllables(dictionary, stem);
+    return syllables == 0 ? 0 : syllables + 1;
 }
 
 int CompoundSyllables(const SyllableDictionary& dictionary, std::string_view word) {
@@ -101,8 +103,8 @@ int PartSyllables(const SyllableDictionary& dictionary, std::string_view part) {
         word[length++] = Lower(part[i++]);
     }
     const std::string_view spelled(word, length);
-    if (negated && DictionarySyllables(dictionary, spelled) == 0) {
-        return NegatedSyllables(dictionary, spelled);
+    if (const int withNot = negated ? NegatedSyllables(dictionary, spelled) : 0) {
+        return withNot;
     }
     return SpelledWordSyllables(dictionary, spelled);
 }
