@@ -57,8 +57,9 @@ bool EndsInHiss(std::string_view stem) {
            EndsWith(stem, "ge") || EndsWith(stem, "se") || EndsWith(stem, "ze");
 }
 
-// A stem ending in a consonant and "le" loses that syllable before a vowel
-// ("handle", "handling"; "simple", "simpler").
+// A stem ending in a consonant and "le" loses that syllable before "-er"
+// and "-est" ("simple", "simpler"); before "-ing" the dictionary keeps it
+// ("circle", "circling").
 bool EndsInSyllabicLe(std::string_view stem) {
     return stem.size() >= 3 && EndsWith(stem, "le") && !IsVowelLetter(stem[stem.size() - 3]);
 }
@@ -78,7 +79,8 @@ int AddedSyllables(const Suffix& suffix, std::string_view word, std::string_view
     if (repair == Repair::AddLe) {
         return 0;
     }
-    if (repair == Repair::AddE && EndsInSyllabicLe(stem) && IsVowelLetter(suffix.ending[0])) {
+    if (repair == Repair::AddE && EndsInSyllabicLe(stem) &&
+        (suffix.ending == "er" || suffix.ending == "est")) {
         return suffix.syllables - 1;
     }
     return suffix.syllables;
@@ -125,6 +127,22 @@ std::string_view Repaired(std::string_view bare, const Suffix& suffix, Repair re
     return {};
 }
 
+// A word in "-ss" is no plural ("cross"), except "boss's" as spelt without
+// its apostrophe; a y after a vowel is no suffix ("valley").
+bool Plausible(const Suffix& suffix, std::string_view bare) {
+    if (suffix.ending == "s") {
+        return !EndsWith(bare, "s") || EndsWith(bare, "ss");
+    }
+    if (suffix.ending == "y") {
+        return !IsVowelLetter(bare.back());
+    }
+    // "-ial" is one ending ("partial"), not "parti" and "-al".
+    if (suffix.ending == "al") {
+        return bare.back() != 'i';
+    }
+    return true;
+}
+
 int KnownStemSyllables(const SyllableDictionary& dictionary, std::string_view stem, int depth) {
     if (const int known = DictionarySyllables(dictionary, stem)) {
         return known;
@@ -144,6 +162,9 @@ int StemmedSyllables(const SyllableDictionary& dictionary, std::string_view word
             continue;
         }
         const std::string_view bare = word.substr(0, word.size() - suffix.ending.size());
+        if (!Plausible(suffix, bare)) {
+            continue;
+        }
         char buffer[LongestStem + 2];
         for (Repair repair : Repairs) {
             const std::string_view stem = Repaired(bare, suffix, repair, buffer);
