@@ -3,7 +3,7 @@
 //    marks around it, against the dictionary's first entry;
 //  - on the words a table built without every tenth headword lacks, which
 //    measures the stems, compounds and spelling rules alone;
-// and how many words a second the count takes.
+// and how many words a second the count takes on each.
 //
 //   lexoma_syllable_accuracy [--misses]   the figures; --misses lists the
 //                                         held-out words counted wrong
@@ -90,19 +90,20 @@ void HeldOutFigures(bool listMisses) {
            "<= 0.08");
 }
 
-void SpeedFigure(const std::vector<Entry>& entries) {
+// Words a second, over `words` counted with `count`, several passes.
+template <typename Words, typename Count>
+void SpeedFigure(const char* what, const Words& words, Count count) {
     constexpr int Passes = 5;
     long total = 0;
     const auto start = Clock::now();
     for (int pass = 0; pass < Passes; ++pass) {
-        for (const Entry& entry : entries) {
-            total += lexoma::syllable_count(entry.word);
+        for (const auto& word : words) {
+            total += count(word);
         }
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double perSecond = Passes * entries.size() / seconds / 1e6;
-    std::printf("syllables: %-44s %7.2f M/s  (%ld syllables)\n", "dictionary words counted",
-                perSecond, total);
+    const double perSecond = Passes * double(words.size()) / seconds / 1e6;
+    std::printf("syllables: %-44s %7.2f M/s  (%ld syllables)\n", what, perSecond, total);
 }
 
 } // namespace
@@ -115,6 +116,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     DictionaryFigures(entries);
-    SpeedFigure(entries);
+    SpeedFigure("dictionary words counted", entries,
+                [](const Entry& entry) { return lexoma::syllable_count(entry.word); });
+    const auto& heldIn = lexoma::bench::HeldInDictionary();
+    SpeedFigure("words the dictionary lacks counted", lexoma::bench::HeldOutWords(),
+                [&heldIn](const lexoma::bench::HeldOutWord& held) {
+                    return lexoma::engine::TokenSyllables(heldIn, held.word);
+                });
     return 0;
 }
