@@ -62,15 +62,19 @@ int SplitVowelPairs(std::string_view word) {
     return splits;
 }
 
-// A silent e at the end: "made", "hopes", "loved", but not "table" or "tied".
+// A silent e at the end: "made", "hopes", "loved", "antique", "Belle", but
+// not "table" or "tied"; and the e of a name's "-eman" ("Heineman").
 int SilentEndings(std::string_view word) {
     const std::size_t n = word.size();
     if (n < 3) {
         return 0;
     }
     auto consonantAt = [&](std::size_t i) { return !IsVowelAt(word, i); };
+    if (EndsWith(word, "que") || (n >= 5 && EndsWith(word, "eman") && consonantAt(n - 5))) {
+        return 1;
+    }
     if (word[n - 1] == 'e' && consonantAt(n - 2)) {
-        const bool syllabicLe = word[n - 2] == 'l' && n >= 3 && consonantAt(n - 3);
+        const bool syllabicLe = word[n - 2] == 'l' && consonantAt(n - 3) && word[n - 3] != 'l';
         return syllabicLe ? 0 : 1;
     }
     if (word[n - 2] == 'e' && consonantAt(n - 3)) {
