@@ -53,7 +53,11 @@ bool EndsWith(std::string_view word, std::string_view ending) {
 // the whole word is counted as usual. 0 when the rule does not apply.
 int NegatedSyllables(const SyllableDictionary& dictionary, std::string_view word) {
     const std::string_view stem = word.substr(0, word.size() - 2);
-    if (stem.empty() || !(!IsVowel(stem.back()) || EndsWith(stem, "ve"))) {
+    if (stem.empty()) {
+        return 0;
+    }
+    const bool endsInConsonantSound = !IsVowel(stem.back()) || EndsWith(stem, "ve");
+    if (!endsInConsonantSound) {
         return 0;
     }
     const int syllables = DictionarySyllables(dictionary, stem);
@@ -144,7 +148,12 @@ int TokenSyllables(const SyllableDictionary& dictionary, std::string_view token)
                 break;
             }
         }
-        syllables += PartSyllables(dictionary, token.substr(i, lastLetter + 1 - i));
+        // Letters right after a digit ("4th", "1990s") belong to the number,
+        // which has no syllables here.
+        const bool afterDigit = i > 0 && token[i - 1] >= '0' && token[i - 1] <= '9';
+        if (!afterDigit) {
+            syllables += PartSyllables(dictionary, token.substr(i, lastLetter + 1 - i));
+        }
         i = end;
     }
     return syllables;

@@ -63,12 +63,15 @@ TEST(SyllableCount, WordsInflectionsCompoundsNamesAndMarks) {
         {"time.", 1},
         {"--time--", 1},
         {"[family];", 3},
-        // No letter, no syllable.
+        // No letter, no syllable; a number has none either.
         {"", 0},
         {"--", 0},
         {"...", 0},
         {"12345", 0},
         {"&", 0},
+        // A number's letters are the number's.
+        {"4th", 0},
+        {"1990s", 0},
     };
     for (const SyllableCase& c : cases) {
         EXPECT_EQ(lexoma::syllable_count(c.word), c.syllables) << c.word;
