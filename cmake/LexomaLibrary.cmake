@@ -6,6 +6,8 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+include(cmake/syllable_table.cmake)
+list(APPEND LEXOMA_ENGINE_SOURCES ${LEXOMA_SYLLABLE_TABLE})
 add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})
 set_target_properties(lexoma_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
 # The installed static library holds machine code beside the code for the
