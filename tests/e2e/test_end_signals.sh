@@ -1,12 +1,14 @@
-# Every signal whose default action ends the process ends Lexoma with the
-# usual status of that signal, without its question, and leaves the terminal
-# as it found it: normal mode, normal screen, visible cursor. That holds for
-# a hangup sent while the terminal is still there too; a terminal that went
-# away altogether cannot hold up the end.
+# A signal whose default action ends the process ends Lexoma with the usual
+# status of that signal, without its question, and leaves the terminal as it
+# found it: normal mode, normal screen, visible cursor. That holds for a
+# hangup sent while the terminal is still there too; a terminal that went
+# away altogether cannot hold up the end. Here one signal of each kind goes
+# to the real program (one its main loop ends on, a hangup, a crash); the
+# terminal tests send every such signal to the same code on a
+# pseudo-terminal.
 source "$(dirname "$0")/lib.sh"
 
-signals=(HUP INT QUIT ILL TRAP ABRT BUS FPE USR1 SEGV USR2 PIPE ALRM TERM STKFLT XCPU XFSZ
-    VTALRM PROF IO PWR SYS RTMIN RTMIN+5 RTMAX)
+signals=(TERM HUP SEGV)
 
 for signal in "${signals[@]}"; do
     next_scenario "$signal"
