@@ -28,7 +28,7 @@ std::optional<int> ParsePort(std::string_view digits) {
 
 bool NameAllowed(const std::string& name, const HostPolicy& policy,
                  const std::string& localAddress) {
-    if (IsLoopbackHost(name) || SameName(name, localAddress)) {
+    if (IsLoopbackHost(name) || SameName(name, "localhost") || SameName(name, localAddress)) {
         return true;
     }
     if (!WildcardAddress(policy.BoundAddress) && SameName(name, policy.BoundAddress)) {
