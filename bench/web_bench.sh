@@ -73,8 +73,20 @@ plain=$("$load" $address "$work/text.txt" "$requests" "$clients" /api/rate)
 floor=$("$load" $peer_address "$work/text.txt" "$requests" "$clients" /api/rate)
 report "web: POST /api/rate on loopback" "$plain"
 report "web: a fixed body, same library" "$floor"
-awk -v web="$(per_second "$plain")" -v floor="$(per_second "$floor")" 'BEGIN {
-    printf "%-38s %8.2f of the fixed-body server (goal: at least 0.75)\n", "web: throughput", web / floor
+# The machine's load moves both figures: the ratio is the median of five
+# pairs of shorter runs, one server right after the other.
+ratios=""
+for _ in 1 2 3 4 5; do
+    # shellcheck disable=SC2086
+    web_run=$("$load" $address "$work/text.txt" $((requests / 5)) "$clients" /api/rate)
+    # shellcheck disable=SC2086
+    peer_run=$("$load" $peer_address "$work/text.txt" $((requests / 5)) "$clients" /api/rate)
+    ratios="$ratios $(awk -v a="$(per_second "$web_run")" -v b="$(per_second "$peer_run")" \
+        'BEGIN { printf "%.4f", a / b }')"
+done
+tr ' ' '\n' <<<"$ratios" | sed '/^$/d' | sort -g | sed -n 3p | awk '{
+    printf "%-38s %8.2f of the fixed-body server, median of 5 pairs (goal: at least 0.75)\n",
+        "web: throughput", $1
 }'
 # shellcheck disable=SC2086
 page=$("$load" $address "$work/text.txt" "$requests" "$clients" \
