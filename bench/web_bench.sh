@@ -41,7 +41,7 @@ start() {
     pid=$!
     servers="$servers $pid"
     for _ in $(seq 100); do
-        grep -q "serving" "$work/$1.address" && break
+        grep -qs "serving" "$work/$1.address" && break
         sleep 0.05
     done
     address=$(sed -n 's|.*serving http://\([^/]*\):\([0-9]*\)/.*|\1 \2|p' "$work/$1.address")

@@ -24,9 +24,11 @@ constexpr size_t ReadChunkBytes = 16 * 1024;
 // connection and lose the answer on its way.
 constexpr std::chrono::seconds LingerTime{1};
 constexpr size_t MaxDrainedBytes = 64 * 1024 * 1024;
-// A text this long is rated in well under a millisecond, less than handing
-// it to another thread costs; a longer one is rated off the connections'
-// threads, so that a few long texts hold up nobody else.
+// A text up to this long is rated on the thread that read it: in a few
+// milliseconds at most, with every part asked for, where handing each rating
+// to another thread and back cut the throughput of short texts to a fifth in
+// the load bench. A longer one is rated off the connections' threads, so
+// that a few long texts hold up nobody else.
 constexpr size_t InlineRatingBytes = 64 * 1024;
 
 std::string LocalAddress(const asio::ip::tcp::socket& socket) {
