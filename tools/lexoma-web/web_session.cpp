@@ -119,7 +119,9 @@ void WebSession::OnHeader(error_code error) {
     const RequestHeader& header = parser_->get();
     head_ = header.method() == http::verb::head;
     if (std::optional<Refusal> refusal = CheckRequestHeader(header)) {
-        Send(ErrorReply(refusal->Status, refusal->Message, header.version()), true);
+        // Answered in HTTP/1.1 whatever the version asked for, which may
+        // be one this server does not speak.
+        Send(ErrorReply(refusal->Status, refusal->Message, 11), true);
         return;
     }
     std::optional<std::uint64_t> length;
