@@ -39,12 +39,12 @@ run: build
 	cd samples && ../$(BUILD)/lexoma
 
 # The web page on http://127.0.0.1:8080/ (WEB_FLAGS, e.g. --port=9000, go to lexoma-web).
-# CMake runs again so that a build configured before cpp-httplib was
+# CMake runs again so that a build configured before Boost was
 # installed finds it.
 run-web: bootstrap-web $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) >/dev/null
 	@$(MAKE) --no-print-directory compile
-	@test -x $(BUILD)/lexoma-web || { echo "lexoma-web was not built: cpp-httplib is missing (Debian: libcpp-httplib-dev)" >&2; exit 1; }
+	@test -x $(BUILD)/lexoma-web || { echo "lexoma-web was not built: Boost is missing (Debian: libboost-dev)" >&2; exit 1; }
 	$(BUILD)/lexoma-web $(WEB_FLAGS)
 
 # Configures again first: a build configured before GoogleTest was installed

@@ -8,12 +8,16 @@
 // PATH is /api/rate by default; a query may follow it.
 #include <algorithm>
 #include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <httplib.h>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +25,9 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
 
 struct Load {
     std::string host;
@@ -39,21 +46,74 @@ struct Tally {
     std::string first_wrong;
 };
 
+struct Answer {
+    int status = 0; // 0 when the exchange failed
+    std::string body;
+};
+
+// One kept-alive connection, opened again when the server closes it.
+class Client {
+  public:
+    explicit Client(const Load& load) : load_(load), socket_(io_) {}
+
+    Answer Post() {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                if (!socket_.is_open()) {
+                    Connect();
+                }
+                return Exchange();
+            } catch (const std::exception& error) {
+                last_error_ = error.what();
+                boost::system::error_code ignored;
+                socket_.close(ignored);
+            }
+        }
+        return {0, last_error_};
+    }
+
+  private:
+    void Connect() {
+        tcp::resolver resolver(io_);
+        asio::connect(socket_, resolver.resolve(load_.host, std::to_string(load_.port)));
+        socket_.set_option(tcp::no_delay(true));
+    }
+
+    Answer Exchange() {
+        http::request<http::string_body> request{http::verb::post, load_.path, 11};
+        request.set(http::field::host, load_.host + ":" + std::to_string(load_.port));
+        request.set(http::field::content_type, "text/plain; charset=utf-8");
+        request.body() = load_.text;
+        request.prepare_payload();
+        http::write(socket_, request);
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(std::numeric_limits<std::uint64_t>::max());
+        http::read(socket_, buffer_, parser);
+        if (!parser.get().keep_alive()) {
+            socket_.close();
+        }
+        return {static_cast<int>(parser.get().result_int()), std::move(parser.get().body())};
+    }
+
+    const Load& load_;
+    asio::io_context io_;
+    tcp::socket socket_;
+    boost::beast::flat_buffer buffer_;
+    std::string last_error_;
+};
+
 void RunClient(const Load& load, std::atomic<size_t>& next, Tally& tally) {
-    httplib::Client client(load.host, load.port);
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
+    Client client(load);
     std::vector<double> mine;
     size_t wrong = 0;
     std::string first_wrong;
     while (next.fetch_add(1) < load.requests) {
         auto start = Clock::now();
-        auto answer = client.Post(load.path.c_str(), load.text, "text/plain; charset=utf-8");
+        Answer answer = client.Post();
         mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!answer || answer->status != 200 || answer->body != load.expected) {
+        if (answer.status != 200 || answer.body != load.expected) {
             if (wrong++ == 0) {
-                first_wrong = answer ? std::to_string(answer->status) + " " + answer->body
-                                     : httplib::to_string(answer.error());
+                first_wrong = std::to_string(answer.status) + " " + answer.body;
             }
         }
     }
@@ -91,14 +151,13 @@ int main(int argc, char** argv) {
     if (argc > 6) {
         load.path = argv[6];
     }
-    httplib::Client probe(load.host, load.port);
-    auto reference = probe.Post(load.path.c_str(), load.text, "text/plain; charset=utf-8");
-    if (!reference || reference->status != 200 || load.requests == 0 || load.clients == 0) {
+    Answer reference = Client(load).Post();
+    if (reference.status != 200 || load.requests == 0 || load.clients == 0) {
         std::fprintf(stderr, "%s: no answer from %s:%d to rate the text\n", argv[0],
                      load.host.c_str(), load.port);
         return 1;
     }
-    load.expected = reference->body;
+    load.expected = reference.body;
 
     std::atomic<size_t> next = 0;
     Tally tally;

@@ -27,7 +27,6 @@ build_package "$build"
 # Computed from the programs: every library they load, each with a version.
 depends=$(dpkg-deb -f "$deb" Depends)
 deps="libc6 libncursesw6 libtinfo6"
-[ -x "$build/lexoma-web" ] && deps="$deps libcpp-httplib0.11"
 for dep in $deps; do
     grep -qE "(^|, )$dep \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $dep with a version: $depends"
 done

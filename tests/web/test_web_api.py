@@ -277,10 +277,17 @@ class BadRequests(unittest.TestCase):
                     self.assertIn(answer_headers["Allow"], ("GET", "POST"))
         self.assertEqual(request("POST", "/api/rate", b"x", {"Origin": own_origin})[0], 200)
 
-    def test_head_is_not_served(self):
-        status, headers, _ = request("HEAD", "/")
-        self.assertEqual(status, 405)
-        self.assertEqual(headers["Allow"], "GET")
+    def test_head_answers_the_headers_of_get(self):
+        for path in ("/", "/api/health"):
+            with self.subTest(path=path):
+                get_status, get_headers, get_body = request("GET", path)
+                status, headers, body = request("HEAD", path)
+                self.assertEqual((status, body), (200, b""))
+                self.assertEqual(headers["Content-Length"], str(len(get_body)))
+                for name in ("Content-Type", "Content-Security-Policy", "Cache-Control"):
+                    self.assertEqual(headers[name], get_headers[name], name)
+        status, headers, _ = request("HEAD", "/api/rate")
+        self.assertEqual((status, headers["Allow"]), (405, "POST"))
 
     def test_announced_large_body_is_refused_unread(self):
         # Nothing of the body is sent: the answer must come at once, and the

@@ -66,10 +66,27 @@ TEST(WebOptions, UsageErrorsAreNamed) {
         {{"--bogus"}, "unrecognized option '--bogus'"},
         {{"-x"}, "invalid option -- 'x'"},
         {{"file.txt"}, "unexpected argument 'file.txt'"},
+        {{"--allow-host="}, "empty name for --allow-host"},
+        {{"--test-deadlines=1,2"}, "invalid deadlines '1,2'"},
+        {{"--test-deadlines=1,0,1"}, "invalid deadlines '1,0,1'"},
+        {{"--test-deadlines=1,x,1"}, "invalid deadlines '1,x,1'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Parse(c.words).Error, c.error) << c.words[0];
     }
+}
+
+TEST(WebOptions, AllowedHostsAndDeadlines) {
+    WebOptions options = Parse({"--allow-host=writer.lan", "--allow-host", "[fe80::1]"});
+    EXPECT_EQ(options.AllowedHosts, (std::vector<std::string>{"writer.lan", "fe80::1"}));
+    EXPECT_EQ(options.Deadlines.Headers.count(), 10000);
+    EXPECT_EQ(options.Deadlines.Body.count(), 30000);
+    EXPECT_EQ(options.Deadlines.Idle.count(), 5000);
+    options = Parse({"--test-deadlines=1,2.5,0.25"});
+    EXPECT_EQ(options.Error, "");
+    EXPECT_EQ(options.Deadlines.Headers.count(), 1000);
+    EXPECT_EQ(options.Deadlines.Body.count(), 2500);
+    EXPECT_EQ(options.Deadlines.Idle.count(), 250);
 }
 
 TEST(WebOptions, LoopbackHosts) {

@@ -2,7 +2,6 @@
 // and sees its ratings as they type, and the HTTP API the page uses.
 #include <csignal>
 #include <cstdio>
-#include <pthread.h>
 
 #include "web_options.h"
 #include "web_server.h"
@@ -24,12 +23,5 @@ int main(int argc, char** argv) {
     }
     // A client that hangs up must not end the server through SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    // Blocked before any thread starts, so every thread inherits the mask and
-    // only the server's stopper takes them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    return ServeUntilStopped(options, stopSignals, stdout, stderr);
+    return ServeUntilStopped(options, stdout, stderr);
 }

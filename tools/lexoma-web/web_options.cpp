@@ -1,6 +1,7 @@
 #include "web_options.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <getopt.h>
 #include <netinet/in.h>
 
@@ -10,6 +11,10 @@ namespace {
 const option LongOptions[] = {
     {"port", required_argument, nullptr, 'p'},
     {"bind", required_argument, nullptr, 'b'},
+    {"allow-host", required_argument, nullptr, 'a'},
+    // For the tests of slow clients, which cannot wait ten seconds each; not
+    // in --help.
+    {"test-deadlines", required_argument, nullptr, 'D'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -40,7 +45,7 @@ std::string UnknownOption(int argc, char** argv) {
     if (const char* name = LongNameOf(optopt); name != nullptr && given.rfind("--", 0) == 0) {
         return std::string("option '--") + name + "' doesn't allow an argument";
     }
-    return std::string("invalid option -- '") + static_cast<char>(optopt) + "'";
+    return std::string("invalid option -- '") + std::string(1, static_cast<char>(optopt)) + "'";
 }
 
 std::string MissingArgument(int argc, char** argv) {
@@ -50,7 +55,8 @@ std::string MissingArgument(int argc, char** argv) {
     if (longForm && name != nullptr) {
         return std::string("option '--") + name + "' requires an argument";
     }
-    return std::string("option requires an argument -- '") + static_cast<char>(optopt) + "'";
+    return std::string("option requires an argument -- '") +
+           std::string(1, static_cast<char>(optopt)) + "'";
 }
 
 // Digits only, 0 to 65535: "8080x", "-1" and "" are refused.
@@ -70,6 +76,28 @@ bool ParsePort(const std::string& text, int& port) {
     }
     port = value;
     return true;
+}
+
+bool ParseSeconds(const std::string& text, std::chrono::milliseconds& duration) {
+    char* end = nullptr;
+    double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(seconds > 0) || seconds > 3600) {
+        return false;
+    }
+    duration = std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
+    return duration.count() > 0;
+}
+
+// HEADERS,BODY,IDLE in seconds, fractions allowed.
+bool ParseDeadlines(const std::string& text, WebDeadlines& deadlines) {
+    size_t first = text.find(',');
+    size_t second = first == std::string::npos ? first : text.find(',', first + 1);
+    if (second == std::string::npos) {
+        return false;
+    }
+    return ParseSeconds(text.substr(0, first), deadlines.Headers) &&
+           ParseSeconds(text.substr(first + 1, second - first - 1), deadlines.Body) &&
+           ParseSeconds(text.substr(second + 1), deadlines.Idle);
 }
 
 // IPv6 literals may come in brackets, as in a URL.
@@ -101,6 +129,17 @@ WebOptions ParseWebOptions(int argc, char** argv) {
             options.BindGiven = true;
             if (options.Bind.empty()) {
                 options.Error = "empty address for --bind";
+            }
+            break;
+        case 'a':
+            options.AllowedHosts.push_back(WithoutBrackets(optarg));
+            if (options.AllowedHosts.back().empty()) {
+                options.Error = "empty name for --allow-host";
+            }
+            break;
+        case 'D':
+            if (!ParseDeadlines(optarg, options.Deadlines)) {
+                options.Error = std::string("invalid deadlines '") + optarg + "'";
             }
             break;
         case 'h':
@@ -149,11 +188,16 @@ std::string WebUsage(const std::string& program) {
            "  -p, --port=PORT    listen on PORT (default 8080; 0 picks a free port)\n"
            "  -b, --bind=ADDR    listen on ADDR (default 127.0.0.1); an address other\n"
            "                     machines can reach is used, with a warning\n"
+           "      --allow-host=NAME\n"
+           "                     also answer requests for NAME, another name this\n"
+           "                     machine is reached by (repeatable)\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"
            "API: POST /api/rate?scale=SCALE&samples=first|all&evidence=yes&formulas=yes\n"
            "with the text as the body answers the JSON of lexoma-score; GET /api/health.\n"
+           "Requests must name this machine in their Host header: a loopback name,\n"
+           "the address bound, or a NAME of --allow-host.\n"
            "SIGINT or SIGTERM stops the server. Exit status: 0 after a clean stop,\n"
            "1 when the address cannot be used, 2 for a usage error.\n";
 }

@@ -1,9 +1,8 @@
-// The HTTP side of lexoma-web: the page, the API, the limits and the headers.
+// lexoma-web's server: the address listened on, the threads that serve every
+// connection, and the stop.
 #pragma once
 
-#include <csignal>
 #include <cstdio>
-#include <string>
 
 #include "web_options.h"
 
@@ -13,11 +12,6 @@ constexpr int WebUsageError = 2;
 
 extern const char* const WebProgramName;
 
-// The largest body POST /api/rate takes; a larger one is refused with 413.
-constexpr size_t MaxTextBytes = 2 * 1024 * 1024;
-
-// Serves until one of stopSignals arrives; the caller has blocked them in
-// every thread, so they are taken here by sigwait and not by a handler.
-// Prints the address on out once it can be reached, warnings and failures on
-// err. Returns the exit status.
-int ServeUntilStopped(const WebOptions& options, const sigset_t& stopSignals, FILE* out, FILE* err);
+// Serves until SIGINT or SIGTERM. Prints the address on out once it can be
+// reached, warnings and failures on err. Returns the exit status.
+int ServeUntilStopped(const WebOptions& options, FILE* out, FILE* err);
