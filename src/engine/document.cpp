@@ -1,5 +1,6 @@
 // A document as a series of samples, the evidence behind each sample and the
 // standard formulas, all from one reading of the text.
+#include <cerrno>
 #include <unistd.h>
 
 #include "engine/charts.h"
@@ -100,14 +101,15 @@ DocumentScore ScoreOver(Scale scale, const std::vector<Sample>& samples) {
     return score;
 }
 
-Formulas FormulasOf(const FormulaCounter& counter, bool refusedAsNotEnglish) {
+// The formulas of a whole text, read on its own from its start.
+Formulas FormulasOf(TextStream& text) {
     Formulas formulas;
-    formulas.counts = counter.Counts();
-    if (formulas.counts.sentences > 0) {
+    formulas.counts = CountFormulas(text);
+    if (text.Error() != 0) {
+        formulas.outcome = Outcome::Error;
+        formulas.error_code = text.Error();
+    } else if (formulas.counts.sentences > 0) {
         ComputeFormulas(formulas.counts, formulas.values);
-    } else if (refusedAsNotEnglish) {
-        formulas.outcome = Outcome::NotEnglish;
-        formulas.message = NotEnglishMessage;
     } else {
         formulas.outcome = Outcome::TooFewWords;
         formulas.message = NoSentenceMessage;
@@ -116,44 +118,41 @@ Formulas FormulasOf(const FormulaCounter& counter, bool refusedAsNotEnglish) {
 }
 
 // Sample after sample from where the text stands until it ends, or the first
-// alone. With the formulas, the reading goes on to the end of the text
-// whatever is rated.
+// alone.
 DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
     DocumentRating document;
-    FormulaCounter counter;
     ReadOptions options;
-    if (asked.formulas) {
-        options.watcher = &counter;
-    }
-    bool notEnglish = false;
-    int error = 0;
-    for (int number = 1;; ++number) {
-        bool rated = asked.ratings && (number == 1 || asked.sampling == Sampling::All);
+    for (int number = 1; asked.ratings; ++number) {
+        bool rated = number == 1 || asked.sampling == Sampling::All;
         SampleTrace trace;
         options.trace = rated && asked.evidence ? &trace : nullptr;
         Position start = text.Here();
         SampleCounts counts = ReadSample(text, options);
-        notEnglish = notEnglish || counts.notEnglish;
-        error = counts.error;
         // What follows the last sentence (a line end, say) is no sample.
-        bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && error == 0;
+        bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && counts.error == 0;
         if (rated && (number == 1 || !wordless)) {
             document.samples.push_back(SampleOf(number, start, counts, options.trace));
         }
-        bool more = asked.formulas || asked.sampling == Sampling::All;
-        if (!more || error != 0 || counts.ctrlZPair || counts.stopped || text.AtEnd()) {
+        bool more = asked.sampling == Sampling::All;
+        if (!more || counts.error != 0 || counts.ctrlZPair || counts.stopped || text.AtEnd()) {
             break;
         }
     }
     for (Scale scale : AllScales) {
         document.scores[static_cast<size_t>(scale)] = ScoreOver(scale, document.samples);
     }
+    return document;
+}
+
+// The text's ratings, then its formulas from a second reading of the whole
+// text: the formulas count every sentence to the end, whatever the chart
+// reader refused or was not asked to read.
+DocumentRating RateText(std::string_view bytes, const DocumentAsked& asked) {
+    TextStream text(bytes);
+    DocumentRating document = ReadDocument(text, asked);
     if (asked.formulas) {
-        document.formulas = FormulasOf(counter, notEnglish);
-        if (error != 0) {
-            document.formulas.outcome = Outcome::Error;
-            document.formulas.error_code = error;
-        }
+        TextStream again(bytes);
+        document.formulas = FormulasOf(again);
     }
     return document;
 }
@@ -174,6 +173,18 @@ void NameTheFailure(DocumentRating& document, const std::string& path) {
     }
 }
 
+Formulas FormulasOfFile(int fd, uint64_t size) {
+    if (lseek(fd, 0, SEEK_SET) != 0) {
+        Formulas failed;
+        failed.outcome = Outcome::Error;
+        failed.error_code = errno != 0 ? errno : EIO;
+        return failed;
+    }
+    TextStream text(fd, nullptr);
+    text.ExpectSize(size);
+    return FormulasOf(text);
+}
+
 DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
     int err = 0;
     uint64_t size = 0;
@@ -191,6 +202,9 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         TextStream text(fd, nullptr);
         text.ExpectSize(size);
         document = ReadDocument(text, asked);
+        if (asked.formulas) {
+            document.formulas = FormulasOfFile(fd, size);
+        }
         close(fd);
     }
     NameTheFailure(document, path);
@@ -217,8 +231,7 @@ DocumentAsked FormulasAlone() {
 namespace lexoma {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
-    engine::TextStream stream(text);
-    return engine::ReadDocument(stream, engine::AskedBy(options));
+    return engine::RateText(text, engine::AskedBy(options));
 }
 
 DocumentRating rate_file_samples(const std::string& path, const SampleOptions& options) {
@@ -231,8 +244,7 @@ Evidence explain(std::string_view text) {
 }
 
 Formulas formulas(std::string_view text) {
-    engine::TextStream stream(text);
-    return engine::ReadDocument(stream, engine::FormulasAlone()).formulas;
+    return engine::RateText(text, engine::FormulasAlone()).formulas;
 }
 
 Formulas formulas_file(const std::string& path) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/sample_reader.h"
+#include "engine/formula_words.h"
 
 namespace lexoma::engine {
 namespace {
@@ -42,26 +42,6 @@ bool EndsWith(std::string_view word, std::string_view ending) {
     return true;
 }
 
-// Calls take(word, first) for each word of s.
-template <typename Take> void ForEachWord(std::string_view s, Take take) {
-    size_t pos = 0;
-    bool first = true;
-    for (;;) {
-        while (pos < s.size() && s[pos] == ' ') {
-            ++pos;
-        }
-        if (pos >= s.size()) {
-            return;
-        }
-        size_t start = pos;
-        while (pos < s.size() && s[pos] != ' ') {
-            ++pos;
-        }
-        take(s.substr(start, pos - start), first);
-        first = false;
-    }
-}
-
 double Ratio(long long part, long long whole) {
     return static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -81,19 +61,17 @@ bool IsComplexWord(std::string_view word, int syllables, bool opensSentence) {
     for (std::string_view ending : {"es", "ed", "ing"}) {
         if (EndsWith(core, ending)) {
             std::string_view stem = core.substr(0, core.size() - ending.size());
-            return WordSyllables(stem) >= PolysyllableSyllables;
+            return FormulaSyllables(stem) >= PolysyllableSyllables;
         }
     }
     return true;
 }
 
 void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& counts) {
-    int syllables = WordSyllables(word);
+    int syllables = FormulaSyllables(word);
     counts.words += 1;
     counts.syllables += syllables;
-    for (char ch : word) {
-        counts.letters += static_cast<long long>(IsLetter(ch));
-    }
+    counts.letters += FormulaLetters(word);
     if (syllables >= PolysyllableSyllables) {
         counts.polysyllables += 1;
         counts.complex_words +=
@@ -101,20 +79,23 @@ void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& 
     }
 }
 
-void FormulaCounter::Chunk(std::string_view chunk, std::string_view tail) {
-    long long wordsBefore = counts_.words;
-    ForEachWord(chunk, [this](std::string_view word, bool first) {
+void FormulaCounter::Sentence(std::string_view text, uint64_t) {
+    bool first = true;
+    ForEachFormulaWord(text, [this, &first](std::string_view word) {
         CountFormulaWord(word, first, counts_);
+        first = false;
     });
-    ForEachWord(tail,
-                [this](std::string_view word, bool) { CountFormulaWord(word, false, counts_); });
-    // The dash has no letter and no syllable: only the word comes off.
-    if (EndsInSpacedDoubleDash(chunk)) {
-        counts_.words -= 1;
+    counts_.sentences += 1;
+}
+
+FormulaCounts CountFormulas(TextStream& text) {
+    FormulaCounter counter;
+    SentenceStream sentences(counter);
+    while (!text.AtEnd()) {
+        sentences.Put(static_cast<char>(text.Read()));
     }
-    if (counts_.words > wordsBefore) {
-        counts_.sentences += 1;
-    }
+    sentences.Finish();
+    return counter.Counts();
 }
 
 void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values) {

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-#include "engine/sample_reader.h"
+#include "engine/sentence_stream.h"
+#include "engine/text_stream.h"
 #include "lexoma/lexoma.h"
 
 namespace lexoma::engine {
@@ -16,21 +17,24 @@ void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& 
 // Whether a word of three or more syllables is hard as the fog index counts
 // hard words: not a name (a capital letter other than at the start of a
 // sentence), and not made three syllables by an ending "-es", "-ed" or "-ing".
+// syllables is the word's count by the formulas' rules.
 bool IsComplexWord(std::string_view word, int syllables, bool opensSentence);
 
 // The six values from the counts; the counts must hold a word and a sentence.
 void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values);
 
-// Counts every chunk the reader delivers for the formulas: the words of the
-// chunk and of a long chunk's tail, each with its syllables and letters; a
-// spaced "--" at the end is no word, and a chunk without a word no sentence.
-class FormulaCounter : public ChunkWatcher {
+// Counts each sentence it is told of, word by word by the formulas' word
+// rules, each word with its syllables and letters.
+class FormulaCounter : public SentenceSink {
   public:
-    void Chunk(std::string_view chunk, std::string_view tail) override;
+    void Sentence(std::string_view text, uint64_t begin) override;
     const FormulaCounts& Counts() const { return counts_; }
 
   private:
     FormulaCounts counts_;
 };
+
+// The formulas' counts of a text read to its end or its first Ctrl-Z.
+FormulaCounts CountFormulas(TextStream& text);
 
 } // namespace lexoma::engine
