@@ -42,8 +42,8 @@ std::string_view WithoutOpening(std::string_view token) {
     return token.substr(first);
 }
 
-// Whether the token after a stop opens a sentence: anything but a word in
-// lower case ("Wait... what?", "e.g. apples", "\"Why?\" he asked").
+// Whether the token after a mark opens a sentence: anything but a word in
+// lower case ("Wait... what?", "\"Why?\" he asked").
 bool OpensSentence(std::string_view next) {
     std::string_view word = WithoutOpening(next);
     return word.empty() || !IsLower(word.front());
@@ -85,7 +85,9 @@ bool EndsSentence(std::string_view token, std::string_view next) {
     case StopKind::Plain:
         break;
     }
-    return opens;
+    // A word's stop ends its sentence even before lower case, which plain
+    // lists of lines and hasty writing begin sentences with.
+    return true;
 }
 
 // The length of a list item's marker at pos ("1. ", "2) ", "a. ", "(b) ",

@@ -95,15 +95,14 @@ TEST(Formulas, LongWordsNamesAndEndings) {
 // What the formulas count that a sample does not.
 TEST(Formulas, EverySentenceCountedWhole) {
     // 70 times "cat" in one sentence: the reader keeps 252 characters (63
-    // words) and the tail "cat cat cat cat cat cat cat." (7 words) is counted
-    // word by word here, not estimated: 70 words, 70 syllables, 210 letters.
-    // "It ended --" has 2 words (the spaced dash is no word): It 1 + ended
-    // (e-e) 2 = 3 syllables, 7 letters. "badly!" (a-y) 2 syllables, 5 letters.
-    // The line end after "!" is a chunk of its own with no word: no sentence.
+    // words) and estimates the tail; the formulas count all 70 words, 70
+    // syllables, 210 letters. "It ended -- badly!" is one sentence (a spaced
+    // dash ends none) of 3 words (the dash is no word): It 1 + ended (e-e) 2
+    // + badly (a-y) 2 = 5 syllables, 2 + 5 + 5 = 12 letters.
     std::string text = Repeat("cat ", 69) + "cat. It ended -- badly!\n";
     Formulas f = lexoma::formulas(text);
     ASSERT_EQ(f.outcome, Outcome::Report);
-    ExpectCounts(f.counts, {73, 3, 75, 222, 0, 0});
+    ExpectCounts(f.counts, {73, 2, 75, 222, 0, 0});
 
     // 11 sentences of 10 one-syllable words: the sentence that completes a
     // sample of 100 words brings its syllables too: 110 words, 110 syllables.
@@ -117,10 +116,12 @@ TEST(Formulas, TextsWithoutASentenceAndFilesThatCannotBeRead) {
     EXPECT_EQ(lexoma::formulas("").outcome, Outcome::TooFewWords);
     // A spaced double dash is counted as a word and taken back.
     EXPECT_EQ(lexoma::formulas(" --").outcome, Outcome::TooFewWords);
-    // No sentence ends anywhere: not prose, as the reader refuses a sample.
+    // No stop anywhere: the chart reader refuses it as no prose, but the end
+    // of the text ends a sentence for the formulas: 6 words, each of 1
+    // syllable but "without" (i, ou) of 2; letters 5+3+5+7+2+3 = 25.
     Formulas plain = lexoma::formulas("words and words without an end");
-    EXPECT_EQ(plain.outcome, Outcome::NotEnglish);
-    EXPECT_FALSE(plain.message.empty());
+    EXPECT_EQ(plain.outcome, Outcome::Report);
+    ExpectCounts(plain.counts, {6, 1, 7, 25, 0, 0});
 
     scratch::Directory dir;
     Formulas missing = lexoma::formulas_file(dir.Join("gone.txt"));
