@@ -72,6 +72,12 @@ bool EndsSentence(std::string_view token, std::string_view next) {
         return false;
     }
     bool opens = OpensSentence(next);
+    if (WithoutOpening(token.substr(0, stops)).empty()) {
+        // Marks alone, as in a spaced ellipsis ". . .": the last of them may
+        // end the sentence.
+        std::string_view after = WithoutOpening(next);
+        return opens && (after.empty() || !IsTerminator(after.front()));
+    }
     std::string_view run = token.substr(stops, end - stops);
     if (run != ".") {
         // "?!", "!!" and an ellipsis end a sentence before a new one alone.
