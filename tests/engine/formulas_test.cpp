@@ -141,4 +141,29 @@ TEST(Formulas, AFileGivesWhatItsBytesGive) {
     EXPECT_EQ(fromFile.values.smog_grade, fromText.values.smog_grade);
 }
 
+// The file is read a second time for the formulas, decoded as the reader
+// decodes it: UTF-8 marks, a run longer than the reader takes in one
+// paragraph, and the end at a Ctrl-Z all count as from memory.
+TEST(Formulas, AFileAndItsTextCountAlikeToTheirCtrlZ) {
+    scratch::Directory dir;
+    // "Caf\xC3\xA9 \xE2\x80\x94 shut\xE2\x80\xA6 Then" decodes to
+    // "Cafe -- shut... Then": Cafe, shut, Then, then 40 000 one-letter words
+    // "a" without a stop, then "It ends." and "Not counted." after Ctrl-Z.
+    std::string text = "Caf\xC3\xA9 \xE2\x80\x94 shut\xE2\x80\xA6 Then " + Repeat("a ", 40000) +
+                       "end.\nIt ends.\x1ANot counted.";
+    dir.WriteFile("long.txt", text);
+    Formulas fromFile = lexoma::formulas_file(dir.Join("long.txt"));
+    Formulas fromText = lexoma::formulas(text);
+    ASSERT_EQ(fromFile.outcome, Outcome::Report);
+    ExpectCounts(fromFile.counts, fromText.counts);
+    // Words: Cafe, shut, Then, 40 000 times a, end, It, ends = 40 006.
+    EXPECT_EQ(fromText.counts.words, 40006);
+    // Letters: 4 + 4 + 4 + 40 000 + 3 + 2 + 4 = 40 021.
+    EXPECT_EQ(fromText.counts.letters, 40021);
+    // "Cafe -- shut..." ends before "Then"; the run of 80 009 bytes to "end."
+    // is cut once at a space, where the paragraph reached 64 KB: 2 pieces;
+    // "It ends." the last.
+    EXPECT_EQ(fromText.counts.sentences, 4);
+}
+
 } // namespace
