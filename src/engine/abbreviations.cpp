@@ -18,7 +18,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
     return true;
 }
 
-template <size_t N> bool Listed(const std::array<std::string_view, N>& list, std::string_view word) {
+template <size_t N>
+bool Listed(const std::array<std::string_view, N>& list, std::string_view word) {
     return std::any_of(list.begin(), list.end(),
                        [word](std::string_view entry) { return SameLetters(entry, word); });
 }
@@ -26,9 +27,9 @@ template <size_t N> bool Listed(const std::array<std::string_view, N>& list, std
 // Capitalised as written: "no." and "st." in lower case are words or
 // endings of their own ("I said no.").
 constexpr std::array<std::string_view, 30> TitlesAndReferences = {
-    "Mr",   "Mrs",  "Ms",  "Dr",   "Prof", "St",  "Rev",  "Gen",  "Capt", "Sgt",
-    "Lt",   "Col",  "Hon", "Sen",  "Rep",  "Gov", "Mt",   "Messrs", "No", "Nos",
-    "Fig",  "Figs", "Vol", "Ch",   "Sec",  "Eq",  "Art",  "Dept", "Ft",  "Pres"};
+    "Mr",  "Mrs",  "Ms",  "Dr",  "Prof", "St",  "Rev", "Gen",    "Capt", "Sgt",
+    "Lt",  "Col",  "Hon", "Sen", "Rep",  "Gov", "Mt",  "Messrs", "No",   "Nos",
+    "Fig", "Figs", "Vol", "Ch",  "Sec",  "Eq",  "Art", "Dept",   "Ft",   "Pres"};
 
 // Any case: none of these is an English word on its own.
 constexpr std::array<std::string_view, 12> InsideASentence = {
@@ -38,13 +39,13 @@ constexpr std::array<std::string_view, 12> AtAnEndToo = {
     "etc", "Inc", "Co", "Ltd", "Corp", "Jr", "Sr", "Bros", "a.m", "p.m", "al", "esp"};
 
 constexpr std::array<std::string_view, 64> Openers = {
-    "a",     "an",    "the",   "this",  "that",   "these", "those", "i",     "he",   "she",
-    "it",    "we",    "they",  "you",   "there",  "here",  "his",   "her",   "its",  "our",
-    "their", "my",    "your",  "but",   "and",    "or",    "so",    "yet",   "then", "now",
-    "if",    "when",  "while", "after", "before", "since", "as",    "in",    "on",   "at",
-    "for",   "from",  "with",  "by",    "to",     "of",    "what",  "who",   "why",  "how",
-    "where", "some",  "many",  "most",  "all",    "no",    "each",  "every", "one",  "both",
-    "however", "still", "also", "today"};
+    "a",       "an",    "the",   "this",  "that",   "these", "those", "i",     "he",   "she",
+    "it",      "we",    "they",  "you",   "there",  "here",  "his",   "her",   "its",  "our",
+    "their",   "my",    "your",  "but",   "and",    "or",    "so",    "yet",   "then", "now",
+    "if",      "when",  "while", "after", "before", "since", "as",    "in",    "on",   "at",
+    "for",     "from",  "with",  "by",    "to",     "of",    "what",  "who",   "why",  "how",
+    "where",   "some",  "many",  "most",  "all",    "no",    "each",  "every", "one",  "both",
+    "however", "still", "also",  "today"};
 
 bool IsLetter(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');

@@ -31,9 +31,8 @@ int FormulaSyllables(std::string_view word) {
     size_t start = 0;
     for (;;) {
         size_t hyphen = word.find('-', start);
-        std::string_view part = word.substr(start, hyphen == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : hyphen - start);
+        std::string_view part = word.substr(
+            start, hyphen == std::string_view::npos ? std::string_view::npos : hyphen - start);
         if (IsFormulaWord(part)) {
             syllables += syllable_count(part);
         }

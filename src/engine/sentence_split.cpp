@@ -110,9 +110,9 @@ size_t ListMarkerLength(std::string_view text, size_t pos) {
         while (at + digits < rest.size() && IsDigit(rest[at + digits]) && digits < 4) {
             ++digits;
         }
-        size_t label = digits > 0 && digits <= 3 ? digits
+        size_t label = digits > 0 && digits <= 3                               ? digits
                        : digits == 0 && at < rest.size() && IsLetter(rest[at]) ? 1
-                                                                              : 0;
+                                                                               : 0;
         // "A. Smith" opens with an initial: a letter before a stop labels
         // an item only in lower case.
         bool stopAllowed = !bracketed && (digits > 0 || (at < rest.size() && IsLower(rest[at])));
@@ -177,8 +177,7 @@ void SplitParagraph(std::string_view paragraph, std::vector<TextSpan>& found) {
         lastEnd = end;
         size_t next = SkipSpaces(paragraph, end, lineStart);
         std::string_view nextToken = paragraph.substr(next, TokenEnd(paragraph, next) - next);
-        if (next < paragraph.size() &&
-            EndsSentence(paragraph.substr(pos, end - pos), nextToken)) {
+        if (next < paragraph.size() && EndsSentence(paragraph.substr(pos, end - pos), nextToken)) {
             Close(paragraph, begin, end, found);
         }
         pos = next;

@@ -32,8 +32,7 @@ class Decoded {
             }
             size_t length = bytes[i] < 0x80 ? 0 : Utf8SequenceLength(bytes[i]);
             char32_t codePoint = 0;
-            if (length > 0 &&
-                DecodeUtf8(bytes + i, text.size() - i, codePoint) == length) {
+            if (length > 0 && DecodeUtf8(bytes + i, text.size() - i, codePoint) == length) {
                 const char* ascii = Utf8AsciiText(codePoint);
                 for (; ascii != nullptr && *ascii != '\0'; ++ascii) {
                     Add(*ascii, i, i + length);

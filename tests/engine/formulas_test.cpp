@@ -156,6 +156,11 @@ TEST(Formulas, AFileAndItsTextCountAlikeToTheirCtrlZ) {
     Formulas fromText = lexoma::formulas(text);
     ASSERT_EQ(fromFile.outcome, Outcome::Report);
     ExpectCounts(fromFile.counts, fromText.counts);
+    // Rated as well, the file is read again from its start for the formulas.
+    lexoma::SampleOptions both{lexoma::Sampling::All, false, true};
+    ExpectCounts(lexoma::rate_file_samples(dir.Join("long.txt"), both).formulas.counts,
+                 fromText.counts);
+    ExpectCounts(lexoma::rate_samples(text, both).formulas.counts, fromText.counts);
     // Words: Cafe, shut, Then, 40 000 times a, end, It, ends = 40 006.
     EXPECT_EQ(fromText.counts.words, 40006);
     // Letters: 4 + 4 + 4 + 40 000 + 3 + 2 + 4 = 40 021.
