@@ -1,9 +1,9 @@
 // A document as a series of samples, the evidence behind each sample and the
 // standard formulas, all from one reading of the text.
-#include <cerrno>
 #include <unistd.h>
 
 #include "engine/charts.h"
+#include "engine/formula_reading.h"
 #include "engine/formulas.h"
 #include "engine/rating.h"
 #include "engine/sample_reader.h"
@@ -101,13 +101,12 @@ DocumentScore ScoreOver(Scale scale, const std::vector<Sample>& samples) {
     return score;
 }
 
-// The formulas of a whole text, read on its own from its start.
-Formulas FormulasOf(TextStream& text) {
+Formulas FormulasOf(const FormulaCounts& counts, int error) {
     Formulas formulas;
-    formulas.counts = CountFormulas(text);
-    if (text.Error() != 0) {
+    formulas.counts = counts;
+    if (error != 0) {
         formulas.outcome = Outcome::Error;
-        formulas.error_code = text.Error();
+        formulas.error_code = error;
     } else if (formulas.counts.sentences > 0) {
         ComputeFormulas(formulas.counts, formulas.values);
     } else {
@@ -144,15 +143,16 @@ DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
     return document;
 }
 
-// The text's ratings, then its formulas from a second reading of the whole
-// text: the formulas count every sentence to the end, whatever the chart
-// reader refused or was not asked to read.
+// The text's ratings, and its formulas from the whole text: the formulas
+// count every sentence to the end, whatever the chart reader refused or was
+// not asked to read.
 DocumentRating RateText(std::string_view bytes, const DocumentAsked& asked) {
     TextStream text(bytes);
     DocumentRating document = ReadDocument(text, asked);
     if (asked.formulas) {
-        TextStream again(bytes);
-        document.formulas = FormulasOf(again);
+        FormulaReading reading;
+        reading.Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        document.formulas = FormulasOf(reading.Finish(), 0);
     }
     return document;
 }
@@ -173,18 +173,6 @@ void NameTheFailure(DocumentRating& document, const std::string& path) {
     }
 }
 
-Formulas FormulasOfFile(int fd, uint64_t size) {
-    if (lseek(fd, 0, SEEK_SET) != 0) {
-        Formulas failed;
-        failed.outcome = Outcome::Error;
-        failed.error_code = errno != 0 ? errno : EIO;
-        return failed;
-    }
-    TextStream text(fd, nullptr);
-    text.ExpectSize(size);
-    return FormulasOf(text);
-}
-
 DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
     int err = 0;
     uint64_t size = 0;
@@ -199,11 +187,21 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         document.formulas.outcome = Outcome::Error;
         document.formulas.error_code = err;
     } else {
+        // The formulas take the bytes as the chart reader reads them, then
+        // read on to the end themselves.
+        FormulaReading reading;
         TextStream text(fd, nullptr);
         text.ExpectSize(size);
+        if (asked.formulas) {
+            text.Tap(&reading);
+        }
         document = ReadDocument(text, asked);
         if (asked.formulas) {
-            document.formulas = FormulasOfFile(fd, size);
+            int error = text.Error();
+            if (error == 0) {
+                error = ReadRest(fd, reading);
+            }
+            document.formulas = FormulasOf(reading.Finish(), error);
         }
         close(fd);
     }

@@ -88,16 +88,6 @@ void FormulaCounter::Sentence(std::string_view text, uint64_t) {
     counts_.sentences += 1;
 }
 
-FormulaCounts CountFormulas(TextStream& text) {
-    FormulaCounter counter;
-    SentenceStream sentences(counter);
-    while (!text.AtEnd()) {
-        sentences.Put(static_cast<char>(text.Read()));
-    }
-    sentences.Finish();
-    return counter.Counts();
-}
-
 void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values) {
     double wordsPerSentence = Ratio(counts.words, counts.sentences);
     double syllablesPerWord = Ratio(counts.syllables, counts.words);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/sentence_stream.h"
-#include "engine/text_stream.h"
 #include "lexoma/lexoma.h"
 
 namespace lexoma::engine {
@@ -33,8 +32,5 @@ class FormulaCounter : public SentenceSink {
   private:
     FormulaCounts counts_;
 };
-
-// The formulas' counts of a text read to its end or its first Ctrl-Z.
-FormulaCounts CountFormulas(TextStream& text);
 
 } // namespace lexoma::engine

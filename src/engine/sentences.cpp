@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/display_text.h"
 #include "engine/sentence_stream.h"
-#include "engine/text_stream.h"
-#include "engine/utf8_ascii_table.h"
+#include "engine/utf8_ascii_decoder.h"
 #include "lexoma/counting.h"
 
 namespace lexoma {
@@ -25,33 +23,18 @@ struct SourceSpan {
 class Decoded {
   public:
     explicit Decoded(std::string_view text) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-        for (size_t i = 0; i < text.size();) {
-            if (bytes[i] == engine::CtrlZ) {
-                break;
-            }
-            size_t length = bytes[i] < 0x80 ? 0 : Utf8SequenceLength(bytes[i]);
-            char32_t codePoint = 0;
-            if (length > 0 && DecodeUtf8(bytes + i, text.size() - i, codePoint) == length) {
-                const char* ascii = Utf8AsciiText(codePoint);
-                for (; ascii != nullptr && *ascii != '\0'; ++ascii) {
-                    Add(*ascii, i, i + length);
-                }
-                i += length;
-            } else {
-                Add(text[i], i, i + 1);
-                ++i;
-            }
-        }
+        auto put = [this](char ch, uint64_t begin, uint64_t end) {
+            text_.push_back(ch);
+            from_.push_back({static_cast<size_t>(begin), static_cast<size_t>(end)});
+        };
+        engine::Utf8AsciiDecoder<decltype(put)> decoder(put);
+        decoder.Feed(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        decoder.Finish();
     }
     std::string_view Text() const { return text_; }
     SourceSpan At(size_t index) const { return from_[index]; }
 
   private:
-    void Add(char ch, size_t begin, size_t end) {
-        text_.push_back(ch);
-        from_.push_back({begin, end});
-    }
     std::string text_;
     std::vector<SourceSpan> from_;
 };
