@@ -32,6 +32,9 @@ class FormulaReading : public ByteTap {
     struct PutInto {
         SentenceStream* sentences;
         void operator()(char ch, uint64_t, uint64_t) const { sentences->Put(ch); }
+        void Run(const char* bytes, size_t length, uint64_t) const {
+            sentences->PutRun(bytes, length);
+        }
     };
     FormulaCounter counter_;
     SentenceStream sentences_;

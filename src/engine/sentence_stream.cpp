@@ -1,5 +1,8 @@
 #include "engine/sentence_stream.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace lexoma::engine {
 namespace {
 bool IsSpace(char ch) {
@@ -7,17 +10,41 @@ bool IsSpace(char ch) {
 }
 } // namespace
 
-SentenceStream::SentenceStream(SentenceSink& sink) : sink_(sink) {
-    paragraph_.reserve(ParagraphLimit);
+SentenceStream::SentenceStream(SentenceSink& sink)
+    : sink_(sink), buffer_(new char[ParagraphLimit]) {}
+
+// A piece at a time, each up to a line end or to where the paragraph is full.
+void SentenceStream::PutRun(const char* bytes, size_t length) {
+    while (length > 0) {
+        size_t take = std::min(ParagraphLimit - size_, length);
+        const void* newline = std::memchr(bytes, '\n', take);
+        size_t piece =
+            newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - bytes) + 1
+                               : take;
+        std::memcpy(buffer_.get() + size_, bytes, piece);
+        size_ += piece;
+        for (size_t i = 0; lineBlank_ && i < piece; ++i) {
+            lineBlank_ = IsSpace(bytes[i]);
+        }
+        bytes += piece;
+        length -= piece;
+        if (newline != nullptr) {
+            EndLine();
+        }
+        if (size_ >= ParagraphLimit) {
+            Overflow();
+        }
+    }
 }
 
 void SentenceStream::Emit(TextSpan span) {
-    sink_.Sentence(std::string_view(paragraph_).substr(span.begin, span.end - span.begin),
+    sink_.Sentence(Held().substr(span.begin, span.end - span.begin),
                    base_ + span.begin);
 }
 
 void SentenceStream::Drop(size_t offset) {
-    paragraph_.erase(0, offset);
+    std::memmove(buffer_.get(), buffer_.get() + offset, size_ - offset);
+    size_ -= offset;
     base_ += offset;
 }
 
@@ -29,42 +56,42 @@ void SentenceStream::EndLine() {
 }
 
 void SentenceStream::Finish() {
-    SplitParagraph(paragraph_, spans_);
+    SplitParagraph(Held(), spans_);
     for (TextSpan span : spans_) {
         Emit(span);
     }
-    Drop(paragraph_.size());
+    Drop(size_);
 }
 
 // The last sentence held may go on in what comes, so it stays, unless it is
 // so long that keeping it would leave little room: then it is cut at its last
 // white space, and what follows that space stays.
 void SentenceStream::Overflow() {
-    SplitParagraph(paragraph_, spans_);
+    SplitParagraph(Held(), spans_);
     if (spans_.empty()) {
-        Drop(paragraph_.size());
+        Drop(size_);
         return;
     }
     for (size_t i = 0; i + 1 < spans_.size(); ++i) {
         Emit(spans_[i]);
     }
     TextSpan last = spans_.back();
-    if (paragraph_.size() - last.begin < ParagraphLimit / 2) {
+    if (size_ - last.begin < ParagraphLimit / 2) {
         Drop(last.begin);
         return;
     }
-    size_t cut = paragraph_.size();
-    while (cut > last.begin && !IsSpace(paragraph_[cut - 1])) {
+    size_t cut = size_;
+    while (cut > last.begin && !IsSpace(buffer_[cut - 1])) {
         --cut;
     }
     if (cut == last.begin) {
-        cut = paragraph_.size(); // one endless token: it goes whole
+        cut = size_; // one endless token: it goes whole
     }
     size_t end = cut;
-    while (end > last.begin && IsSpace(paragraph_[end - 1])) {
+    while (end > last.begin && IsSpace(buffer_[end - 1])) {
         --end;
     }
-    if (HasLetterOrDigit(std::string_view(paragraph_).substr(last.begin, end - last.begin))) {
+    if (HasLetterOrDigit(Held().substr(last.begin, end - last.begin))) {
         Emit({last.begin, end});
     }
     Drop(cut);

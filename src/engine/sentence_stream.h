@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,16 +34,18 @@ class SentenceStream {
 
     // One byte of decoded text.
     void Put(char ch) {
-        paragraph_.push_back(ch);
+        buffer_[size_++] = ch;
         if (ch == '\n') {
             EndLine();
         } else if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\f' && ch != '\v') {
             lineBlank_ = false;
         }
-        if (paragraph_.size() >= ParagraphLimit) {
+        if (size_ >= ParagraphLimit) {
             Overflow();
         }
     }
+    // Bytes of decoded text at once, as Put one by one would take them.
+    void PutRun(const char* bytes, size_t length);
     // The text has ended: the sentences still held go.
     void Finish();
 
@@ -55,9 +57,13 @@ class SentenceStream {
     void Drop(size_t offset);
 
     SentenceSink& sink_;
-    std::string paragraph_;
+    std::string_view Held() const { return std::string_view(buffer_.get(), size_); }
+
+    // The paragraph held, up to ParagraphLimit bytes.
+    std::unique_ptr<char[]> buffer_;
+    size_t size_ = 0;
     std::vector<TextSpan> spans_;
-    uint64_t base_ = 0; // the offset of paragraph_[0] in the text
+    uint64_t base_ = 0; // the offset of the first byte held in the text
     bool lineBlank_ = true;
 };
 

@@ -23,11 +23,7 @@ struct SourceSpan {
 class Decoded {
   public:
     explicit Decoded(std::string_view text) {
-        auto put = [this](char ch, uint64_t begin, uint64_t end) {
-            text_.push_back(ch);
-            from_.push_back({static_cast<size_t>(begin), static_cast<size_t>(end)});
-        };
-        engine::Utf8AsciiDecoder<decltype(put)> decoder(put);
+        engine::Utf8AsciiDecoder<Keep> decoder(Keep{this});
         decoder.Feed(reinterpret_cast<const unsigned char*>(text.data()), text.size());
         decoder.Finish();
     }
@@ -35,6 +31,18 @@ class Decoded {
     SourceSpan At(size_t index) const { return from_[index]; }
 
   private:
+    struct Keep {
+        Decoded* into;
+        void operator()(char ch, uint64_t begin, uint64_t end) const {
+            into->text_.push_back(ch);
+            into->from_.push_back({static_cast<size_t>(begin), static_cast<size_t>(end)});
+        }
+        void Run(const char* bytes, size_t length, uint64_t begin) const {
+            for (size_t i = 0; i < length; ++i) {
+                (*this)(bytes[i], begin + i, begin + i + 1);
+            }
+        }
+    };
     std::string text_;
     std::vector<SourceSpan> from_;
 };

@@ -15,14 +15,28 @@
 namespace lexoma::engine {
 
 // put(ch, begin, end) is told each delivered byte and the offsets of the
-// source bytes it came from.
+// source bytes it came from; put.Run(bytes, length, begin) a run of plain
+// ASCII bytes at once, which stand for themselves.
 template <typename Put> class Utf8AsciiDecoder {
   public:
     explicit Utf8AsciiDecoder(Put put) : put_(put) {}
 
     void Feed(const unsigned char* bytes, size_t length) {
-        for (size_t i = 0; i < length && !ended_; ++i) {
+        size_t i = 0;
+        while (i < length && !ended_) {
+            if (held_ == 0) {
+                size_t plain = i;
+                while (plain < length && bytes[plain] < 0x80 && bytes[plain] != CtrlZ) {
+                    ++plain;
+                }
+                if (plain > i) {
+                    put_.Run(reinterpret_cast<const char*>(bytes + i), plain - i, offset_ + i);
+                    i = plain;
+                    continue;
+                }
+            }
             Take(bytes[i], offset_ + i);
+            ++i;
         }
         offset_ += length;
     }

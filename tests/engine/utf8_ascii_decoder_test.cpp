@@ -21,9 +21,13 @@ std::string ThroughTextStream(std::string_view bytes) {
 }
 
 std::string InTwoStretches(std::string_view bytes, size_t cut) {
+    struct Keep {
+        std::string* out;
+        void operator()(char ch, uint64_t, uint64_t) const { out->push_back(ch); }
+        void Run(const char* bytes, size_t length, uint64_t) const { out->append(bytes, length); }
+    };
     std::string out;
-    auto put = [&out](char ch, uint64_t, uint64_t) { out.push_back(ch); };
-    Utf8AsciiDecoder<decltype(put)> decoder(put);
+    Utf8AsciiDecoder<Keep> decoder(Keep{&out});
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     decoder.Feed(data, cut);
     decoder.Feed(data + cut, bytes.size() - cut);
