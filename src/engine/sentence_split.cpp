@@ -161,22 +161,26 @@ void SplitParagraph(std::string_view paragraph, std::vector<TextSpan>& found) {
     size_t lastEnd = 0;
     bool lineStart = true;
     size_t pos = SkipSpaces(paragraph, 0, lineStart);
+    // The end of the token at pos, once known from the look ahead.
+    size_t known = None;
     while (pos < paragraph.size()) {
         if (lineStart) {
             lineStart = false;
             if (size_t marker = ListMarkerLength(paragraph, pos); marker > 0) {
                 Close(paragraph, begin, lastEnd, found);
                 pos = SkipSpaces(paragraph, pos + marker, lineStart);
+                known = None;
                 continue;
             }
         }
-        size_t end = TokenEnd(paragraph, pos);
+        size_t end = known != None ? known : TokenEnd(paragraph, pos);
         if (begin == None) {
             begin = pos;
         }
         lastEnd = end;
         size_t next = SkipSpaces(paragraph, end, lineStart);
-        std::string_view nextToken = paragraph.substr(next, TokenEnd(paragraph, next) - next);
+        known = TokenEnd(paragraph, next);
+        std::string_view nextToken = paragraph.substr(next, known - next);
         if (next < paragraph.size() && EndsSentence(paragraph.substr(pos, end - pos), nextToken)) {
             Close(paragraph, begin, end, found);
         }

@@ -18,9 +18,9 @@ void SentenceStream::PutRun(const char* bytes, size_t length) {
     while (length > 0) {
         size_t take = std::min(ParagraphLimit - size_, length);
         const void* newline = std::memchr(bytes, '\n', take);
-        size_t piece =
-            newline != nullptr ? static_cast<size_t>(static_cast<const char*>(newline) - bytes) + 1
-                               : take;
+        size_t piece = newline != nullptr
+                           ? static_cast<size_t>(static_cast<const char*>(newline) - bytes) + 1
+                           : take;
         std::memcpy(buffer_.get() + size_, bytes, piece);
         size_ += piece;
         for (size_t i = 0; lineBlank_ && i < piece; ++i) {
@@ -38,8 +38,7 @@ void SentenceStream::PutRun(const char* bytes, size_t length) {
 }
 
 void SentenceStream::Emit(TextSpan span) {
-    sink_.Sentence(Held().substr(span.begin, span.end - span.begin),
-                   base_ + span.begin);
+    sink_.Sentence(Held().substr(span.begin, span.end - span.begin), base_ + span.begin);
 }
 
 void SentenceStream::Drop(size_t offset) {
