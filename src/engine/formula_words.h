@@ -31,8 +31,8 @@ template <typename Take> void ForEachFormulaWord(std::string_view text, Take tak
         }
         size_t start = pos;
         while (pos < text.size() && !isSpace(text[pos])) {
-            size_t dash = text.substr(pos, 2) == "--" ? 2 : 0;
-            if (dash > 0) {
+            bool dash = text[pos] == '-' && pos + 1 < text.size() && text[pos + 1] == '-';
+            if (dash) {
                 if (IsFormulaWord(text.substr(start, pos - start))) {
                     take(text.substr(start, pos - start));
                 }
