@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/charts.h"
+#include "engine/formula_reading.h"
 #include "engine/formulas.h"
 #include "engine/rating.h"
 #include "engine/sample_reader.h"
@@ -100,14 +101,14 @@ DocumentScore ScoreOver(Scale scale, const std::vector<Sample>& samples) {
     return score;
 }
 
-Formulas FormulasOf(const FormulaCounter& counter, bool refusedAsNotEnglish) {
+Formulas FormulasOf(const FormulaCounts& counts, int error) {
     Formulas formulas;
-    formulas.counts = counter.Counts();
-    if (formulas.counts.sentences > 0) {
+    formulas.counts = counts;
+    if (error != 0) {
+        formulas.outcome = Outcome::Error;
+        formulas.error_code = error;
+    } else if (formulas.counts.sentences > 0) {
         ComputeFormulas(formulas.counts, formulas.values);
-    } else if (refusedAsNotEnglish) {
-        formulas.outcome = Outcome::NotEnglish;
-        formulas.message = NotEnglishMessage;
     } else {
         formulas.outcome = Outcome::TooFewWords;
         formulas.message = NoSentenceMessage;
@@ -116,44 +117,42 @@ Formulas FormulasOf(const FormulaCounter& counter, bool refusedAsNotEnglish) {
 }
 
 // Sample after sample from where the text stands until it ends, or the first
-// alone. With the formulas, the reading goes on to the end of the text
-// whatever is rated.
+// alone.
 DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
     DocumentRating document;
-    FormulaCounter counter;
     ReadOptions options;
-    if (asked.formulas) {
-        options.watcher = &counter;
-    }
-    bool notEnglish = false;
-    int error = 0;
-    for (int number = 1;; ++number) {
-        bool rated = asked.ratings && (number == 1 || asked.sampling == Sampling::All);
+    for (int number = 1; asked.ratings; ++number) {
+        bool rated = number == 1 || asked.sampling == Sampling::All;
         SampleTrace trace;
         options.trace = rated && asked.evidence ? &trace : nullptr;
         Position start = text.Here();
         SampleCounts counts = ReadSample(text, options);
-        notEnglish = notEnglish || counts.notEnglish;
-        error = counts.error;
         // What follows the last sentence (a line end, say) is no sample.
-        bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && error == 0;
+        bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && counts.error == 0;
         if (rated && (number == 1 || !wordless)) {
             document.samples.push_back(SampleOf(number, start, counts, options.trace));
         }
-        bool more = asked.formulas || asked.sampling == Sampling::All;
-        if (!more || error != 0 || counts.ctrlZPair || counts.stopped || text.AtEnd()) {
+        bool more = asked.sampling == Sampling::All;
+        if (!more || counts.error != 0 || counts.ctrlZPair || counts.stopped || text.AtEnd()) {
             break;
         }
     }
     for (Scale scale : AllScales) {
         document.scores[static_cast<size_t>(scale)] = ScoreOver(scale, document.samples);
     }
+    return document;
+}
+
+// The text's ratings, and its formulas from the whole text: the formulas
+// count every sentence to the end, whatever the chart reader refused or was
+// not asked to read.
+DocumentRating RateText(std::string_view bytes, const DocumentAsked& asked) {
+    TextStream text(bytes);
+    DocumentRating document = ReadDocument(text, asked);
     if (asked.formulas) {
-        document.formulas = FormulasOf(counter, notEnglish);
-        if (error != 0) {
-            document.formulas.outcome = Outcome::Error;
-            document.formulas.error_code = error;
-        }
+        FormulaReading reading;
+        reading.Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        document.formulas = FormulasOf(reading.Finish(), 0);
     }
     return document;
 }
@@ -190,9 +189,22 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         document.formulas.outcome = Outcome::Error;
         document.formulas.error_code = err;
     } else {
+        // The formulas take the bytes as the chart reader reads them, then
+        // read on to the end themselves.
+        FormulaReading reading;
         TextStream text(fd, nullptr);
         text.ExpectSize(size);
+        if (asked.formulas) {
+            text.Tap(&reading);
+        }
         document = ReadDocument(text, asked);
+        if (asked.formulas) {
+            int error = text.Error();
+            if (error == 0) {
+                error = ReadRest(fd, reading);
+            }
+            document.formulas = FormulasOf(reading.Finish(), error);
+        }
         close(fd);
     }
     NameTheFailure(document, path, failure.notRegular);
@@ -219,8 +231,7 @@ DocumentAsked FormulasAlone() {
 namespace lexoma {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
-    engine::TextStream stream(text);
-    return engine::ReadDocument(stream, engine::AskedBy(options));
+    return engine::RateText(text, engine::AskedBy(options));
 }
 
 DocumentRating rate_file_samples(const std::string& path, const SampleOptions& options) {
@@ -233,8 +244,7 @@ Evidence explain(std::string_view text) {
 }
 
 Formulas formulas(std::string_view text) {
-    engine::TextStream stream(text);
-    return engine::ReadDocument(stream, engine::FormulasAlone()).formulas;
+    return engine::RateText(text, engine::FormulasAlone()).formulas;
 }
 
 Formulas formulas_file(const std::string& path) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/sample_reader.h"
+#include "engine/formula_words.h"
 
 namespace lexoma::engine {
 namespace {
@@ -52,26 +52,6 @@ bool EndsWith(std::string_view word, std::string_view ending) {
     return true;
 }
 
-// Calls take(word, first) for each word of s.
-template <typename Take> void ForEachWord(std::string_view s, Take take) {
-    size_t pos = 0;
-    bool first = true;
-    for (;;) {
-        while (pos < s.size() && s[pos] == ' ') {
-            ++pos;
-        }
-        if (pos >= s.size()) {
-            return;
-        }
-        size_t start = pos;
-        while (pos < s.size() && s[pos] != ' ') {
-            ++pos;
-        }
-        take(s.substr(start, pos - start), first);
-        first = false;
-    }
-}
-
 double Ratio(long long part, long long whole) {
     return static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -98,20 +78,17 @@ bool IsComplexWord(std::string_view word, int syllables, bool opensSentence) {
     for (std::string_view ending : {"es", "ed", "ing"}) {
         if (EndsWith(core, ending)) {
             std::string_view stem = core.substr(0, core.size() - ending.size());
-            return WordSyllables(stem) >= PolysyllableSyllables;
+            return FormulaSyllables(stem) >= PolysyllableSyllables;
         }
     }
     return true;
 }
 
 void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& counts) {
-    int syllables = WordSyllables(word);
+    int syllables = FormulaSyllables(word);
     counts.words += 1;
     counts.syllables += syllables;
-    long long letters = 0;
-    for (char ch : word) {
-        letters += static_cast<long long>(IsLetter(ch));
-    }
+    long long letters = FormulaLetters(word);
     counts.letters += letters;
     counts.words_over_six_letters += static_cast<long long>(letters > LixLongWordLetters);
     if (syllables >= PolysyllableSyllables) {
@@ -121,20 +98,13 @@ void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& 
     }
 }
 
-void FormulaCounter::Chunk(std::string_view chunk, std::string_view tail) {
-    long long wordsBefore = counts_.words;
-    ForEachWord(chunk, [this](std::string_view word, bool first) {
+void FormulaCounter::Sentence(std::string_view text, uint64_t) {
+    bool first = true;
+    ForEachFormulaWord(text, [this, &first](std::string_view word) {
         CountFormulaWord(word, first, counts_);
+        first = false;
     });
-    ForEachWord(tail,
-                [this](std::string_view word, bool) { CountFormulaWord(word, false, counts_); });
-    // The dash has no letter and no syllable: only the word comes off.
-    if (EndsInSpacedDoubleDash(chunk)) {
-        counts_.words -= 1;
-    }
-    if (counts_.words > wordsBefore) {
-        counts_.sentences += 1;
-    }
+    counts_.sentences += 1;
 }
 
 void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values) {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/sample_reader.h"
+#include "engine/sentence_stream.h"
 #include "lexoma/lexoma.h"
 
 namespace lexoma::engine {
@@ -16,6 +16,7 @@ void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& 
 // Whether a word of three or more syllables is hard as the fog index counts
 // hard words: not a name (a capital letter other than at the start of a
 // sentence), and not made three syllables by an ending "-es", "-ed" or "-ing".
+// syllables is the word's count by the formulas' rules.
 bool IsComplexWord(std::string_view word, int syllables, bool opensSentence);
 
 // The values from the counts; the counts must hold a word and a sentence.
@@ -24,12 +25,11 @@ void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values);
 // The median of the six grade levels of values, to one decimal.
 double ConsensusGrade(const FormulaValues& values);
 
-// Counts every chunk the reader delivers for the formulas: the words of the
-// chunk and of a long chunk's tail, each with its syllables and letters; a
-// spaced "--" at the end is no word, and a chunk without a word no sentence.
-class FormulaCounter : public ChunkWatcher {
+// Counts each sentence it is told of, word by word by the formulas' word
+// rules, each word with its syllables and letters.
+class FormulaCounter : public SentenceSink {
   public:
-    void Chunk(std::string_view chunk, std::string_view tail) override;
+    void Sentence(std::string_view text, uint64_t begin) override;
     const FormulaCounts& Counts() const { return counts_; }
 
   private:

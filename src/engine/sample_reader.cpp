@@ -552,9 +552,6 @@ SampleCounts ReadSample(TextStream& text, const ReadOptions& options) {
             break;
         }
         std::string_view chunk = reader.Chunk();
-        if (options.watcher != nullptr) {
-            options.watcher->Chunk(chunk, reader.Tail());
-        }
         if (stopAfterChunk) {
             counts.stopped = true;
             break;

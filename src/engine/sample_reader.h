@@ -81,14 +81,6 @@ struct SampleTrace {
     std::vector<LongTrace> longWords;
 };
 
-// Sees every chunk the reader delivers, counted or not: the chunk and, for a
-// long one, the tail that was read past its limit.
-class ChunkWatcher {
-  public:
-    virtual ~ChunkWatcher() = default;
-    virtual void Chunk(std::string_view chunk, std::string_view tail) = 0;
-};
-
 // Which word lists to count, and who may stop the reading.
 struct ReadOptions {
     bool personal = true;
@@ -96,7 +88,6 @@ struct ReadOptions {
     StopCheck stop = nullptr;
     // When set, filled with the reading's chunks and listed words.
     SampleTrace* trace = nullptr;
-    ChunkWatcher* watcher = nullptr;
 };
 
 class ChunkReader {

@@ -30,6 +30,9 @@ TextStream::TextStream(int fd, StopCheck stop, std::string_view buffered)
 ssize_t TextStream::ReadRetrying(unsigned char* into, size_t room) {
     for (;;) {
         ssize_t got = read(fd_, into, room);
+        if (got > 0 && tap_ != nullptr) {
+            tap_->Bytes(into, static_cast<size_t>(got));
+        }
         if (got >= 0 || errno != EINTR) {
             return got;
         }

@@ -23,6 +23,14 @@ namespace lexoma::engine {
 
 constexpr uint8_t CtrlZ = 26;
 
+// Told of each stretch of bytes as it is read from a descriptor, for a second
+// reading of the same bytes that must not read the file again.
+class ByteTap {
+  public:
+    virtual ~ByteTap() = default;
+    virtual void Bytes(const unsigned char* bytes, size_t length) = 0;
+};
+
 class TextStream {
   public:
     // The bytes are read in place; they must outlive the stream.
@@ -38,6 +46,8 @@ class TextStream {
     // that claims no size (as files the kernel makes up do) is read to the
     // end as any other.
     void ExpectSize(uint64_t bytes) { expectedSize_ = bytes; }
+    // Every stretch read from the descriptor from now on goes to tap as well.
+    void Tap(ByteTap* tap) { tap_ = tap; }
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
 
@@ -118,6 +128,7 @@ class TextStream {
     uint64_t queueSource_ = NoOffset;
     uint64_t queueEnd_ = NoOffset;
     uint64_t expectedSize_ = 0;
+    ByteTap* tap_ = nullptr;
     uint64_t bytesRead_ = 0;
     // Notes what a read brought and whether the end is reached with it.
     void Took(ssize_t got, size_t asked);

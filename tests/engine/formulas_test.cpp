@@ -1,7 +1,7 @@
 // The standard formulas over whole documents. Every expected value is worked
 // out by hand in the comments from counts that can be seen in the text, with
-// the engine's syllable rule: the runs of vowels (a e i o u y), less a lone
-// final vowel after a consonant when another run came before it.
+// the formulas' syllables: the pronouncing dictionary's, then its entry for a
+// word's stem, then the spelling rules.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,35 +55,35 @@ TEST(Formulas, ShortWordsInShortSentences) {
     EXPECT_NEAR(f.values.automated_readability_index, 131.88 / 11 + 2.75 - 21.43, Close);
 }
 
-// Long words, a name and an ending that makes a third syllable.
+// Long words, a name and an ending, with the dictionary's syllables.
 //   "Animals are interesting."
-//     Animals      a-i-a                 3 syllables, complex (first word: its
+//     Animals      an-i-mals             3 syllables, complex (first word: its
 //                                        capital names no one), 7 letters
-//     are          a, final e dropped    1 syllable, 3 letters
-//     interesting. i-e-e-i               4 syllables; without "-ing",
-//                                        "interest" keeps 3: complex; 11 letters
+//     are          are                   1 syllable, 3 letters
+//     interesting. in-ter-esting         3 syllables; without "-ing",
+//                                        "interest" has 2: not complex; 11 letters
 //   "We included Pacific fish."
-//     We           e                     1 syllable, 2 letters
-//     included     i-u-e                 3 syllables; without "-ed", "includ"
+//     We           we                    1 syllable, 2 letters
+//     included     in-clu-ded            3 syllables; without "-ed", "includ"
 //                                        has 2: not complex; 8 letters
-//     Pacific      a-i-i                 3 syllables; a capital inside the
+//     Pacific      pa-ci-fic             3 syllables; a capital inside the
 //                                        sentence, a name: not complex; 7 letters
-//     fish.        i                     1 syllable, 4 letters
-// words 7, sentences 2, syllables 3+1+4+1+3+3+1 = 16, letters 21+21 = 42,
-// polysyllables 4 (Animals, interesting, included, Pacific), complex words 2.
+//     fish.        fish                  1 syllable, 4 letters
+// words 7, sentences 2, syllables 3+1+3+1+3+3+1 = 15, letters 21+21 = 42,
+// polysyllables 4 (Animals, interesting, included, Pacific), complex words 1.
 TEST(Formulas, LongWordsNamesAndEndings) {
     Formulas f = lexoma::formulas("Animals are interesting. We included Pacific fish.");
     ASSERT_EQ(f.outcome, Outcome::Report);
-    ExpectCounts(f.counts, {7, 2, 16, 42, 4, 2});
-    // words/sentence 7/2 = 3.5, syllables/word 16/7
-    // Flesch: 206.835 - 1.015 * 3.5 - 84.6 * 16/7 = 206.835 - 3.5525 - 1353.6/7
-    //   = 9.911071...
-    EXPECT_NEAR(f.values.flesch_reading_ease, 206.835 - 3.5525 - 1353.6 / 7, Close);
-    // Flesch-Kincaid: 0.39 * 3.5 + 11.8 * 16/7 - 15.59 = 1.365 + 188.8/7 - 15.59
-    //   = 12.746428...
-    EXPECT_NEAR(f.values.flesch_kincaid_grade, 1.365 + 188.8 / 7 - 15.59, Close);
-    // Fog: 0.4 * (3.5 + 100 * 2/7) = 1.4 + 80/7 = 12.828571...
-    EXPECT_NEAR(f.values.gunning_fog, 1.4 + 80.0 / 7, Close);
+    ExpectCounts(f.counts, {7, 2, 15, 42, 4, 1});
+    // words/sentence 7/2 = 3.5, syllables/word 15/7
+    // Flesch: 206.835 - 1.015 * 3.5 - 84.6 * 15/7 = 206.835 - 3.5525 - 1269/7
+    //   = 21.996785...
+    EXPECT_NEAR(f.values.flesch_reading_ease, 206.835 - 3.5525 - 1269.0 / 7, Close);
+    // Flesch-Kincaid: 0.39 * 3.5 + 11.8 * 15/7 - 15.59 = 1.365 + 177/7 - 15.59
+    //   = 11.060714...
+    EXPECT_NEAR(f.values.flesch_kincaid_grade, 1.365 + 177.0 / 7 - 15.59, Close);
+    // Fog: 0.4 * (3.5 + 100 * 1/7) = 1.4 + 40/7 = 7.114285...
+    EXPECT_NEAR(f.values.gunning_fog, 1.4 + 40.0 / 7, Close);
     // SMOG: 1.043 * sqrt(4 * 30 / 2) + 3.1291 = 1.043 * sqrt(60) + 3.1291 = 11.208143...
     EXPECT_NEAR(f.values.smog_grade, 11.2081432, 1e-6);
     // Coleman-Liau: L = 100 * 42/7 = 600, S = 100 * 2/7 = 200/7;
@@ -91,6 +91,9 @@ TEST(Formulas, LongWordsNamesAndEndings) {
     EXPECT_NEAR(f.values.coleman_liau_index, 35.28 - 59.2 / 7 - 15.8, Close);
     // ARI: 4.71 * 42/7 + 0.5 * 3.5 - 21.43 = 28.26 + 1.75 - 21.43 = 8.58
     EXPECT_NEAR(f.values.automated_readability_index, 8.58, Close);
+    // LIX: 3.5 + 100 * 4/7 (Animals, interesting, included, Pacific have 7
+    //   letters or more) = 3.5 + 400/7 = 60.642857...
+    EXPECT_NEAR(f.values.lix, 3.5 + 400.0 / 7, Close);
 }
 
 // The figures beyond the classic six, from counts given by hand: 100 words
@@ -131,15 +134,14 @@ TEST(Formulas, LixLinsearConsensusAndReadingTime) {
 // What the formulas count that a sample does not.
 TEST(Formulas, EverySentenceCountedWhole) {
     // 70 times "cat" in one sentence: the reader keeps 252 characters (63
-    // words) and the tail "cat cat cat cat cat cat cat." (7 words) is counted
-    // word by word here, not estimated: 70 words, 70 syllables, 210 letters.
-    // "It ended --" has 2 words (the spaced dash is no word): It 1 + ended
-    // (e-e) 2 = 3 syllables, 7 letters. "badly!" (a-y) 2 syllables, 5 letters.
-    // The line end after "!" is a chunk of its own with no word: no sentence.
+    // words) and estimates the tail; the formulas count all 70 words, 70
+    // syllables, 210 letters. "It ended -- badly!" is one sentence (a spaced
+    // dash ends none) of 3 words (the dash is no word): It 1 + ended (e-e) 2
+    // + badly (a-y) 2 = 5 syllables, 2 + 5 + 5 = 12 letters.
     std::string text = Repeat("cat ", 69) + "cat. It ended -- badly!\n";
     Formulas f = lexoma::formulas(text);
     ASSERT_EQ(f.outcome, Outcome::Report);
-    ExpectCounts(f.counts, {73, 3, 75, 222, 0, 0});
+    ExpectCounts(f.counts, {73, 2, 75, 222, 0, 0});
 
     // 11 sentences of 10 one-syllable words: the sentence that completes a
     // sample of 100 words brings its syllables too: 110 words, 110 syllables.
@@ -153,10 +155,12 @@ TEST(Formulas, TextsWithoutASentenceAndFilesThatCannotBeRead) {
     EXPECT_EQ(lexoma::formulas("").outcome, Outcome::TooFewWords);
     // A spaced double dash is counted as a word and taken back.
     EXPECT_EQ(lexoma::formulas(" --").outcome, Outcome::TooFewWords);
-    // No sentence ends anywhere: not prose, as the reader refuses a sample.
+    // No stop anywhere: the chart reader refuses it as no prose, but the end
+    // of the text ends a sentence for the formulas: 6 words, each of 1
+    // syllable but "without" (i, ou) of 2; letters 5+3+5+7+2+3 = 25.
     Formulas plain = lexoma::formulas("words and words without an end");
-    EXPECT_EQ(plain.outcome, Outcome::NotEnglish);
-    EXPECT_FALSE(plain.message.empty());
+    EXPECT_EQ(plain.outcome, Outcome::Report);
+    ExpectCounts(plain.counts, {6, 1, 7, 25, 0, 0});
 
     scratch::Directory dir;
     Formulas missing = lexoma::formulas_file(dir.Join("gone.txt"));
@@ -174,6 +178,36 @@ TEST(Formulas, AFileGivesWhatItsBytesGive) {
     ASSERT_EQ(fromFile.outcome, Outcome::Report);
     ExpectCounts(fromFile.counts, fromText.counts);
     EXPECT_EQ(fromFile.values.smog_grade, fromText.values.smog_grade);
+}
+
+// The file is read a second time for the formulas, decoded as the reader
+// decodes it: UTF-8 marks, a run longer than the reader takes in one
+// paragraph, and the end at a Ctrl-Z all count as from memory.
+TEST(Formulas, AFileAndItsTextCountAlikeToTheirCtrlZ) {
+    scratch::Directory dir;
+    // "Caf\xC3\xA9 \xE2\x80\x94 shut\xE2\x80\xA6 Then" decodes to
+    // "Cafe -- shut... Then": Cafe, shut, Then, then 40 000 one-letter words
+    // "a" without a stop, then "It ends." and "Not counted." after Ctrl-Z.
+    std::string text = "Caf\xC3\xA9 \xE2\x80\x94 shut\xE2\x80\xA6 Then " + Repeat("a ", 40000) +
+                       "end.\nIt ends.\x1ANot counted.";
+    dir.WriteFile("long.txt", text);
+    Formulas fromFile = lexoma::formulas_file(dir.Join("long.txt"));
+    Formulas fromText = lexoma::formulas(text);
+    ASSERT_EQ(fromFile.outcome, Outcome::Report);
+    ExpectCounts(fromFile.counts, fromText.counts);
+    // Rated as well, the file is read again from its start for the formulas.
+    lexoma::SampleOptions both{lexoma::Sampling::All, false, true};
+    ExpectCounts(lexoma::rate_file_samples(dir.Join("long.txt"), both).formulas.counts,
+                 fromText.counts);
+    ExpectCounts(lexoma::rate_samples(text, both).formulas.counts, fromText.counts);
+    // Words: Cafe, shut, Then, 40 000 times a, end, It, ends = 40 006.
+    EXPECT_EQ(fromText.counts.words, 40006);
+    // Letters: 4 + 4 + 4 + 40 000 + 3 + 2 + 4 = 40 021.
+    EXPECT_EQ(fromText.counts.letters, 40021);
+    // "Cafe -- shut..." ends before "Then"; the run of 80 009 bytes to "end."
+    // is cut once at a space, where the paragraph reached 64 KB: 2 pieces;
+    // "It ends." the last.
+    EXPECT_EQ(fromText.counts.sentences, 4);
 }
 
 } // namespace
