@@ -69,28 +69,52 @@ int MeasureSequence(std::string_view text, size_t pos) {
     return rule.length;
 }
 
-void AppendEscapedControl(std::string& out, unsigned char ch) {
+// The writers put their text through a pen: a pointer into room made in the
+// output string beforehand, for at most as many bytes as the text can take.
+// A rating's line is made with one growth of the string and no appends.
+
+// At most how many bytes a string's JSON form takes: six for every byte
+// (\u00XX, \udcXX) and its quotes.
+constexpr size_t MostForString(size_t size) {
+    return 6 * size + 2;
+}
+// A member's frame (comma, quotes, colon) and a number beside its name.
+constexpr size_t MostForFrame(size_t nameSize) {
+    return nameSize + 4;
+}
+constexpr size_t MostForNumber = 24;
+
+void Put(char*& pen, std::string_view text) {
+    std::memcpy(pen, text.data(), text.size());
+    pen += text.size();
+}
+
+void PutHex(char*& pen, std::string_view prefix, unsigned char ch) {
     static const char Hex[] = "0123456789abcdef";
+    Put(pen, prefix);
+    *pen++ = Hex[ch >> 4];
+    *pen++ = Hex[ch & 0x0F];
+}
+
+void PutEscapedControl(char*& pen, unsigned char ch) {
     switch (ch) {
     case '\b':
-        out += "\\b";
+        Put(pen, "\\b");
         return;
     case '\t':
-        out += "\\t";
+        Put(pen, "\\t");
         return;
     case '\n':
-        out += "\\n";
+        Put(pen, "\\n");
         return;
     case '\f':
-        out += "\\f";
+        Put(pen, "\\f");
         return;
     case '\r':
-        out += "\\r";
+        Put(pen, "\\r");
         return;
     default:
-        out += "\\u00";
-        out += Hex[ch >> 4];
-        out += Hex[ch & 0x0F];
+        PutHex(pen, "\\u00", ch);
     }
 }
 
@@ -122,15 +146,16 @@ size_t PlainRunLength(const char* p, size_t size) {
     return i;
 }
 
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
+// Takes at most MostForString(text.size()) bytes.
+void PutString(char*& pen, std::string_view text) {
+    *pen++ = '"';
     size_t pos = 0;
     while (pos < text.size()) {
         // A run of plain characters at once: remarks and most names are
         // nothing else, and a character at a time cost more than the rating.
-        size_t run = pos + PlainRunLength(text.data() + pos, text.size() - pos);
-        out.append(text, pos, run - pos);
-        pos = run;
+        size_t run = PlainRunLength(text.data() + pos, text.size() - pos);
+        Put(pen, text.substr(pos, run));
+        pos += run;
         if (pos == text.size()) {
             break;
         }
@@ -138,104 +163,135 @@ void AppendString(std::string& out, std::string_view text) {
         if (ch >= 0x80) {
             int length = MeasureSequence(text, pos);
             if (length > 0) {
-                out.append(text, pos, static_cast<size_t>(length));
+                Put(pen, text.substr(pos, static_cast<size_t>(length)));
                 pos += static_cast<size_t>(length);
             } else {
                 // Each byte that is not part of a character as the lone
                 // surrogate U+DC00 + byte, so that names which differ only in
                 // such bytes stay different.
-                static const char Hex[] = "0123456789abcdef";
-                out += "\\udc";
-                out += Hex[ch >> 4];
-                out += Hex[ch & 0x0F];
+                PutHex(pen, "\\udc", ch);
                 ++pos;
             }
             continue;
         }
         if (ch < 0x20) {
-            AppendEscapedControl(out, ch);
-        } else if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
+            PutEscapedControl(pen, ch);
         } else {
-            out += static_cast<char>(ch);
+            *pen++ = '\\';
+            *pen++ = static_cast<char>(ch);
         }
         ++pos;
     }
-    out += '"';
+    *pen++ = '"';
 }
 
-// Opens a member: a comma unless it is the first, then the quoted name.
-// A member's name, with the comma before it and the colon after, made in a
-// piece of its own and appended at once: a line holds some sixty members, and
-// an append for each character of the frame cost more than the names.
-struct NamePiece {
-    char text[64];
-    size_t size = 0;
-    NamePiece(const std::string& out, std::string_view name) {
-        if (out.back() != '{') {
-            text[size++] = ',';
-        }
-        text[size++] = '"';
-        std::memcpy(text + size, name.data(), name.size());
-        size += name.size();
-        text[size++] = '"';
-        text[size++] = ':';
+// Opens a member: a comma unless it is the first of its object, then the
+// quoted name and the colon. Takes at most MostForFrame(name.size()) bytes.
+void PutName(char*& pen, std::string_view name) {
+    if (pen[-1] != '{') {
+        *pen++ = ',';
     }
-    // Room for the frame and the digits of any int beside the name.
-    static bool Holds(std::string_view name) { return name.size() + 16 <= sizeof text; }
+    *pen++ = '"';
+    Put(pen, name);
+    *pen++ = '"';
+    *pen++ = ':';
+}
+
+template <typename Number> void PutNumber(char*& pen, Number number) {
+    pen = std::to_chars(pen, pen + MostForNumber, number).ptr;
+}
+
+// Room for at most `most` bytes at the end of out, given back but for what
+// the pen wrote when it goes.
+class Room {
+  public:
+    Room(std::string& out, size_t most) : out_(out) {
+        size_t start = out.size();
+        out.resize(start + most);
+        pen = out.data() + start;
+    }
+    ~Room() { out_.resize(static_cast<size_t>(pen - out_.data())); }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    char* pen;
+
+  private:
+    std::string& out_;
 };
 
+// The writers below open members after an object's brace, which is in out.
 void AppendName(std::string& out, std::string_view name) {
-    if (!NamePiece::Holds(name)) {
-        out += out.back() != '{' ? ",\"" : "\"";
-        out += name;
-        out += "\":";
-        return;
-    }
-    NamePiece piece(out, name);
-    out.append(piece.text, piece.size);
+    Room room(out, MostForFrame(name.size()));
+    PutName(room.pen, name);
 }
 
 void AppendMember(std::string& out, std::string_view name, std::string_view text) {
-    AppendName(out, name);
-    AppendString(out, text);
+    Room room(out, MostForFrame(name.size()) + MostForString(text.size()));
+    PutName(room.pen, name);
+    PutString(room.pen, text);
 }
 
 void AppendMember(std::string& out, std::string_view name, int number) {
-    if (!NamePiece::Holds(name)) {
-        AppendName(out, name);
-        char digits[16];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-        return;
-    }
-    NamePiece piece(out, name);
-    char* end = std::to_chars(piece.text + piece.size, piece.text + sizeof piece.text, number).ptr;
-    out.append(piece.text, static_cast<size_t>(end - piece.text));
+    Room room(out, MostForFrame(name.size()) + MostForNumber);
+    PutName(room.pen, name);
+    PutNumber(room.pen, number);
 }
 
-void AppendCounts(std::string& out, const Counts& counts) {
+void PutMember(char*& pen, std::string_view name, std::string_view text) {
+    PutName(pen, name);
+    PutString(pen, text);
+}
+
+void PutMember(char*& pen, std::string_view name, int number) {
+    PutName(pen, name);
+    PutNumber(pen, number);
+}
+
+size_t MostForCounts() {
+    size_t most = 0;
     for (const CountField& field : count_fields) {
-        AppendMember(out, field.name, counts.*field.value);
+        most += MostForFrame(std::strlen(field.name)) + MostForNumber;
     }
+    return most;
 }
 
-void AppendReport(std::string& out, const Rating& rating) {
-    AppendMember(out, "title", rating.title);
-    AppendMember(out, "score", rating.score);
-    AppendMember(out, "category", rating.category);
-    AppendMember(out, "label", rating.label);
-    AppendMember(out, "bar", rating.bar);
-    AppendName(out, "remarks");
-    out += '[';
+// The names of the members a rating's object may have, with their frames.
+constexpr size_t MostForRatingNames = 160;
+
+size_t MostForRating(const Rating& rating, std::optional<std::string_view> file) {
+    static const size_t counts = MostForCounts();
+    size_t most = 2 + MostForRatingNames + counts + 4 * MostForNumber;
+    most += file ? MostForString(file->size()) : 0;
+    most += MostForString(scale_name(rating.scale).size());
+    most += MostForString(outcome_name(rating.outcome).size());
+    for (const std::string* text :
+         {&rating.title, &rating.category, &rating.label, &rating.message, &rating.reason}) {
+        most += MostForString(text->size());
+    }
+    for (const std::string& line : rating.remarks) {
+        most += 1 + MostForString(line.size());
+    }
+    return most;
+}
+
+void PutReport(char*& pen, const Rating& rating) {
+    PutMember(pen, "title", rating.title);
+    PutMember(pen, "score", rating.score);
+    PutMember(pen, "category", rating.category);
+    PutMember(pen, "label", rating.label);
+    PutMember(pen, "bar", rating.bar);
+    PutName(pen, "remarks");
+    *pen++ = '[';
     for (size_t i = 0; i < rating.remarks.size(); ++i) {
         if (i > 0) {
-            out += ',';
+            *pen++ = ',';
         }
-        AppendString(out, rating.remarks[i]);
+        PutString(pen, rating.remarks[i]);
     }
-    out += ']';
-    AppendCounts(out, rating.counts);
+    *pen++ = ']';
+    for (const CountField& field : count_fields) {
+        PutMember(pen, field.name, rating.counts.*field.value);
+    }
 }
 
 void AppendMember(std::string& out, std::string_view name, long long number) {
@@ -353,21 +409,23 @@ void OpenObject(std::string& out, std::optional<std::string_view> file) {
 } // namespace
 
 void append_json(std::string& out, const Rating& rating, std::optional<std::string_view> file) {
-    out += '{';
+    Room room(out, MostForRating(rating, file));
+    char*& pen = room.pen;
+    *pen++ = '{';
     if (file) {
-        AppendMember(out, "file", *file);
+        PutMember(pen, "file", *file);
     }
-    AppendMember(out, "scale", scale_name(rating.scale));
-    AppendMember(out, "outcome", outcome_name(rating.outcome));
+    PutMember(pen, "scale", scale_name(rating.scale));
+    PutMember(pen, "outcome", outcome_name(rating.outcome));
     if (rating.outcome == Outcome::Report) {
-        AppendReport(out, rating);
+        PutReport(pen, rating);
     } else {
-        AppendMember(out, "message", rating.message);
+        PutMember(pen, "message", rating.message);
         if (rating.outcome == Outcome::Error && !rating.reason.empty()) {
-            AppendMember(out, "reason", rating.reason);
+            PutMember(pen, "reason", rating.reason);
         }
     }
-    out += '}';
+    *pen++ = '}';
 }
 
 std::string to_json(const Rating& rating, std::string_view file) {
