@@ -1,10 +1,12 @@
 #include "lexoma/json.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -123,22 +125,37 @@ bool Plain(unsigned char ch) {
     return ch >= 0x20 && ch < 0x80 && ch != '"' && ch != '\\';
 }
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes at p that is not plain.
+unsigned StopsIn16(const char* p) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Compared as signed bytes, those above 127 are below 32 too.
+    __m128i stop = _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
+                                _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('"')),
+                                             _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(stop));
+}
+#endif
+
 // How many characters from p on (at most size) are plain; sixteen are looked
-// at in one step where the processor can.
-size_t PlainRunLength(const char* p, size_t size) {
+// at in one step where the processor can. `before` bytes of the same text
+// come before p: the last step may look at some of them again rather than
+// go a byte at a time.
+size_t PlainRunLength(const char* p, size_t size, size_t before) {
     size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 16 <= size; i += 16) {
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        // Compared as signed bytes, those above 127 are below 32 too.
-        __m128i stop = _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
-                                    _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('"')),
-                                                 _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
-        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(stop));
-        if (found != 0) {
+        if (unsigned found = StopsIn16(p + i); found != 0) {
             return i + static_cast<size_t>(std::countr_zero(found));
         }
     }
+    size_t left = size - i;
+    if (left > 0 && size + before >= 16) {
+        unsigned found = StopsIn16(p + size - 16) >> (16 - left);
+        return found != 0 ? i + static_cast<size_t>(std::countr_zero(found)) : size;
+    }
+#else
+    (void)before;
 #endif
     while (i < size && Plain(static_cast<unsigned char>(p[i]))) {
         ++i;
@@ -153,7 +170,7 @@ void PutString(char*& pen, std::string_view text) {
     while (pos < text.size()) {
         // A run of plain characters at once: remarks and most names are
         // nothing else, and a character at a time cost more than the rating.
-        size_t run = PlainRunLength(text.data() + pos, text.size() - pos);
+        size_t run = PlainRunLength(text.data() + pos, text.size() - pos, pos);
         Put(pen, text.substr(pos, run));
         pos += run;
         if (pos == text.size()) {
@@ -201,22 +218,38 @@ template <typename Number> void PutNumber(char*& pen, Number number) {
     pen = std::to_chars(pen, pen + MostForNumber, number).ptr;
 }
 
-// Room for at most `most` bytes at the end of out, given back but for what
-// the pen wrote when it goes.
+// Room for at most `most` bytes after the end of out, and what the pen wrote
+// there in out when it goes. The room is on the stack when it fits, where it
+// costs nothing to make, and in out itself otherwise. The byte before the
+// pen is always the last one of out, as the writers look at it.
 class Room {
   public:
     Room(std::string& out, size_t most) : out_(out) {
-        size_t start = out.size();
-        out.resize(start + most);
-        pen = out.data() + start;
+        if (most < sizeof scratch_) {
+            scratch_[0] = out.empty() ? '\0' : out.back();
+            pen = scratch_ + 1;
+        } else {
+            size_t start = out.size();
+            out.resize(start + most);
+            pen = out.data() + start;
+            inOut_ = true;
+        }
     }
-    ~Room() { out_.resize(static_cast<size_t>(pen - out_.data())); }
+    ~Room() {
+        if (inOut_) {
+            out_.resize(static_cast<size_t>(pen - out_.data()));
+        } else {
+            out_.append(scratch_ + 1, static_cast<size_t>(pen - (scratch_ + 1)));
+        }
+    }
     Room(const Room&) = delete;
     Room& operator=(const Room&) = delete;
     char* pen;
 
   private:
     std::string& out_;
+    bool inOut_ = false;
+    char scratch_[8192];
 };
 
 // The writers below open members after an object's brace, which is in out.
@@ -255,6 +288,20 @@ size_t MostForCounts() {
     return most;
 }
 
+// The frames of the counts' members (each follows another member), made once.
+class CountFrames {
+  public:
+    CountFrames() {
+        for (size_t i = 0; i < count_fields.size(); ++i) {
+            frames_[i] = std::string(",\"") + count_fields[i].name + "\":";
+        }
+    }
+    std::string_view Of(size_t index) const { return frames_[index]; }
+
+  private:
+    std::array<std::string, count_fields.size()> frames_;
+};
+
 // The names of the members a rating's object may have, with their frames.
 constexpr size_t MostForRatingNames = 160;
 
@@ -289,8 +336,10 @@ void PutReport(char*& pen, const Rating& rating) {
         PutString(pen, rating.remarks[i]);
     }
     *pen++ = ']';
-    for (const CountField& field : count_fields) {
-        PutMember(pen, field.name, rating.counts.*field.value);
+    static const CountFrames frames;
+    for (size_t i = 0; i < count_fields.size(); ++i) {
+        Put(pen, frames.Of(i));
+        PutNumber(pen, rating.counts.*count_fields[i].value);
     }
 }
 
