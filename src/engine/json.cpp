@@ -1,5 +1,7 @@
 #include "lexoma/json.h"
 
+#include "engine/rating.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -318,6 +320,9 @@ size_t MostForRating(const Rating& rating, std::optional<std::string_view> file)
     for (const std::string& line : rating.remarks) {
         most += 1 + MostForString(line.size());
     }
+    if (rating.remarks_left_out) {
+        most += engine::MaxRemarkLines * (1 + MostForString(engine::RemarkPieceLimit));
+    }
     return most;
 }
 
@@ -329,11 +334,21 @@ void PutReport(char*& pen, const Rating& rating) {
     PutMember(pen, "bar", rating.bar);
     PutName(pen, "remarks");
     *pen++ = '[';
-    for (size_t i = 0; i < rating.remarks.size(); ++i) {
-        if (i > 0) {
+    if (rating.remarks_left_out) {
+        engine::RemarkText text;
+        engine::ComposeRemarks(rating, text);
+        for (std::string_view line : text.Lines()) {
+            PutString(pen, line);
             *pen++ = ',';
         }
-        PutString(pen, rating.remarks[i]);
+    } else {
+        for (const std::string& line : rating.remarks) {
+            PutString(pen, line);
+            *pen++ = ',';
+        }
+    }
+    if (pen[-1] == ',') {
+        --pen;
     }
     *pen++ = ']';
     static const CountFrames frames;

@@ -22,10 +22,17 @@ ReadOptions OptionsFor(Scale scale) {
     return options;
 }
 
-std::array<Rating, 3> RateAllOf(const SampleCounts& counts) {
-    return {engine::RateReading(Scale::ReadingEase, counts),
-            engine::RateReading(Scale::HumanInterest, counts),
-            engine::RateReading(Scale::Negativity, counts)};
+Rating RateOne(Scale scale, const SampleCounts& counts, RemarkLines lines) {
+    bool made = lines == RemarkLines::Made;
+    Rating rating = engine::RateReading(scale, counts, made);
+    rating.remarks_left_out = !made && rating.outcome == Outcome::Report;
+    return rating;
+}
+
+std::array<Rating, 3> RateAllOf(const SampleCounts& counts, RemarkLines lines = RemarkLines::Made) {
+    return {RateOne(Scale::ReadingEase, counts, lines),
+            RateOne(Scale::HumanInterest, counts, lines),
+            RateOne(Scale::Negativity, counts, lines)};
 }
 
 // Reads the file at path as one sample; a failure to open it is a failed
@@ -69,13 +76,21 @@ std::array<Rating, 3> rate_all(std::string_view text) {
 }
 
 Rating rate_file(const std::string& path, Scale scale) {
-    Rating rating = engine::RateReading(scale, ReadFile(path, OptionsFor(scale)));
+    return rate_file(path, scale, RemarkLines::Made);
+}
+
+Rating rate_file(const std::string& path, Scale scale, RemarkLines lines) {
+    Rating rating = RateOne(scale, ReadFile(path, OptionsFor(scale)), lines);
     NameTheFailure(rating, path);
     return rating;
 }
 
 std::array<Rating, 3> rate_file_all(const std::string& path) {
-    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions()));
+    return rate_file_all(path, RemarkLines::Made);
+}
+
+std::array<Rating, 3> rate_file_all(const std::string& path, RemarkLines lines) {
+    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions()), lines);
     for (Rating& rating : ratings) {
         NameTheFailure(rating, path);
     }

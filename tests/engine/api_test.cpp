@@ -37,6 +37,15 @@ TEST(EngineApi, EveryTextRatesAsLexomaScorePrintsIt) {
                   expected.json);
         EXPECT_EQ(lexoma::to_json(lexoma::rate_file_all(path)[index], expected.file),
                   expected.json);
+        // Left out of the ratings, the remark lines are composed by the writer.
+        using lexoma::RemarkLines;
+        Rating leftOut = lexoma::rate_file(path, expected.scale, RemarkLines::LeftOut);
+        EXPECT_TRUE(leftOut.remarks.empty()) << expected.file;
+        EXPECT_EQ(leftOut.remarks_left_out, leftOut.outcome == Outcome::Report);
+        EXPECT_EQ(lexoma::to_json(leftOut, expected.file), expected.json);
+        EXPECT_EQ(lexoma::to_json(lexoma::rate_file_all(path, RemarkLines::LeftOut)[index],
+                                  expected.file),
+                  expected.json);
         std::string bytes = engine_test::ReadWhole(path);
         EXPECT_EQ(lexoma::to_json(lexoma::rate(bytes, expected.scale)), WithoutFile(expected.json))
             << expected.file;
