@@ -317,6 +317,12 @@ int main(int argc, char** argv) {
                  sink = sink + lexoma::rate_file_all(path)[2].score;
              }
          }},
+        {"engine: rate_file_all, remark lines left out", 2.0,
+         [&] {
+             for (const std::string& path : paths) {
+                 sink = sink + lexoma::rate_file_all(path, lexoma::RemarkLines::LeftOut)[2].score;
+             }
+         }},
         {"engine: rate_file, reading ease", 1.5,
          [&] {
              for (const std::string& path : paths) {
