@@ -217,7 +217,16 @@ void PutName(char*& pen, std::string_view name) {
 }
 
 template <typename Number> void PutNumber(char*& pen, Number number) {
-    pen = std::to_chars(pen, pen + MostForNumber, number).ptr;
+    // Most figures of a rating have one or two digits, which need no
+    // division loop.
+    if (number >= 0 && number < 10) {
+        *pen++ = static_cast<char>('0' + number);
+    } else if (number >= 10 && number < 100) {
+        *pen++ = static_cast<char>('0' + number / 10);
+        *pen++ = static_cast<char>('0' + number % 10);
+    } else {
+        pen = std::to_chars(pen, pen + MostForNumber, number).ptr;
+    }
 }
 
 // Room for at most `most` bytes after the end of out, and what the pen wrote

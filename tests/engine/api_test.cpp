@@ -227,6 +227,40 @@ TEST(EngineApi, JsonFileNamesKeepEveryByte) {
               head + "\"caf\\udce9 \xc3\xa9\"" + tail);
 }
 
+// Small numbers take a short way to their digits: every length of them, and
+// the numbers either side of each way, come out as they read.
+TEST(EngineApi, JsonNumbersOfEverySizeAndSign) {
+    const int numbers[] = {0,
+                           1,
+                           9,
+                           10,
+                           11,
+                           42,
+                           99,
+                           100,
+                           101,
+                           999,
+                           12345,
+                           -1,
+                           -9,
+                           -10,
+                           -100,
+                           2147483647,
+                           -2147483647 - 1};
+    const char* const texts[] = {"0",  "1",   "9",    "10",         "11",         "42",
+                                 "99", "100", "101",  "999",        "12345",      "-1",
+                                 "-9", "-10", "-100", "2147483647", "-2147483648"};
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+        Rating report;
+        report.score = numbers[i];
+        report.counts.word_total = numbers[i];
+        std::string json = lexoma::to_json(report);
+        EXPECT_NE(json.find(std::string("\"score\":") + texts[i] + ","), std::string::npos) << json;
+        EXPECT_NE(json.find(std::string("\"WordTotal\":") + texts[i] + ","), std::string::npos)
+            << json;
+    }
+}
+
 TEST(EngineApi, AppendJsonWritesLinesIntoOneBuffer) {
     Rating refused;
     refused.outcome = Outcome::NotEnglish;
