@@ -4,9 +4,12 @@
 // ...); the times are the medians per file, and the ratio the median of the
 // pairs' ratios.
 //
-// The files are windows of about 120 words of the licence texts Debian
-// ships, written to a scratch directory when the bench starts, each from
-// another word on.
+// The files are windows of 120 words of varied prose: the licence texts
+// Debian ships and the README, NEWS and other text files of the packages'
+// documentation (compressed or not, at most the first 16 KB of each, files
+// that are not text left out), in the order of their paths, so that a
+// machine gives the same corpus every run. They are written to a scratch
+// directory when the bench starts, each from another word on.
 //
 //   lexoma_engine_corpus [--files N] [--pairs N]   the figures, one a line
 //   lexoma_engine_corpus --write DIR [--files N]   only writes the files
@@ -22,8 +25,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 #include "lexoma/lexoma.h"
 
@@ -32,6 +37,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const char* const LicenceDirectory = "/usr/share/common-licenses";
+const char* const DocumentationDirectory = "/usr/share/doc";
+constexpr size_t MostBytesOfADocument = 16 * 1024;
 constexpr size_t WindowWords = 120;
 constexpr size_t WordsPerLine = 12;
 
@@ -40,33 +47,112 @@ constexpr size_t WordsPerLine = 12;
     std::exit(1);
 }
 
-std::vector<std::string> LicenceWords() {
+// The words of all the prose, as views into the text they were read from.
+struct Prose {
+    std::string text;
+    std::vector<std::string_view> words;
+    size_t files = 0;
+};
+
+std::string Decompressed(const fs::path& file) {
+    std::string text;
+    gzFile in = gzopen(file.c_str(), "rb");
+    if (in == nullptr) {
+        return text;
+    }
+    text.resize(MostBytesOfADocument);
+    int got = gzread(in, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(in);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+}
+
+std::string Plain(const fs::path& file) {
+    std::string text(MostBytesOfADocument, '\0');
+    std::ifstream in(file, std::ios::binary);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
+// Text has no NUL and few control characters besides the white space.
+bool LooksLikeText(const std::string& text) {
+    size_t controls = 0;
+    for (unsigned char c : text) {
+        if (c == 0) {
+            return false;
+        }
+        controls += c < 0x20 && c != '\n' && c != '\t' && c != '\r' && c != '\f';
+    }
+    return !text.empty() && controls * 100 <= text.size();
+}
+
+bool IsDocumentationText(const fs::path& file) {
+    std::string name = file.filename().string();
+    auto endsWith = [&name](std::string_view end) {
+        return name.size() >= end.size() &&
+               name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    return name.rfind("README", 0) == 0 || name.rfind("NEWS", 0) == 0 || endsWith(".txt") ||
+           endsWith(".txt.gz");
+}
+
+std::vector<fs::path> ProseFiles() {
     std::vector<fs::path> files;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(LicenceDirectory, error)) {
-        if (entry.is_regular_file()) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
             files.push_back(entry.path());
         }
     }
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> words;
-    for (const fs::path& file : files) {
-        std::ifstream in(file);
-        std::string word;
-        while (in >> word) {
-            words.push_back(word);
+    fs::recursive_directory_iterator walk(DocumentationDirectory,
+                                          fs::directory_options::skip_permission_denied, error);
+    for (; !error && walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+        if (walk->is_regular_file() && !walk->is_symlink() && IsDocumentationText(walk->path())) {
+            files.push_back(walk->path());
         }
     }
-    if (words.size() < 10 * WindowWords) {
-        Die(std::string("too few words of prose in ") + LicenceDirectory);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Prose ReadProse() {
+    Prose prose;
+    for (const fs::path& file : ProseFiles()) {
+        std::string text = file.extension() == ".gz" ? Decompressed(file) : Plain(file);
+        if (LooksLikeText(text)) {
+            prose.text += text;
+            prose.text += '\n';
+            ++prose.files;
+        }
     }
-    return words;
+    std::string_view all = prose.text;
+    size_t at = 0;
+    while (true) {
+        at = all.find_first_not_of(" \t\n\r\f\v", at);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        size_t end = std::min(all.find_first_of(" \t\n\r\f\v", at), all.size());
+        prose.words.push_back(all.substr(at, end - at));
+        at = end;
+    }
+    if (prose.words.size() < 10 * WindowWords) {
+        Die(std::string("too few words of prose in ") + LicenceDirectory + " and " +
+            DocumentationDirectory);
+    }
+    return prose;
 }
 
 // Writes count files of WindowWords words each, every one starting at
 // another word, and returns their paths.
-std::vector<std::string> WriteCorpus(const std::string& directory, size_t count) {
-    std::vector<std::string> words = LicenceWords();
+std::vector<std::string> WriteCorpus(const std::string& directory, size_t count,
+                                     size_t* sourceFiles = nullptr) {
+    Prose prose = ReadProse();
+    const std::vector<std::string_view>& words = prose.words;
+    if (sourceFiles != nullptr) {
+        *sourceFiles = prose.files;
+    }
     size_t starts = words.size() - WindowWords;
     std::vector<std::string> paths;
     paths.reserve(count);
@@ -208,7 +294,8 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern.data()) == nullptr) {
         Die("cannot make a scratch directory");
     }
-    std::vector<std::string> paths = WriteCorpus(pattern, options.files);
+    size_t sourceFiles = 0;
+    std::vector<std::string> paths = WriteCorpus(pattern, options.files, &sourceFiles);
 
     // One pass of each first, so that the page cache is warm, and a look at
     // what the files rate as.
@@ -218,9 +305,9 @@ int main(int argc, char** argv) {
         reports +=
             lexoma::rate_file(path, lexoma::Scale::ReadingEase).outcome == lexoma::Outcome::Report;
     }
-    std::printf("engine corpus: %zu files of %zu words of licence prose, %d rated, "
-                "medians of %d alternating pairs\n",
-                paths.size(), WindowWords, reports, options.pairs);
+    std::printf("engine corpus: %zu files of %zu words out of %zu licence and documentation "
+                "texts, %d rated, medians of %d alternating pairs\n",
+                paths.size(), WindowWords, sourceFiles, reports, options.pairs);
 
     volatile int sink = 0;
     const Figure figures[] = {
@@ -228,6 +315,12 @@ int main(int argc, char** argv) {
          [&] {
              for (const std::string& path : paths) {
                  sink = sink + lexoma::rate_file_all(path)[2].score;
+             }
+         }},
+        {"engine: rate_file_all, remark lines left out", 2.0,
+         [&] {
+             for (const std::string& path : paths) {
+                 sink = sink + lexoma::rate_file_all(path, lexoma::RemarkLines::LeftOut)[2].score;
              }
          }},
         {"engine: rate_file, reading ease", 1.5,

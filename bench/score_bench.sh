@@ -1,8 +1,9 @@
 #!/bin/bash
 # lexoma-score over many small texts of real English prose:
 #  1. one thread, --format=json, 10,000 files, against a C program that
-#     only opens, reads 4 KB of and closes each of the same files (both run
-#     as processes, in alternating passes, the median ratio of 11 pairs);
+#     only opens, reads 4 KB of and closes each of the same files and writes
+#     a line for each (both run as processes writing into a pipe, in
+#     alternating passes, the median ratio of 11 pairs);
 #  2. the speed-up of every usable core (the default of -P) over -P 1 on
 #     100,000 files (the median of five alternating pairs);
 #  3. the most memory lexoma-score holds over 100,000 and over 1,000,000
@@ -11,19 +12,22 @@
 #     grow with the number of files;
 #  4. beside a readability library for Node.js giving the reading ease of the
 #     same 10,000 files.
+# The texts are those of the engine bench (lexoma_engine_corpus beside the
+# floor, or $CORPUS): windows of 120 words of licence and documentation prose.
 # Usage: score_bench.sh [lexoma-score] [read-floor] [files] [scaling-files] [memory-files]
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 score=$(realpath "${1:-$here/../build/lexoma-score}")
 floor=$(realpath "${2:-$here/../build/bench/lexoma_read_floor}")
+corpus=$(realpath "${CORPUS:-$(dirname "$floor")/lexoma_engine_corpus}")
 count=${3:-10000}
 scale_count=${4:-100000}
 memory_count=${5:-1000000}
 floor_goal=2.5
 scaling_goal=0.6
 memory_goal=1.25
-for program in "$score" "$floor"; do
+for program in "$score" "$floor" "$corpus"; do
     [ -x "$program" ] || {
         echo "score_bench: no $program (build the bench target first)" >&2
         exit 1
@@ -34,28 +38,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cores=$(nproc)
 
-# Windows of about 120 words (110 to 130) out of the licence texts Debian
-# ships, each window starting elsewhere, so every file differs; the same from
-# run to run.
 make_texts() {
-    python3 - "$1" "$2" <<'EOF'
-import glob, os, sys
-folder, count = sys.argv[1], int(sys.argv[2])
-words = []
-for path in sorted(glob.glob("/usr/share/common-licenses/*")):
-    if os.path.isfile(path) and not os.path.islink(path):
-        with open(path, encoding="utf-8", errors="replace") as f:
-            words += f.read().split()
-if len(words) < 1000:
-    sys.exit("score_bench: too little prose in /usr/share/common-licenses")
-os.makedirs(folder, exist_ok=True)
-span = len(words) - 140
-for i in range(count):
-    start = (i * 7919) % span
-    text = " ".join(words[start:start + 110 + i % 21])
-    with open(os.path.join(folder, "text%06d.txt" % i), "w") as f:
-        f.write(text + "\n")
-EOF
+    mkdir -p "$1"
+    "$corpus" --write "$1" --files "$2"
 }
 
 now() { date +%s.%N; }
@@ -63,6 +48,13 @@ seconds_of() {
     local start
     start=$(now)
     "$@" >/dev/null 2>&1 || [ $? -le 2 ]
+    awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }'
+}
+# The same, with the output going into a pipe, as it does for a user.
+seconds_into_pipe() {
+    local start
+    start=$(now)
+    { "$@" 2>/dev/null || [ $? -le 2 ]; } | cat >/dev/null
     awk -v a="$start" -v b="$(now)" 'BEGIN { print b - a }'
 }
 median() { sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'; }
@@ -82,11 +74,11 @@ score_times=()
 ratios=()
 for pair in $(seq 1 11); do
     if [ $((pair % 2)) -eq 0 ]; then
-        floor_times+=("$(seconds_of "$floor" "${names[@]}")")
-        score_times+=("$(seconds_of "$score" -P 1 --format=json "${names[@]}")")
+        floor_times+=("$(seconds_into_pipe "$floor" "${names[@]}")")
+        score_times+=("$(seconds_into_pipe "$score" -P 1 --format=json "${names[@]}")")
     else
-        score_times+=("$(seconds_of "$score" -P 1 --format=json "${names[@]}")")
-        floor_times+=("$(seconds_of "$floor" "${names[@]}")")
+        score_times+=("$(seconds_into_pipe "$score" -P 1 --format=json "${names[@]}")")
+        floor_times+=("$(seconds_into_pipe "$floor" "${names[@]}")")
     fi
     ratios+=("$(awk -v a="${floor_times[-1]}" -v b="${score_times[-1]}" 'BEGIN { print b / a }')")
 done
@@ -95,8 +87,8 @@ score_time=$(printf '%s\n' "${score_times[@]}" | median)
 pair_ratio=$(printf '%s\n' "${ratios[@]}" | median)
 awk -v n="$count" -v a="$floor_time" -v b="$score_time" -v goal="$floor_goal" -v ratio="$pair_ratio" \
     -v rs="$(rate "$count" "$score_time")" -v rf="$(rate "$count" "$floor_time")" 'BEGIN {
-    printf "%-44s %8s files/s; %.2f x the C open+read+close floor (%s files/s); goal <= %.1f x: %s\n",
-        "score: lexoma-score -P 1 --format=json", rs, ratio, rf, goal, (ratio <= goal ? "ok" : "OVER THE GOAL")
+    printf "%-44s %8s files/s; %.2f x the C open+read+close+line floor (%s files/s); goal <= %.1f x: %s\n",
+        "score: lexoma-score -P 1 --format=json | ...", rs, ratio, rf, goal, (ratio <= goal ? "ok" : "OVER THE GOAL")
 }'
 
 # --- 2. Every core against one --------------------------------------------------

@@ -60,7 +60,7 @@ SCRIPT = [
     ("enter", None, None),
     ("down", None, None),
     ("enter", "opening a list of 200 files", None),
-    ("down", "one Down in the 200-file list", None),
+    ("down", "one Down in the 200-file list", 64),
     ("esc", None, None),
     ("esc", None, None),
     ("esc", None, None),

@@ -69,6 +69,9 @@ struct Rating {
     std::string label;                // e.g. "Literary Level"
     int bar = 0;                      // cells of the bar, 1 to 51
     std::vector<std::string> remarks; // the remark lines exactly as shown
+    // Set when the lines were left out of remarks (RemarkLines::LeftOut):
+    // append_json writes them all the same, composed from the figures.
+    bool remarks_left_out = false;
     Counts counts;
     // With Outcome::Error: the errno of the failure. A file that is not a
     // regular one gives EISDIR for a directory and EACCES for the rest.
@@ -106,6 +109,14 @@ std::array<Rating, 3> rate_all(std::string_view text);
 // from its start; at most what the sample needs is read.
 Rating rate_file(const std::string& path, Scale scale);
 std::array<Rating, 3> rate_file_all(const std::string& path);
+
+// Whether a report's remark lines are made as strings. A caller that writes
+// the ratings only as JSON, or not at all, can leave them out: making them
+// costs a fifth of a rating, and the JSON writer composes them into its
+// output with no strings of their own.
+enum class RemarkLines { Made, LeftOut };
+Rating rate_file(const std::string& path, Scale scale, RemarkLines lines);
+std::array<Rating, 3> rate_file_all(const std::string& path, RemarkLines lines);
 
 // The message the interactive program shows when the file it knows as name
 // cannot be read for the errno error_code, e.g. "File notes.txt Not Found!"

@@ -1,10 +1,14 @@
 #include "lexoma/json.h"
 
+#include "engine/rating.h"
+
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,28 +73,52 @@ int MeasureSequence(std::string_view text, size_t pos) {
     return rule.length;
 }
 
-void AppendEscapedControl(std::string& out, unsigned char ch) {
+// The writers put their text through a pen: a pointer into room made in the
+// output string beforehand, for at most as many bytes as the text can take.
+// A rating's line is made with one growth of the string and no appends.
+
+// At most how many bytes a string's JSON form takes: six for every byte
+// (\u00XX, \udcXX) and its quotes.
+constexpr size_t MostForString(size_t size) {
+    return 6 * size + 2;
+}
+// A member's frame (comma, quotes, colon) and a number beside its name.
+constexpr size_t MostForFrame(size_t nameSize) {
+    return nameSize + 4;
+}
+constexpr size_t MostForNumber = 24;
+
+void Put(char*& pen, std::string_view text) {
+    std::memcpy(pen, text.data(), text.size());
+    pen += text.size();
+}
+
+void PutHex(char*& pen, std::string_view prefix, unsigned char ch) {
     static const char Hex[] = "0123456789abcdef";
+    Put(pen, prefix);
+    *pen++ = Hex[ch >> 4];
+    *pen++ = Hex[ch & 0x0F];
+}
+
+void PutEscapedControl(char*& pen, unsigned char ch) {
     switch (ch) {
     case '\b':
-        out += "\\b";
+        Put(pen, "\\b");
         return;
     case '\t':
-        out += "\\t";
+        Put(pen, "\\t");
         return;
     case '\n':
-        out += "\\n";
+        Put(pen, "\\n");
         return;
     case '\f':
-        out += "\\f";
+        Put(pen, "\\f");
         return;
     case '\r':
-        out += "\\r";
+        Put(pen, "\\r");
         return;
     default:
-        out += "\\u00";
-        out += Hex[ch >> 4];
-        out += Hex[ch & 0x0F];
+        PutHex(pen, "\\u00", ch);
     }
 }
 
@@ -99,22 +127,37 @@ bool Plain(unsigned char ch) {
     return ch >= 0x20 && ch < 0x80 && ch != '"' && ch != '\\';
 }
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes at p that is not plain.
+unsigned StopsIn16(const char* p) {
+    __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Compared as signed bytes, those above 127 are below 32 too.
+    __m128i stop = _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
+                                _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('"')),
+                                             _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(stop));
+}
+#endif
+
 // How many characters from p on (at most size) are plain; sixteen are looked
-// at in one step where the processor can.
-size_t PlainRunLength(const char* p, size_t size) {
+// at in one step where the processor can. `before` bytes of the same text
+// come before p: the last step may look at some of them again rather than
+// go a byte at a time.
+size_t PlainRunLength(const char* p, size_t size, size_t before) {
     size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 16 <= size; i += 16) {
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        // Compared as signed bytes, those above 127 are below 32 too.
-        __m128i stop = _mm_or_si128(_mm_cmplt_epi8(c, _mm_set1_epi8(0x20)),
-                                    _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('"')),
-                                                 _mm_cmpeq_epi8(c, _mm_set1_epi8('\\'))));
-        unsigned found = static_cast<unsigned>(_mm_movemask_epi8(stop));
-        if (found != 0) {
+        if (unsigned found = StopsIn16(p + i); found != 0) {
             return i + static_cast<size_t>(std::countr_zero(found));
         }
     }
+    size_t left = size - i;
+    if (left > 0 && size + before >= 16) {
+        unsigned found = StopsIn16(p + size - 16) >> (16 - left);
+        return found != 0 ? i + static_cast<size_t>(std::countr_zero(found)) : size;
+    }
+#else
+    (void)before;
 #endif
     while (i < size && Plain(static_cast<unsigned char>(p[i]))) {
         ++i;
@@ -122,15 +165,16 @@ size_t PlainRunLength(const char* p, size_t size) {
     return i;
 }
 
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
+// Takes at most MostForString(text.size()) bytes.
+void PutString(char*& pen, std::string_view text) {
+    *pen++ = '"';
     size_t pos = 0;
     while (pos < text.size()) {
         // A run of plain characters at once: remarks and most names are
         // nothing else, and a character at a time cost more than the rating.
-        size_t run = pos + PlainRunLength(text.data() + pos, text.size() - pos);
-        out.append(text, pos, run - pos);
-        pos = run;
+        size_t run = PlainRunLength(text.data() + pos, text.size() - pos, pos);
+        Put(pen, text.substr(pos, run));
+        pos += run;
         if (pos == text.size()) {
             break;
         }
@@ -138,104 +182,189 @@ void AppendString(std::string& out, std::string_view text) {
         if (ch >= 0x80) {
             int length = MeasureSequence(text, pos);
             if (length > 0) {
-                out.append(text, pos, static_cast<size_t>(length));
+                Put(pen, text.substr(pos, static_cast<size_t>(length)));
                 pos += static_cast<size_t>(length);
             } else {
                 // Each byte that is not part of a character as the lone
                 // surrogate U+DC00 + byte, so that names which differ only in
                 // such bytes stay different.
-                static const char Hex[] = "0123456789abcdef";
-                out += "\\udc";
-                out += Hex[ch >> 4];
-                out += Hex[ch & 0x0F];
+                PutHex(pen, "\\udc", ch);
                 ++pos;
             }
             continue;
         }
         if (ch < 0x20) {
-            AppendEscapedControl(out, ch);
-        } else if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
+            PutEscapedControl(pen, ch);
         } else {
-            out += static_cast<char>(ch);
+            *pen++ = '\\';
+            *pen++ = static_cast<char>(ch);
         }
         ++pos;
     }
-    out += '"';
+    *pen++ = '"';
 }
 
-// Opens a member: a comma unless it is the first, then the quoted name.
-// A member's name, with the comma before it and the colon after, made in a
-// piece of its own and appended at once: a line holds some sixty members, and
-// an append for each character of the frame cost more than the names.
-struct NamePiece {
-    char text[64];
-    size_t size = 0;
-    NamePiece(const std::string& out, std::string_view name) {
-        if (out.back() != '{') {
-            text[size++] = ',';
-        }
-        text[size++] = '"';
-        std::memcpy(text + size, name.data(), name.size());
-        size += name.size();
-        text[size++] = '"';
-        text[size++] = ':';
+// Opens a member: a comma unless it is the first of its object, then the
+// quoted name and the colon. Takes at most MostForFrame(name.size()) bytes.
+void PutName(char*& pen, std::string_view name) {
+    if (pen[-1] != '{') {
+        *pen++ = ',';
     }
-    // Room for the frame and the digits of any int beside the name.
-    static bool Holds(std::string_view name) { return name.size() + 16 <= sizeof text; }
+    *pen++ = '"';
+    Put(pen, name);
+    *pen++ = '"';
+    *pen++ = ':';
+}
+
+template <typename Number> void PutNumber(char*& pen, Number number) {
+    // Most figures of a rating have one or two digits, which need no
+    // division loop.
+    if (number >= 0 && number < 10) {
+        *pen++ = static_cast<char>('0' + number);
+    } else if (number >= 10 && number < 100) {
+        *pen++ = static_cast<char>('0' + number / 10);
+        *pen++ = static_cast<char>('0' + number % 10);
+    } else {
+        pen = std::to_chars(pen, pen + MostForNumber, number).ptr;
+    }
+}
+
+// Room for at most `most` bytes after the end of out, and what the pen wrote
+// there in out when it goes. The room is on the stack when it fits, where it
+// costs nothing to make, and in out itself otherwise. The byte before the
+// pen is always the last one of out, as the writers look at it.
+class Room {
+  public:
+    Room(std::string& out, size_t most) : out_(out) {
+        if (most < sizeof scratch_) {
+            scratch_[0] = out.empty() ? '\0' : out.back();
+            pen = scratch_ + 1;
+        } else {
+            size_t start = out.size();
+            out.resize(start + most);
+            pen = out.data() + start;
+            inOut_ = true;
+        }
+    }
+    ~Room() {
+        if (inOut_) {
+            out_.resize(static_cast<size_t>(pen - out_.data()));
+        } else {
+            out_.append(scratch_ + 1, static_cast<size_t>(pen - (scratch_ + 1)));
+        }
+    }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    char* pen;
+
+  private:
+    std::string& out_;
+    bool inOut_ = false;
+    char scratch_[8192];
 };
 
+// The writers below open members after an object's brace, which is in out.
 void AppendName(std::string& out, std::string_view name) {
-    if (!NamePiece::Holds(name)) {
-        out += out.back() != '{' ? ",\"" : "\"";
-        out += name;
-        out += "\":";
-        return;
-    }
-    NamePiece piece(out, name);
-    out.append(piece.text, piece.size);
+    Room room(out, MostForFrame(name.size()));
+    PutName(room.pen, name);
 }
 
 void AppendMember(std::string& out, std::string_view name, std::string_view text) {
-    AppendName(out, name);
-    AppendString(out, text);
+    Room room(out, MostForFrame(name.size()) + MostForString(text.size()));
+    PutName(room.pen, name);
+    PutString(room.pen, text);
 }
 
 void AppendMember(std::string& out, std::string_view name, int number) {
-    if (!NamePiece::Holds(name)) {
-        AppendName(out, name);
-        char digits[16];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-        return;
-    }
-    NamePiece piece(out, name);
-    char* end = std::to_chars(piece.text + piece.size, piece.text + sizeof piece.text, number).ptr;
-    out.append(piece.text, static_cast<size_t>(end - piece.text));
+    Room room(out, MostForFrame(name.size()) + MostForNumber);
+    PutName(room.pen, name);
+    PutNumber(room.pen, number);
 }
 
-void AppendCounts(std::string& out, const Counts& counts) {
+void PutMember(char*& pen, std::string_view name, std::string_view text) {
+    PutName(pen, name);
+    PutString(pen, text);
+}
+
+void PutMember(char*& pen, std::string_view name, int number) {
+    PutName(pen, name);
+    PutNumber(pen, number);
+}
+
+size_t MostForCounts() {
+    size_t most = 0;
     for (const CountField& field : count_fields) {
-        AppendMember(out, field.name, counts.*field.value);
+        most += MostForFrame(std::strlen(field.name)) + MostForNumber;
     }
+    return most;
 }
 
-void AppendReport(std::string& out, const Rating& rating) {
-    AppendMember(out, "title", rating.title);
-    AppendMember(out, "score", rating.score);
-    AppendMember(out, "category", rating.category);
-    AppendMember(out, "label", rating.label);
-    AppendMember(out, "bar", rating.bar);
-    AppendName(out, "remarks");
-    out += '[';
-    for (size_t i = 0; i < rating.remarks.size(); ++i) {
-        if (i > 0) {
-            out += ',';
+// The frames of the counts' members (each follows another member), made once.
+class CountFrames {
+  public:
+    CountFrames() {
+        for (size_t i = 0; i < count_fields.size(); ++i) {
+            frames_[i] = std::string(",\"") + count_fields[i].name + "\":";
         }
-        AppendString(out, rating.remarks[i]);
     }
-    out += ']';
-    AppendCounts(out, rating.counts);
+    std::string_view Of(size_t index) const { return frames_[index]; }
+
+  private:
+    std::array<std::string, count_fields.size()> frames_;
+};
+
+// The names of the members a rating's object may have, with their frames.
+constexpr size_t MostForRatingNames = 160;
+
+size_t MostForRating(const Rating& rating, std::optional<std::string_view> file) {
+    static const size_t counts = MostForCounts();
+    size_t most = 2 + MostForRatingNames + counts + 4 * MostForNumber;
+    most += file ? MostForString(file->size()) : 0;
+    most += MostForString(scale_name(rating.scale).size());
+    most += MostForString(outcome_name(rating.outcome).size());
+    for (const std::string* text :
+         {&rating.title, &rating.category, &rating.label, &rating.message, &rating.reason}) {
+        most += MostForString(text->size());
+    }
+    for (const std::string& line : rating.remarks) {
+        most += 1 + MostForString(line.size());
+    }
+    if (rating.remarks_left_out) {
+        most += engine::MaxRemarkLines * (1 + MostForString(engine::RemarkPieceLimit));
+    }
+    return most;
+}
+
+void PutReport(char*& pen, const Rating& rating) {
+    PutMember(pen, "title", rating.title);
+    PutMember(pen, "score", rating.score);
+    PutMember(pen, "category", rating.category);
+    PutMember(pen, "label", rating.label);
+    PutMember(pen, "bar", rating.bar);
+    PutName(pen, "remarks");
+    *pen++ = '[';
+    if (rating.remarks_left_out) {
+        engine::RemarkText text;
+        engine::ComposeRemarks(rating, text);
+        for (std::string_view line : text.Lines()) {
+            PutString(pen, line);
+            *pen++ = ',';
+        }
+    } else {
+        for (const std::string& line : rating.remarks) {
+            PutString(pen, line);
+            *pen++ = ',';
+        }
+    }
+    if (pen[-1] == ',') {
+        --pen;
+    }
+    *pen++ = ']';
+    static const CountFrames frames;
+    for (size_t i = 0; i < count_fields.size(); ++i) {
+        Put(pen, frames.Of(i));
+        PutNumber(pen, rating.counts.*count_fields[i].value);
+    }
 }
 
 void AppendMember(std::string& out, std::string_view name, long long number) {
@@ -353,21 +482,23 @@ void OpenObject(std::string& out, std::optional<std::string_view> file) {
 } // namespace
 
 void append_json(std::string& out, const Rating& rating, std::optional<std::string_view> file) {
-    out += '{';
+    Room room(out, MostForRating(rating, file));
+    char*& pen = room.pen;
+    *pen++ = '{';
     if (file) {
-        AppendMember(out, "file", *file);
+        PutMember(pen, "file", *file);
     }
-    AppendMember(out, "scale", scale_name(rating.scale));
-    AppendMember(out, "outcome", outcome_name(rating.outcome));
+    PutMember(pen, "scale", scale_name(rating.scale));
+    PutMember(pen, "outcome", outcome_name(rating.outcome));
     if (rating.outcome == Outcome::Report) {
-        AppendReport(out, rating);
+        PutReport(pen, rating);
     } else {
-        AppendMember(out, "message", rating.message);
+        PutMember(pen, "message", rating.message);
         if (rating.outcome == Outcome::Error && !rating.reason.empty()) {
-            AppendMember(out, "reason", rating.reason);
+            PutMember(pen, "reason", rating.reason);
         }
     }
-    out += '}';
+    *pen++ = '}';
 }
 
 std::string to_json(const Rating& rating, std::string_view file) {

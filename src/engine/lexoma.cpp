@@ -22,10 +22,17 @@ ReadOptions OptionsFor(Scale scale) {
     return options;
 }
 
-std::array<Rating, 3> RateAllOf(const SampleCounts& counts) {
-    return {engine::RateReading(Scale::ReadingEase, counts),
-            engine::RateReading(Scale::HumanInterest, counts),
-            engine::RateReading(Scale::Negativity, counts)};
+Rating RateOne(Scale scale, const SampleCounts& counts, RemarkLines lines) {
+    bool made = lines == RemarkLines::Made;
+    Rating rating = engine::RateReading(scale, counts, made);
+    rating.remarks_left_out = !made && rating.outcome == Outcome::Report;
+    return rating;
+}
+
+std::array<Rating, 3> RateAllOf(const SampleCounts& counts, RemarkLines lines = RemarkLines::Made) {
+    return {RateOne(Scale::ReadingEase, counts, lines),
+            RateOne(Scale::HumanInterest, counts, lines),
+            RateOne(Scale::Negativity, counts, lines)};
 }
 
 // Reads the file at path as one sample; a failure to open it is a failed
@@ -70,15 +77,23 @@ std::array<Rating, 3> rate_all(std::string_view text) {
 }
 
 Rating rate_file(const std::string& path, Scale scale) {
+    return rate_file(path, scale, RemarkLines::Made);
+}
+
+Rating rate_file(const std::string& path, Scale scale, RemarkLines lines) {
     bool notRegular = false;
-    Rating rating = engine::RateReading(scale, ReadFile(path, OptionsFor(scale), notRegular));
+    Rating rating = RateOne(scale, ReadFile(path, OptionsFor(scale), notRegular), lines);
     NameTheFailure(rating, path, notRegular);
     return rating;
 }
 
 std::array<Rating, 3> rate_file_all(const std::string& path) {
+    return rate_file_all(path, RemarkLines::Made);
+}
+
+std::array<Rating, 3> rate_file_all(const std::string& path, RemarkLines lines) {
     bool notRegular = false;
-    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions(), notRegular));
+    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions(), notRegular), lines);
     for (Rating& rating : ratings) {
         NameTheFailure(rating, path, notRegular);
     }

@@ -73,7 +73,7 @@ void Measure(Counts& counts, Measures& measures, Scores& scores) {
     counts.positivity_score = scores.positivity;
 }
 
-void Remark(Rating& rating) {
+RemarkFigures FiguresOf(const Rating& rating) {
     const Counts& counts = rating.counts;
     RemarkFigures figures;
     figures.sentences = counts.sentence_total;
@@ -89,7 +89,7 @@ void Remark(Rating& rating) {
     figures.score = rating.score;
     figures.category = rating.category;
     figures.label = rating.label;
-    rating.remarks = RemarkLinesOf(rating.scale, figures);
+    return figures;
 }
 
 std::string ScreenTextToUtf8(const std::string& text) {
@@ -101,6 +101,10 @@ std::string ScreenTextToUtf8(const std::string& text) {
     return out;
 }
 } // namespace
+
+void ComposeRemarks(const Rating& rating, RemarkText& text) {
+    ComposeRemarkText(rating.scale, FiguresOf(rating), text);
+}
 
 const std::string& ScaleTitle(Scale scale) {
     return ScaleTitles[IndexOf(scale)];
@@ -141,7 +145,7 @@ Rating RateReading(Scale scale, const SampleCounts& reading, bool remarks) {
     rating.label = LevelOf(scale, rating.score);
     rating.bar = BarLength(rating.score);
     if (remarks) {
-        Remark(rating);
+        rating.remarks = RemarkLinesOf(scale, FiguresOf(rating));
     }
     return rating;
 }

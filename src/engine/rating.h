@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/remarks.h"
 #include "engine/sample_reader.h"
 #include "lexoma/lexoma.h"
 
@@ -21,6 +22,10 @@ Outcome JudgeSample(const SampleCounts& counts);
 // nothing in it. Without remarks the lines are left out, for callers that do
 // not show them.
 Rating RateReading(Scale scale, const SampleCounts& counts, bool remarks = true);
+
+// The lines of a report's remarks, composed from its figures: the lines
+// RateReading puts in remarks.
+void ComposeRemarks(const Rating& rating, RemarkText& text);
 
 // The title a scale's report starts with, with its leading space.
 const std::string& ScaleTitle(Scale scale);

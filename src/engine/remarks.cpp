@@ -7,7 +7,7 @@
 
 namespace lexoma::engine {
 namespace {
-constexpr size_t PieceLimit = 85;
+constexpr size_t PieceLimit = RemarkPieceLimit;
 constexpr size_t BufferLimit = 255;
 
 // A number's digits, in room of their own: a piece takes them as a view.
@@ -40,7 +40,7 @@ struct PieceStrings {
 // The pieces are cut to their limit, so the paragraph has a room of fixed
 // size, with no string of its own to make.
 struct Paragraph {
-    std::array<char, RemarkPieceCount * PieceLimit> text;
+    std::array<char, RemarkPieceCount * PieceLimit>& text;
     size_t size = 0;
     // Where each piece ends in the text.
     std::array<size_t, RemarkPieceCount> ends{};
@@ -54,6 +54,7 @@ struct Paragraph {
         }
         ends[index] = size;
     }
+    explicit Paragraph(std::array<char, RemarkPieceCount * PieceLimit>& room) : text(room) {}
 };
 
 template <typename Out> void ReadingEasePieces(const RemarkFigures& f, Out& out) {
@@ -190,38 +191,43 @@ int WrapPieces(std::span<const std::string> pieces, int width, RemarkLines& line
     return line;
 }
 
-std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures) {
-    Paragraph out;
-    ComposeInto(scale, figures, out);
+void ComposeRemarkText(Scale scale, const RemarkFigures& figures, RemarkText& out) {
+    Paragraph paragraph(out.text);
+    ComposeInto(scale, figures, paragraph);
     const char* const text = out.text.data();
     // Cut as WrapPieces cuts, with its buffer as a window of the paragraph:
     // a piece at a time is added at its end while it is shorter than a line,
     // and lines are cut off its front while it is not.
-    std::vector<std::string> lines;
-    lines.reserve(MaxRemarkLines);
+    out.count = 0;
     const size_t width = RemarkWidth;
     size_t front = 0;
     size_t back = 0;
     size_t piece = 0;
     while (piece < RemarkPieceCount) {
         while (back - front < width && piece < RemarkPieceCount) {
-            back = std::max(back, out.ends[piece]);
+            back = std::max(back, paragraph.ends[piece]);
             ++piece;
         }
         while (back - front >= width) {
-            if (lines.size() >= MaxRemarkLines) {
-                return lines;
+            if (out.count >= MaxRemarkLines) {
+                return;
             }
             std::string_view buffer(text + front, back - front);
             size_t length = SplitLineLength(buffer, width);
-            lines.emplace_back(buffer.substr(0, std::min(length, PieceLimit)));
+            out.lines[out.count++] = buffer.substr(0, std::min(length, PieceLimit));
             front += length;
         }
     }
-    if (back > front && lines.size() < MaxRemarkLines) {
-        lines.emplace_back(text + front, std::min(back - front, PieceLimit));
+    if (back > front && out.count < MaxRemarkLines) {
+        out.lines[out.count++] = std::string_view(text + front, std::min(back - front, PieceLimit));
     }
-    return lines;
+}
+
+std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures) {
+    RemarkText text;
+    ComposeRemarkText(scale, figures, text);
+    std::span<const std::string_view> lines = text.Lines();
+    return std::vector<std::string>(lines.begin(), lines.end());
 }
 
 } // namespace lexoma::engine

@@ -17,6 +17,8 @@ constexpr int RemarkPieceCount = 7;
 constexpr int RemarkWidth = 68;
 // The report has 7 rows for the lines.
 constexpr int MaxRemarkLines = 7;
+// No piece is longer, nor any line.
+constexpr size_t RemarkPieceLimit = 85;
 
 using RemarkPieces = std::array<std::string, RemarkPieceCount>;
 using RemarkLines = std::array<std::string, MaxRemarkLines>;
@@ -36,8 +38,20 @@ struct RemarkFigures {
 // Fills the pieces of a scale's paragraph, each cut to its limit.
 void ComposePieces(Scale scale, const RemarkFigures& figures, RemarkPieces& pieces);
 
+// The lines of a scale's paragraph in a room of fixed size: the text once,
+// and each line as a view of it.
+struct RemarkText {
+    std::array<char, RemarkPieceCount * RemarkPieceLimit> text;
+    std::array<std::string_view, MaxRemarkLines> lines;
+    int count = 0;
+    std::span<const std::string_view> Lines() const {
+        return std::span<const std::string_view>(lines.data(), static_cast<size_t>(count));
+    }
+};
+
 // The lines of a scale's paragraph, as WrapPieces cuts the pieces of
 // ComposePieces, made without a string for each piece.
+void ComposeRemarkText(Scale scale, const RemarkFigures& figures, RemarkText& out);
 std::vector<std::string> RemarkLinesOf(Scale scale, const RemarkFigures& figures);
 
 // Joins the pieces and cuts them into lines of at most width characters;

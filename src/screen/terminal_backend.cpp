@@ -16,6 +16,7 @@
 
 #include "engine/cp437.h"
 #include "screen/terminal_checks.h"
+#include "screen/terminal_frames.h"
 #include "screen/terminal_signals.h"
 #include "screen/terminal_sounds.h"
 #include "screen/text_screen.h"
@@ -33,6 +34,13 @@ struct TerminalState {
     Cell shown[ScreenCells];
     bool rowShown[ScreenRows] = {};
     int cursorVisible = -1;
+    // Frames drawn by the backend itself rather than by curses.
+    bool ownFrames = false;
+    FrameCodes codes;
+    FrameState frame;
+    std::string frameBytes;
+    // Where a hidden cursor rests: a redraw of the whole screen puts it back.
+    CursorPlace rest;
     // Input read ahead by the key decoder.
     int unread = -1;
     bool resizePending = false;
@@ -169,6 +177,14 @@ void TakeTerminalSize() {
     }
     InvalidateRows();
     terminal.cursorVisible = -1;
+    if (terminal.ownFrames) {
+        // Curses clears the screen (and shows the request); its window then
+        // stays untouched, so that reading a key never redraws it.
+        clearok(curscr, TRUE);
+        wnoutrefresh(stdscr);
+        doupdate();
+        terminal.frame = FrameState{};
+    }
 }
 
 void DrawWideRow(const TextScreenRecord& model, int row) {
@@ -216,7 +232,70 @@ void ShowCursor(bool visible) {
     }
 }
 
+void WriteFrameBytes(const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t put = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            return; // the terminal is gone: the input side ends the program
+        }
+        done += static_cast<size_t>(put);
+    }
+}
+
+int DiscardOutput(int) {
+    return 0;
+}
+
+// Curses resets the attributes when it leaves or draws again: it has to know
+// what the terminal is in.
+void TellCursesTheLook() {
+    if (terminal.frame.look >= 0) {
+        CellLook look = LookOf(static_cast<uint8_t>(terminal.frame.look), terminal.colourMode);
+        vid_puts(look.attrs, look.pair, nullptr, DiscardOutput);
+    }
+}
+
+void PresentOwnFrame(const TextScreenRecord& model) {
+    bool visible = !terminal.tooSmall && CursorIsVisible(model);
+    if (!visible) {
+        ShowCursor(false);
+    }
+    if (terminal.tooSmall) {
+        wnoutrefresh(stdscr);
+        doupdate();
+    } else {
+        bool redraw = std::find(std::begin(terminal.rowShown), std::end(terminal.rowShown),
+                                false) != std::end(terminal.rowShown);
+        CursorPlace place;
+        if (visible) {
+            place.row = std::clamp(model.CursorRow, 1, ScreenRows) - 1;
+            place.column = std::clamp(model.CursorColumn, 1, ScreenColumns) - 1;
+        } else if (redraw) {
+            place = terminal.rest;
+        }
+        terminal.frameBytes.clear();
+        AppendFrame(terminal.frameBytes, terminal.codes, terminal.colourMode, terminal.shown,
+                    terminal.rowShown, model, place, terminal.frame);
+        terminal.rest = {terminal.frame.row, terminal.frame.column, terminal.frame.waitsToWrap};
+        std::copy(model.Cells, model.Cells + ScreenCells, terminal.shown);
+        std::fill(std::begin(terminal.rowShown), std::end(terminal.rowShown), true);
+        WriteFrameBytes(terminal.frameBytes);
+        TellCursesTheLook();
+    }
+    if (visible) {
+        ShowCursor(true);
+    }
+}
+
 void Present(const TextScreenRecord& model) {
+    if (terminal.ownFrames) {
+        PresentOwnFrame(model);
+        return;
+    }
     bool visible = !terminal.tooSmall && CursorIsVisible(model);
     if (!visible) {
         ShowCursor(false);
@@ -298,7 +377,9 @@ bool ReadWaitingKey(const TextScreenRecord& model, KeyEvent& key, bool& gotInput
         terminal.resizePending = false;
         TakeTerminalSize();
         // The terminal may have cut or moved what it showed: send it all.
-        clearok(curscr, TRUE);
+        if (!terminal.ownFrames) {
+            clearok(curscr, TRUE);
+        }
         Present(model);
     }
     if (first >= 0 && typedWhileSmall) {
@@ -386,6 +467,8 @@ void BackendInit() {
     meta(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     SetUpColours();
+    terminal.codes = FrameCodesOfTerminal();
+    terminal.ownFrames = CanDrawOwnFrames(terminal.codes, terminal.colourMode, terminal.utf8);
     SetUpKeys();
     SetUpSounds(terminal.inputFd);
     InstallCrashRestore(RestoreBytes());

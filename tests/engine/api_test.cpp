@@ -42,6 +42,15 @@ TEST(EngineApi, EveryTextRatesAsLexomaScorePrintsIt) {
                   expected.json);
         EXPECT_EQ(lexoma::to_json(lexoma::rate_file_all(path)[index], expected.file),
                   expected.json);
+        // Left out of the ratings, the remark lines are composed by the writer.
+        using lexoma::RemarkLines;
+        Rating leftOut = lexoma::rate_file(path, expected.scale, RemarkLines::LeftOut);
+        EXPECT_TRUE(leftOut.remarks.empty()) << expected.file;
+        EXPECT_EQ(leftOut.remarks_left_out, leftOut.outcome == Outcome::Report);
+        EXPECT_EQ(lexoma::to_json(leftOut, expected.file), expected.json);
+        EXPECT_EQ(lexoma::to_json(lexoma::rate_file_all(path, RemarkLines::LeftOut)[index],
+                                  expected.file),
+                  expected.json);
         std::string bytes = engine_test::ReadWhole(path);
         EXPECT_EQ(lexoma::to_json(lexoma::rate(bytes, expected.scale)), WithoutFile(expected.json))
             << expected.file;
@@ -258,6 +267,40 @@ TEST(EngineApi, JsonFileNamesKeepEveryByte) {
     }
     EXPECT_EQ(lexoma::to_json(refused, "caf\xe9 \xc3\xa9"),
               head + "\"caf\\udce9 \xc3\xa9\"" + tail);
+}
+
+// Small numbers take a short way to their digits: every length of them, and
+// the numbers either side of each way, come out as they read.
+TEST(EngineApi, JsonNumbersOfEverySizeAndSign) {
+    const int numbers[] = {0,
+                           1,
+                           9,
+                           10,
+                           11,
+                           42,
+                           99,
+                           100,
+                           101,
+                           999,
+                           12345,
+                           -1,
+                           -9,
+                           -10,
+                           -100,
+                           2147483647,
+                           -2147483647 - 1};
+    const char* const texts[] = {"0",  "1",   "9",    "10",         "11",         "42",
+                                 "99", "100", "101",  "999",        "12345",      "-1",
+                                 "-9", "-10", "-100", "2147483647", "-2147483648"};
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+        Rating report;
+        report.score = numbers[i];
+        report.counts.word_total = numbers[i];
+        std::string json = lexoma::to_json(report);
+        EXPECT_NE(json.find(std::string("\"score\":") + texts[i] + ","), std::string::npos) << json;
+        EXPECT_NE(json.find(std::string("\"WordTotal\":") + texts[i] + ","), std::string::npos)
+            << json;
+    }
 }
 
 TEST(EngineApi, AppendJsonWritesLinesIntoOneBuffer) {

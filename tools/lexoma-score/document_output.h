@@ -12,6 +12,8 @@ struct DocumentAsked {
     lexoma::Sampling sampling = lexoma::Sampling::First;
     bool explain = false;
     bool formulas = false;
+    // How the plain ratings hold their remark lines.
+    lexoma::RemarkLines remarks = lexoma::RemarkLines::Made;
 
     // Whether the file is read as a document rather than rated the plain way.
     bool Any() const { return sampling == lexoma::Sampling::All || explain || formulas; }

@@ -30,6 +30,9 @@ class JsonFormat : public ScoreFormat {
         }
     }
 
+    // The JSON writer composes the lines itself.
+    lexoma::RemarkLines RemarkLinesNeeded() const override { return lexoma::RemarkLines::LeftOut; }
+
     // Scale names are plain ASCII and the figures numbers: nothing here
     // needs escaping.
     void Summary(const ScoreSummary& summary, std::string& out) const override {

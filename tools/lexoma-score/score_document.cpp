@@ -62,9 +62,9 @@ FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& sca
         file.document = lexoma::rate_file_samples(item.path, file.asked.Options());
         file.ratings = RatingsOfDocument(*file.document, scales);
     } else if (scales.size() == 1) {
-        file.ratings.push_back(lexoma::rate_file(item.path, scales.front()));
+        file.ratings.push_back(lexoma::rate_file(item.path, scales.front(), file.asked.remarks));
     } else {
-        file.ratings = Chosen(lexoma::rate_file_all(item.path), scales);
+        file.ratings = Chosen(lexoma::rate_file_all(item.path, file.asked.remarks), scales);
     }
     return std::move(file);
 }

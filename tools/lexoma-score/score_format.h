@@ -19,6 +19,8 @@ class ScoreFormat {
     // is not the formatter's business.
     virtual void File(const FileRatings& file, std::string& out) const = 0;
     virtual void Summary(const ScoreSummary& summary, std::string& out) const = 0;
+    // Whether the ratings must hold their remark lines for this form.
+    virtual lexoma::RemarkLines RemarkLinesNeeded() const { return lexoma::RemarkLines::Made; }
 };
 
 std::unique_ptr<ScoreFormat> MakeScoreFormat(OutputFormat format);

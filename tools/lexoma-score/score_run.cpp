@@ -141,6 +141,8 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
     ScoreSummary summary(options.Scales);
     Printer printer(outFd, errFd);
     int status = ScoreAllRated;
+    DocumentAsked asked = options.Document;
+    asked.remarks = format->RemarkLinesNeeded();
 
     std::string begin;
     format->Begin(begin);
@@ -151,7 +153,7 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
         jobs, WindowPerJob * static_cast<size_t>(jobs),
         [&](WorkItem& item) { return walk.Next(item); },
         [&](const WorkItem& item) {
-            return Score(RateItem(item, options.Scales, options.Document, input), *format);
+            return Score(RateItem(item, options.Scales, asked, input), *format);
         },
         [&](ScoredItem&& scored) {
             printer.Out(std::move(scored.out));

@@ -10,6 +10,9 @@ void AppendNumber(std::string& out, long number) {
 
 class TsvFormat : public ScoreFormat {
   public:
+    // The table has no column for them.
+    lexoma::RemarkLines RemarkLinesNeeded() const override { return lexoma::RemarkLines::LeftOut; }
+
     void Begin(std::string& out) const override {
         out += "file\tscale\toutcome\tscore\tcategory\tlabel";
         for (const lexoma::CountField& count : lexoma::count_fields) {
