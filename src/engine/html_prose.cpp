@@ -23,25 +23,23 @@ constexpr std::array<GumboTag, 16> UnreadTags = {
 // Elements that stand as blocks of their own: their text is not run into
 // the text around them.
 constexpr std::array<GumboTag, 40> BlockTags = {
-    GUMBO_TAG_ADDRESS,  GUMBO_TAG_ARTICLE,    GUMBO_TAG_ASIDE,  GUMBO_TAG_BLOCKQUOTE,
-    GUMBO_TAG_BODY,     GUMBO_TAG_CAPTION,    GUMBO_TAG_CENTER, GUMBO_TAG_DD,
-    GUMBO_TAG_DETAILS,  GUMBO_TAG_DIV,    GUMBO_TAG_DL,
-    GUMBO_TAG_DT,       GUMBO_TAG_FIELDSET,   GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIGURE,
-    GUMBO_TAG_FOOTER,   GUMBO_TAG_FORM,       GUMBO_TAG_H1,     GUMBO_TAG_H2,
-    GUMBO_TAG_H3,       GUMBO_TAG_H4,         GUMBO_TAG_H5,     GUMBO_TAG_H6,
-    GUMBO_TAG_HEADER,   GUMBO_TAG_HGROUP,     GUMBO_TAG_HR,     GUMBO_TAG_LEGEND,
-    GUMBO_TAG_LI,       GUMBO_TAG_MAIN,       GUMBO_TAG_MENU,   GUMBO_TAG_NAV,
-    GUMBO_TAG_OL,       GUMBO_TAG_P,          GUMBO_TAG_SECTION, GUMBO_TAG_SUMMARY,
-    GUMBO_TAG_TABLE,    GUMBO_TAG_TD,         GUMBO_TAG_TH,     GUMBO_TAG_TR,
-    GUMBO_TAG_UL};
+    GUMBO_TAG_ADDRESS,  GUMBO_TAG_ARTICLE,    GUMBO_TAG_ASIDE,   GUMBO_TAG_BLOCKQUOTE,
+    GUMBO_TAG_BODY,     GUMBO_TAG_CAPTION,    GUMBO_TAG_CENTER,  GUMBO_TAG_DD,
+    GUMBO_TAG_DETAILS,  GUMBO_TAG_DIV,        GUMBO_TAG_DL,      GUMBO_TAG_DT,
+    GUMBO_TAG_FIELDSET, GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIGURE,  GUMBO_TAG_FOOTER,
+    GUMBO_TAG_FORM,     GUMBO_TAG_H1,         GUMBO_TAG_H2,      GUMBO_TAG_H3,
+    GUMBO_TAG_H4,       GUMBO_TAG_H5,         GUMBO_TAG_H6,      GUMBO_TAG_HEADER,
+    GUMBO_TAG_HGROUP,   GUMBO_TAG_HR,         GUMBO_TAG_LEGEND,  GUMBO_TAG_LI,
+    GUMBO_TAG_MAIN,     GUMBO_TAG_MENU,       GUMBO_TAG_NAV,     GUMBO_TAG_OL,
+    GUMBO_TAG_P,        GUMBO_TAG_SECTION,    GUMBO_TAG_SUMMARY, GUMBO_TAG_TABLE,
+    GUMBO_TAG_TD,       GUMBO_TAG_TH,         GUMBO_TAG_TR,      GUMBO_TAG_UL};
 
 template <std::size_t N> bool Among(const std::array<GumboTag, N>& tags, GumboTag tag) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
 bool IsReferenceName(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '#';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
 }
 
 // The end of the character reference at the start of text: its name, and
@@ -107,7 +105,8 @@ void AddText(ProseBuilder& prose, std::string_view decoded, std::string_view ori
             std::size_t end = ReferenceEnd(original.substr(i));
             bool plain = decoded[j] == '&' &&
                          decoded.substr(j + 1, end - 1) == original.substr(i + 1, end - 1);
-            std::size_t length = plain ? 0 : DecodedLength(decoded.substr(j), original.substr(i + end));
+            std::size_t length =
+                plain ? 0 : DecodedLength(decoded.substr(j), original.substr(i + end));
             if (plain) {
                 prose.Copy(offset + i, "&");
                 ++i;
@@ -204,8 +203,8 @@ class HtmlReading {
 class ParsedHtml {
   public:
     explicit ParsedHtml(std::string_view document)
-        : output_(gumbo_parse_with_options(&kGumboDefaultOptions, document.data(),
-                                           document.size())) {}
+        : output_(
+              gumbo_parse_with_options(&kGumboDefaultOptions, document.data(), document.size())) {}
     ~ParsedHtml() { gumbo_destroy_output(&kGumboDefaultOptions, output_); }
     ParsedHtml(const ParsedHtml&) = delete;
     ParsedHtml& operator=(const ParsedHtml&) = delete;
@@ -219,7 +218,7 @@ const GumboNode* FirstText(const GumboNode* node) {
     if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
         return node;
     }
-    const GumboVector* children = node->type == GUMBO_NODE_DOCUMENT ? &node->v.document.children
+    const GumboVector* children = node->type == GUMBO_NODE_DOCUMENT  ? &node->v.document.children
                                   : node->type == GUMBO_NODE_ELEMENT ? &node->v.element.children
                                                                      : nullptr;
     for (unsigned i = 0; children != nullptr && i < children->length; ++i) {

@@ -106,7 +106,8 @@ DocumentRating RateProse(std::string_view document, Markup markup, const SampleO
 
 Rating rate(std::string_view text, Scale scale, Markup markup) {
     markup = resolve_markup(markup, {});
-    return markup == Markup::Text ? rate(text, scale) : rate(read_prose(text, markup).text(), scale);
+    return markup == Markup::Text ? rate(text, scale)
+                                  : rate(read_prose(text, markup).text(), scale);
 }
 
 std::array<Rating, 3> rate_all(std::string_view text, Markup markup) {

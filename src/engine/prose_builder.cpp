@@ -19,8 +19,8 @@ std::string_view WithoutClosers(std::string_view text) {
             text.remove_suffix(3);
         } else if (EndsWith(text, "\xC2\xBB")) {
             text.remove_suffix(2);
-        } else if (!text.empty() && std::string_view("\"')]").find(text.back()) !=
-                                        std::string_view::npos) {
+        } else if (!text.empty() &&
+                   std::string_view("\"')]").find(text.back()) != std::string_view::npos) {
             text.remove_suffix(1);
         } else {
             return text;
@@ -91,8 +91,8 @@ void ProseBuilder::EndBlock() {
 }
 
 ProseBuilder::Mark ProseBuilder::Here() const {
-    return {text_.size(),  pieces_.size(),  lastSourceEnd_, contentEnd_, inBlock_,
-            blockBefore_,  pendingBreak_,   pendingLineEnd_, pendingCopy_, pendingAt_};
+    return {text_.size(), pieces_.size(), lastSourceEnd_,  contentEnd_,  inBlock_,
+            blockBefore_, pendingBreak_,  pendingLineEnd_, pendingCopy_, pendingAt_};
 }
 
 void ProseBuilder::Back(const Mark& mark) {
@@ -128,8 +128,8 @@ void ProseBuilder::Emit(std::size_t offset, std::string_view bytes, bool copied)
     bool joins = false;
     if (!pieces_.empty() && pieces_.back().copied == copied) {
         const ProsePiece& last = pieces_.back();
-        joins = copied ? last.source + (text_.size() - last.prose) == offset
-                       : last.source == offset;
+        joins =
+            copied ? last.source + (text_.size() - last.prose) == offset : last.source == offset;
     }
     if (!joins) {
         pieces_.push_back({text_.size(), offset, copied});
