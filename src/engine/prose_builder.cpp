@@ -81,7 +81,18 @@ void ProseBuilder::EndBlock() {
         return;
     }
     if (!EndsSentence()) {
-        Emit(contentEnd_, ".", false);
+        // A comma, colon or semicolon that ends a block ("Steps:", "Dear
+        // all,") gives way to the stop: after it the stop would stand alone
+        // and the charts would read it as a word.
+        std::size_t at = contentEnd_;
+        if (std::string_view(",:;").find(text_.back()) != std::string_view::npos) {
+            text_.pop_back();
+            if (pieces_.back().prose == text_.size()) {
+                pieces_.pop_back();
+            }
+            at = contentEnd_ - 1;
+        }
+        Emit(at, ".", false);
     }
     inBlock_ = false;
     blockBefore_ = true;

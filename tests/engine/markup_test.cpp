@@ -128,6 +128,7 @@ const ReadAs ReadCases[] = {
     {"emphasis and struck", Markup::Markdown, "*Very* **much** ~~so~~.\n", "Very much so.\n"},
     {"soft and hard breaks", Markup::Markdown, "one\ntwo  \nthree\n", "one\ntwo\nthree.\n"},
     {"closing quote after a stop", Markup::Markdown, "He said \"go.\"\n", "He said \"go.\"\n"},
+    {"a colon or comma gives way", Markup::Markdown, "Steps:\n\n1. Dig,\n", "Steps.\n\nDig.\n"},
     {"entities", Markup::Markdown, "Tom &amp; Jerry&#8217;s &copy;\n",
      "Tom & Jerry\xE2\x80\x99s \xC2\xA9.\n"},
     {"an ampersand alone", Markup::Markdown, "A & B\n", "A & B.\n"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <lexoma/lexoma.h>
+#include <lexoma/markup.h>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,16 @@ struct DocumentAsked {
     lexoma::Sampling sampling = lexoma::Sampling::First;
     bool explain = false;
     bool formulas = false;
+    // How each file is read (--markup); Auto is chosen by each file's name.
+    lexoma::Markup markup = lexoma::Markup::Text;
 
     // Whether the file is read as a document rather than rated the plain way.
     bool Any() const { return sampling == lexoma::Sampling::All || explain || formulas; }
     lexoma::SampleOptions Options() const { return {sampling, explain, formulas}; }
+    // The markup of the file at path (standard input has no name: text).
+    lexoma::Markup MarkupOf(const std::string& path) const {
+        return lexoma::resolve_markup(markup, path);
+    }
 };
 
 // The scales of the ratings, in their order.
