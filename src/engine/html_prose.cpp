@@ -53,11 +53,16 @@ std::size_t ReferenceEnd(std::string_view text) {
 }
 
 // What follows a place in the original up to the next byte that decoding
-// may change, at most a few bytes: enough to find the decoded text again.
+// may change (a reference, a line end, a byte above ASCII), at most a few
+// bytes: enough to find the decoded text again.
 std::string_view Follower(std::string_view original) {
-    std::size_t end = std::min<std::size_t>(original.size(), 16);
-    std::size_t stop = original.substr(0, end).find_first_of("&\r");
-    return original.substr(0, stop == std::string_view::npos ? end : stop);
+    std::size_t end = 0;
+    while (end < std::min<std::size_t>(original.size(), 16) && original[end] != '&' &&
+           original[end] != '\r' && original[end] != '\0' &&
+           static_cast<unsigned char>(original[end]) < 0x80) {
+        ++end;
+    }
+    return original.substr(0, end);
 }
 
 // The decoded bytes a reference at decoded[0] became: those after which the
@@ -73,6 +78,26 @@ std::size_t DecodedLength(std::string_view decoded, std::string_view rest) {
         }
     }
     return 0;
+}
+
+// What the parser puts for bytes that are not UTF-8.
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+
+// The bytes at the start of original that one replacement character stands
+// for: a byte that cannot start a character alone, or a character's first
+// byte with the continuation bytes after it, short of the whole character.
+std::size_t InvalidSequenceLength(std::string_view original) {
+    unsigned char lead = static_cast<unsigned char>(original[0]);
+    std::size_t whole = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4) {
+        return 1;
+    }
+    std::size_t length = 1;
+    while (length + 1 < whole && length < original.size() &&
+           (static_cast<unsigned char>(original[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return length;
 }
 
 // A text node into the prose: decoded is its text, original the stretch of
@@ -94,6 +119,18 @@ void AddText(ProseBuilder& prose, std::string_view decoded, std::string_view ori
         j += run;
         if (j >= decoded.size()) {
             break;
+        }
+        if (i < original.size() && original[i] == '\0') {
+            ++i; // the parser drops a NUL in text
+            continue;
+        }
+        if (i < original.size() && static_cast<unsigned char>(original[i]) >= 0x80 &&
+            decoded.substr(j, Replacement.size()) == Replacement) {
+            std::size_t length = InvalidSequenceLength(original.substr(i));
+            prose.Put(offset + i, length, Replacement);
+            i += length;
+            j += Replacement.size();
+            continue;
         }
         if (i < original.size() && original[i] == '\r' && decoded[j] == '\n') {
             prose.Break(offset + i, true);

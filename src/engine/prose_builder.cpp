@@ -90,7 +90,7 @@ void ProseBuilder::EndBlock() {
             if (pieces_.back().prose == text_.size()) {
                 pieces_.pop_back();
             }
-            at = contentEnd_ - 1;
+            at = contentEnd_ > 0 ? contentEnd_ - 1 : 0;
         }
         Emit(at, ".", false);
     }
