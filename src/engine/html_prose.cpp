@@ -240,8 +240,9 @@ class HtmlReading {
 class ParsedHtml {
   public:
     explicit ParsedHtml(std::string_view document)
-        : output_(
-              gumbo_parse_with_options(&kGumboDefaultOptions, document.data(), document.size())) {}
+        : output_(gumbo_parse_with_options(&kGumboDefaultOptions,
+                                           document.data() + ByteOrderMarkSize(document),
+                                           document.size() - ByteOrderMarkSize(document))) {}
     ~ParsedHtml() { gumbo_destroy_output(&kGumboDefaultOptions, output_); }
     ParsedHtml(const ParsedHtml&) = delete;
     ParsedHtml& operator=(const ParsedHtml&) = delete;

@@ -133,13 +133,14 @@ std::string_view LineAt(std::string_view text, std::size_t offset) {
     return line;
 }
 
-// Where the Markdown starts: after YAML ("---" ... "---" or "...") or TOML
-// ("+++" ... "+++") front matter on the first line, when it is closed.
-std::size_t FrontMatterEnd(std::string_view document) {
-    std::size_t start = document.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+// Where the Markdown starts: after a byte-order mark, and after YAML ("---"
+// ... "---" or "...") or TOML ("+++" ... "+++") front matter on the first
+// line, when it is closed.
+std::size_t MarkdownStart(std::string_view document) {
+    std::size_t start = ByteOrderMarkSize(document);
     std::string_view opening = LineAt(document, start);
     if (opening != "---" && opening != "+++") {
-        return 0;
+        return start;
     }
     for (std::size_t at = LineEnd(document, start); at < document.size();
          at = LineEnd(document, at)) {
@@ -148,7 +149,7 @@ std::size_t FrontMatterEnd(std::string_view document) {
             return LineEnd(document, at);
         }
     }
-    return 0;
+    return start;
 }
 } // namespace
 
@@ -162,7 +163,7 @@ Prose MarkdownProse(std::string_view document) {
     parser.enter_span = EnterSpan;
     parser.leave_span = LeaveSpan;
     parser.text = Text;
-    std::size_t start = FrontMatterEnd(document);
+    std::size_t start = MarkdownStart(document);
     md_parse(document.data() + start, static_cast<MD_SIZE>(document.size() - start), &parser,
              &reading);
     return reading.prose.Finish();

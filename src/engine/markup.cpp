@@ -110,6 +110,12 @@ Position Prose::source_position(Position in_prose) const {
     return {static_cast<int>(after - sourceLines_.begin()), static_cast<int>(source - start + 1)};
 }
 
+namespace engine {
+std::size_t ByteOrderMarkSize(std::string_view document) {
+    return document.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+}
+} // namespace engine
+
 Prose read_prose(std::string_view document, Markup markup) {
     switch (markup) {
     case Markup::Markdown:

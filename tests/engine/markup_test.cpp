@@ -139,6 +139,10 @@ const ReadAs ReadCases[] = {
     {"HTML entities", Markup::Html, "<p>caf&eacute; &amp;co &lt;3 &zzz; &copy 1</p>",
      "caf\xC3\xA9 &co <3 &zzz; \xC2\xA9 1.\n"},
     {"HTML line break", Markup::Html, "<p>one<br>two</p>", "one\ntwo.\n"},
+    {"byte-order mark", Markup::Markdown, "\xEF\xBB\xBF# Bees\n", "Bees.\n"},
+    {"byte-order mark and front matter", Markup::Markdown, "\xEF\xBB\xBF---\na: b\n---\nBees\n",
+     "Bees.\n"},
+    {"HTML byte-order mark", Markup::Html, "\xEF\xBB\xBF<h1>Bees</h1>", "Bees.\n"},
     {"text as it is", Markup::Text, "# not a heading\n", "# not a heading\n"},
 };
 
