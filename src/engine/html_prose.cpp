@@ -38,15 +38,32 @@ template <std::size_t N> bool Among(const std::array<GumboTag, N>& tags, GumboTa
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-bool IsReferenceName(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-// The end of the character reference at the start of text: its name, and
-// the semicolon that may end it.
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool IsAlphanumeric(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The end of the character reference at the start of text ("&name", "&#123"
+// or "&#x1F"), and the semicolon that may end it.
 std::size_t ReferenceEnd(std::string_view text) {
     std::size_t end = 1;
-    while (end < text.size() && IsReferenceName(text[end])) {
+    bool (*part)(char) = IsAlphanumeric;
+    if (end < text.size() && text[end] == '#') {
+        ++end;
+        part = IsDigit;
+        if (end < text.size() && (text[end] == 'x' || text[end] == 'X')) {
+            ++end;
+            part = IsHexDigit;
+        }
+    }
+    while (end < text.size() && part(text[end])) {
         ++end;
     }
     return end < text.size() && text[end] == ';' ? end + 1 : end;
@@ -102,66 +119,105 @@ std::size_t InvalidSequenceLength(std::string_view original) {
 
 // A text node into the prose: decoded is its text, original the stretch of
 // the document it came from, at offset. They differ only where a character
-// reference was decoded or a carriage return made a line feed.
-void AddText(ProseBuilder& prose, std::string_view decoded, std::string_view original,
-             std::size_t offset) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (j < decoded.size()) {
+// reference was decoded, a carriage return made a line feed, a byte that is
+// not UTF-8 made a replacement character, or a NUL was dropped; each step
+// takes the same text from both.
+class TextAlignment {
+  public:
+    TextAlignment(ProseBuilder& prose, std::string_view decoded, std::string_view original,
+                  std::size_t offset)
+        : prose_(prose), decoded_(decoded), original_(original), offset_(offset) {}
+
+    void Add() {
+        while (j_ < decoded_.size()) {
+            CopySame();
+            if (j_ >= decoded_.size()) {
+                return;
+            }
+            if (!(SkipNul() || TakeReplacement() || TakeLineEnd() || TakeReference())) {
+                // Lost the thread: the rest stands where the difference began.
+                prose_.Put(offset_ + std::min(i_, original_.size()), 0, decoded_.substr(j_));
+                return;
+            }
+        }
+    }
+
+  private:
+    char Original() const { return i_ < original_.size() ? original_[i_] : '\0'; }
+    bool MoreOriginal() const { return i_ < original_.size(); }
+
+    void CopySame() {
         std::size_t run = 0;
-        while (j + run < decoded.size() && i + run < original.size() &&
-               decoded[j + run] == original[i + run] && original[i + run] != '&' &&
-               original[i + run] != '\r') {
+        while (j_ + run < decoded_.size() && i_ + run < original_.size() &&
+               decoded_[j_ + run] == original_[i_ + run] && original_[i_ + run] != '&' &&
+               original_[i_ + run] != '\r') {
             ++run;
         }
-        prose.Copy(offset + i, decoded.substr(j, run));
-        i += run;
-        j += run;
-        if (j >= decoded.size()) {
-            break;
-        }
-        if (i < original.size() && original[i] == '\0') {
-            ++i; // the parser drops a NUL in text
-            continue;
-        }
-        if (i < original.size() && static_cast<unsigned char>(original[i]) >= 0x80 &&
-            decoded.substr(j, Replacement.size()) == Replacement) {
-            std::size_t length = InvalidSequenceLength(original.substr(i));
-            prose.Put(offset + i, length, Replacement);
-            i += length;
-            j += Replacement.size();
-            continue;
-        }
-        if (i < original.size() && original[i] == '\r' && decoded[j] == '\n') {
-            prose.Break(offset + i, true);
-            i += i + 1 < original.size() && original[i + 1] == '\n' ? 2 : 1;
-            ++j;
-            continue;
-        }
-        if (i < original.size() && original[i] == '&') {
-            std::size_t end = ReferenceEnd(original.substr(i));
-            bool plain = decoded[j] == '&' &&
-                         decoded.substr(j + 1, end - 1) == original.substr(i + 1, end - 1);
-            std::size_t length =
-                plain ? 0 : DecodedLength(decoded.substr(j), original.substr(i + end));
-            if (plain) {
-                prose.Copy(offset + i, "&");
-                ++i;
-                ++j;
-                continue;
-            }
-            if (length > 0) {
-                prose.Put(offset + i, end, decoded.substr(j, length));
-                i += end;
-                j += length;
-                continue;
-            }
-        }
-        // Lost the thread: the rest stands where the difference began.
-        prose.Put(offset + std::min(i, original.size()), 0, decoded.substr(j));
-        break;
+        prose_.Copy(offset_ + i_, decoded_.substr(j_, run));
+        i_ += run;
+        j_ += run;
     }
-}
+
+    bool SkipNul() {
+        if (!MoreOriginal() || Original() != '\0') {
+            return false;
+        }
+        ++i_;
+        return true;
+    }
+
+    bool TakeReplacement() {
+        if (!MoreOriginal() || static_cast<unsigned char>(Original()) < 0x80 ||
+            decoded_.substr(j_, Replacement.size()) != Replacement) {
+            return false;
+        }
+        std::size_t length = InvalidSequenceLength(original_.substr(i_));
+        prose_.Put(offset_ + i_, length, Replacement);
+        i_ += length;
+        j_ += Replacement.size();
+        return true;
+    }
+
+    bool TakeLineEnd() {
+        if (!MoreOriginal() || Original() != '\r' || decoded_[j_] != '\n') {
+            return false;
+        }
+        prose_.Break(offset_ + i_, true);
+        i_ += i_ + 1 < original_.size() && original_[i_ + 1] == '\n' ? 2 : 1;
+        ++j_;
+        return true;
+    }
+
+    bool TakeReference() {
+        if (!MoreOriginal() || Original() != '&') {
+            return false;
+        }
+        std::size_t end = ReferenceEnd(original_.substr(i_));
+        // An ampersand that starts no reference stands for itself.
+        if (decoded_[j_] == '&' &&
+            decoded_.substr(j_ + 1, end - 1) == original_.substr(i_ + 1, end - 1)) {
+            prose_.Copy(offset_ + i_, "&");
+            ++i_;
+            ++j_;
+            return true;
+        }
+        std::size_t length = DecodedLength(decoded_.substr(j_), original_.substr(i_ + end));
+        if (length == 0) {
+            return false;
+        }
+        prose_.Put(offset_ + i_, end, decoded_.substr(j_, length));
+        i_ += end;
+        j_ += length;
+        return true;
+    }
+
+    ProseBuilder& prose_;
+    std::string_view decoded_;
+    std::string_view original_;
+    std::size_t offset_;
+    std::size_t i_ = 0; // in original
+    std::size_t j_ = 0; // in decoded
+};
 
 class HtmlReading {
   public:
@@ -199,9 +255,10 @@ class HtmlReading {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE: {
             const GumboText& text = node->v.text;
-            AddText(prose_, text.text,
-                    std::string_view(text.original_text.data, text.original_text.length),
-                    OffsetOf(text.original_text.data));
+            TextAlignment(prose_, text.text,
+                          std::string_view(text.original_text.data, text.original_text.length),
+                          OffsetOf(text.original_text.data))
+                .Add();
             break;
         }
         default: // comments, CDATA of foreign content, templates

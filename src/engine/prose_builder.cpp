@@ -54,13 +54,25 @@ void ProseBuilder::Copy(std::size_t offset, std::string_view bytes) {
 }
 
 void ProseBuilder::Put(std::size_t offset, std::size_t length, std::string_view made) {
-    if (std::all_of(made.begin(), made.end(), IsSpace)) {
-        Break(offset, made.find('\n') != std::string_view::npos);
-        return;
+    // White space the reading made (a reference to a line end, say) breaks
+    // between words as the source's own does.
+    std::size_t i = 0;
+    while (i < made.size()) {
+        bool space = IsSpace(made[i]);
+        std::size_t end = i;
+        while (end < made.size() && IsSpace(made[end]) == space) {
+            ++end;
+        }
+        std::string_view run = made.substr(i, end - i);
+        if (space) {
+            Break(offset, run.find_first_of("\n\r") != std::string_view::npos);
+        } else {
+            StartContent(offset);
+            Emit(offset, run, false);
+            contentEnd_ = offset + length;
+        }
+        i = end;
     }
-    StartContent(offset);
-    Emit(offset, made, false);
-    contentEnd_ = offset + length;
     lastSourceEnd_ = std::max(lastSourceEnd_, offset + length);
 }
 

@@ -2,7 +2,9 @@
 // read as prose and rated. Besides what the sanitizers catch, it checks what
 // must hold for any document: the pieces of the prose come in order, each
 // byte said to be copied is the source's own byte, every prose position maps
-// to a place inside the source, and every position a rating reports is one.
+// to a place inside the source, every position a rating reports is one, and
+// white space is collapsed: no space or line end starts the prose or a line,
+// none doubles, and blocks stand one blank line apart.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,13 @@ void CheckPieces(const lexoma::Prose& prose, std::string_view source) {
     }
 }
 
+void CheckSpaces(const std::string& text) {
+    Check(text.empty() || (text.front() != ' ' && text.front() != '\n'), "space at the start");
+    for (const char* doubled : {"  ", " \n", "\n ", "\n\n\n", "\t", "\r"}) {
+        Check(text.find(doubled) == std::string::npos, "white space not collapsed");
+    }
+}
+
 void CheckPositions(const lexoma::Prose& prose, const std::vector<std::size_t>& lines) {
     lexoma::Position at;
     for (char c : prose.text()) {
@@ -81,7 +90,8 @@ void CheckRating(std::string_view source, lexoma::Markup markup,
         for (const lexoma::SentenceEvidence& sentence : sample.evidence.sentences) {
             CheckInSource(sentence.start, lines);
         }
-        for (const auto* list : {&sample.evidence.personal_words, &sample.evidence.negative_words}) {
+        for (const auto* list :
+             {&sample.evidence.personal_words, &sample.evidence.negative_words}) {
             for (const lexoma::ListedWord& word : *list) {
                 CheckInSource(word.at, lines);
             }
@@ -102,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lexoma::Prose prose = lexoma::read_prose(source, markup);
     std::vector<std::size_t> lines = LineLengths(source);
     CheckPieces(prose, source);
+    CheckSpaces(prose.text());
     CheckPositions(prose, lines);
     CheckRating(source, markup, lines);
     return 0;
