@@ -1,4 +1,4 @@
-// Arbitrary bytes as a Markdown or an HTML document (the first byte chooses),
+// Arbitrary bytes as a Markdown or an HTML document (a first byte 'h' for HTML),
 // read as prose and rated. Besides what the sanitizers catch, it checks what
 // must hold for any document: the pieces of the prose come in order, each
 // byte said to be copied is the source's own byte, every prose position maps
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {
         return 0;
     }
-    lexoma::Markup markup = (data[0] & 1) != 0 ? lexoma::Markup::Html : lexoma::Markup::Markdown;
+    lexoma::Markup markup = data[0] == 'h' ? lexoma::Markup::Html : lexoma::Markup::Markdown;
     std::string_view source(reinterpret_cast<const char*>(data + 1), size - 1);
     lexoma::Prose prose = lexoma::read_prose(source, markup);
     std::vector<std::size_t> lines = LineLengths(source);
