@@ -3,12 +3,15 @@
 // and every reported position back in the source.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_texts.h"
+#include "lexoma/json.h"
 #include "lexoma/markup.h"
 #include "support/temp_dir.h"
 
@@ -280,5 +283,41 @@ TEST(MarkupFiles, AFileThatCannotBeReadIsAnError) {
     lexoma::Formulas formulas = lexoma::formulas_file(missing, Markup::Markdown);
     EXPECT_EQ(formulas.outcome, lexoma::Outcome::Error);
     EXPECT_EQ(formulas.error_code, ENOENT);
+}
+// Every sample with its evidence, and the formulas, as JSON.
+std::string DocumentJson(const std::string& document, Markup markup) {
+    lexoma::DocumentRating rating =
+        lexoma::rate_samples(document, markup, {lexoma::Sampling::All, true, true});
+    std::string out;
+    for (const lexoma::Sample& sample : rating.samples) {
+        lexoma::append_json(out, sample, lexoma::Scale::Negativity, true);
+    }
+    lexoma::append_json(out, rating.formulas);
+    return out;
+}
+
+TEST(MarkupThreads, EightThreadsReadAsOne) {
+    std::vector<std::string> documents;
+    std::vector<std::string> expected;
+    for (const Twin& twin : Twins) {
+        documents.push_back(Fixture(twin.document));
+        expected.push_back(DocumentJson(documents.back(), twin.markup));
+    }
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 8; ++t) {
+        workers.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                size_t i = static_cast<size_t>(round + t) % documents.size();
+                if (DocumentJson(documents[i], Twins[i].markup) != expected[i]) {
+                    ++mismatches;
+                }
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(mismatches.load(), 0);
 }
 } // namespace
