@@ -90,6 +90,12 @@ int LeaveSpan(MD_SPANTYPE type, void*, void* data) {
     return 0;
 }
 
+bool IsLineBreakTag(std::string_view tag) {
+    return tag.size() >= 3 && tag[0] == '<' && (tag[1] == 'b' || tag[1] == 'B') &&
+           (tag[2] == 'r' || tag[2] == 'R') &&
+           (tag.size() == 3 || std::string_view(" />\t\n").find(tag[3]) != std::string_view::npos);
+}
+
 int Text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* data) {
     MarkdownReading& reading = ReadingOf(data);
     if (reading.hidden > 0) {
@@ -111,7 +117,14 @@ int Text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* data) {
     case MD_TEXT_SOFTBR:
         reading.prose.Break(reading.prose.LastSourceEnd(), true);
         break;
-    default: // code, raw HTML, a NUL
+    case MD_TEXT_HTML:
+        // A line break written in HTML still keeps the words on either side
+        // apart; any other tag is left out.
+        if (IsLineBreakTag(std::string_view(text, size))) {
+            reading.prose.Break(offset, true);
+        }
+        break;
+    default: // code, a NUL
         break;
     }
     return 0;

@@ -130,6 +130,8 @@ const ReadAs ReadCases[] = {
     {"block quote", Markup::Markdown, "> Said so\n", "Said so.\n"},
     {"emphasis and struck", Markup::Markdown, "*Very* **much** ~~so~~.\n", "Very much so.\n"},
     {"soft and hard breaks", Markup::Markdown, "one\ntwo  \nthree\n", "one\ntwo\nthree.\n"},
+    {"an HTML line break", Markup::Markdown, "one<br>two<br/>three<b>four</b>\n",
+     "one\ntwo\nthreefour.\n"},
     {"closing quote after a stop", Markup::Markdown, "He said \"go.\"\n", "He said \"go.\"\n"},
     {"a colon or comma gives way", Markup::Markdown, "Steps:\n\n1. Dig,\n", "Steps.\n\nDig.\n"},
     {"entities", Markup::Markdown, "Tom &amp; Jerry&#8217;s &copy;\n",
