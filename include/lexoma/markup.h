@@ -20,6 +20,7 @@
 // Every function here is pure and safe to call from many threads at once.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
