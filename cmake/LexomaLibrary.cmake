@@ -5,6 +5,13 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+# Markdown (md4c) and HTML (gumbo) are read with Debian's parsers; users of
+# the static library link them too, as the package files below say.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LEXOMA_MD4C REQUIRED IMPORTED_TARGET md4c)
+pkg_check_modules(LEXOMA_GUMBO REQUIRED IMPORTED_TARGET gumbo)
+set(LEXOMA_MARKUP_LIBRARIES PkgConfig::LEXOMA_MD4C PkgConfig::LEXOMA_GUMBO)
+
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 include(cmake/syllable_table.cmake)
 list(APPEND LEXOMA_ENGINE_SOURCES ${LEXOMA_SYLLABLE_TABLE})
@@ -17,6 +24,7 @@ if(LEXOMA_WHOLE_PROGRAM)
 endif()
 target_include_directories(lexoma_objects PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
                                           PRIVATE src)
+target_link_libraries(lexoma_objects PRIVATE ${LEXOMA_MARKUP_LIBRARIES})
 
 add_library(lexoma_static STATIC $<TARGET_OBJECTS:lexoma_objects>)
 add_library(lexoma_shared SHARED $<TARGET_OBJECTS:lexoma_objects>)
@@ -24,6 +32,7 @@ foreach(library lexoma_static lexoma_shared)
     target_include_directories(${library} PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
                                                  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_compile_features(${library} INTERFACE cxx_std_17)
+    target_link_libraries(${library} PRIVATE ${LEXOMA_MARKUP_LIBRARIES})
 endforeach()
 set_target_properties(lexoma_static PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME lexoma_static)
 set_target_properties(lexoma_shared PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME lexoma
@@ -36,6 +45,7 @@ install(TARGETS lexoma_static lexoma_shared EXPORT LexomaTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(FILES include/lexoma/lexoma.h include/lexoma/json.h include/lexoma/counting.h
+              include/lexoma/markup.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma COMPONENT development)
 set(LEXOMA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexoma)
 install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR}

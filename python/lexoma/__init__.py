@@ -13,6 +13,11 @@ dict with exactly the members and values of one line of
 >>> [r["scale"] for r in lexoma.rate_file("news.txt")]
 ['reading-ease', 'human-interest', 'negativity']
 
+Every function that takes a text or a path also takes ``markup=``:
+"text" (the default: the bytes, as Lexoma reads a file), "markdown" or
+"html" (the prose a reader sees, positions in the source), or "auto" (a
+file by its extension; a text in memory as "text").
+
 The engine runs without the interpreter's lock, so threads rate in
 parallel. ``python3 -m lexoma FILE...`` prints what ``lexoma-score --json``
 prints.

@@ -40,6 +40,20 @@ std::vector<lexoma::Scale> ScalesOf(const py::handle& scales) {
     return chosen;
 }
 
+lexoma::Markup MarkupOf(const py::handle& name) {
+    if (!py::isinstance<py::str>(name)) {
+        throw py::type_error("a markup is named by a str, not " +
+                             py::str(py::type::of(name).attr("__name__")).cast<std::string>());
+    }
+    std::string text = name.cast<std::string>();
+    lexoma::Markup markup;
+    if (!lexoma::markup_from_name(text, markup)) {
+        throw py::value_error("unknown markup '" + text +
+                              "' (choose text, markdown, html or auto)");
+    }
+    return markup;
+}
+
 std::string_view TextBytes(const py::handle& text) {
     if (PyUnicode_Check(text.ptr())) {
         Py_ssize_t size = 0;

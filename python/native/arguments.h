@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lexoma/lexoma.h"
+#include "lexoma/markup.h"
 #include "ratings.h"
 
 namespace lexoma_python {
@@ -21,6 +22,10 @@ lexoma::Scale ScaleOf(const py::handle& name);
 // None for all three in their usual order, one name, or an iterable of
 // names (repeats are rated once, in the order first given).
 std::vector<lexoma::Scale> ScalesOf(const py::handle& scales);
+
+// The markup a name stands for ("text", "markdown", "html", "auto");
+// ValueError for any other name, TypeError for what is not a str.
+lexoma::Markup MarkupOf(const py::handle& name);
 
 // The bytes of a text: a str encoded as UTF-8, or bytes as they are. The
 // view lives as long as the object.

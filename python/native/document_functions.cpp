@@ -41,7 +41,8 @@ py::list DocumentOfText(const py::object& text, const std::vector<lexoma::Scale>
     std::string lines;
     {
         py::gil_scoped_release unlocked;
-        lexoma::DocumentRating document = lexoma::rate_samples(bytes, OptionsOf(asked));
+        lexoma::DocumentRating document =
+            lexoma::rate_samples(bytes, asked.markup, OptionsOf(asked));
         lines = DocumentJson(document, std::nullopt, scales, asked);
     }
     return DictsOfLines(lines);
@@ -56,7 +57,8 @@ py::list DocumentOfFile(const py::object& path, const std::vector<lexoma::Scale>
         py::gil_scoped_release unlocked;
         problem = ProblemBeforeOpening(bytes);
         if (!problem) {
-            lexoma::DocumentRating document = lexoma::rate_file_samples(bytes, OptionsOf(asked));
+            lexoma::DocumentRating document =
+                lexoma::rate_file_samples(bytes, asked.markup, OptionsOf(asked));
             problem = EngineProblem(bytes, DocumentError(document));
             lines = DocumentJson(document, bytes, scales, asked);
         }
@@ -67,38 +69,44 @@ py::list DocumentOfFile(const py::object& path, const std::vector<lexoma::Scale>
     return DictsOfLines(lines);
 }
 
-constexpr DocumentAsked EveryDocumentSample(bool explain) {
-    return {lexoma::Sampling::All, explain, false};
+DocumentAsked EveryDocumentSample(bool explain, const py::object& markup) {
+    return {lexoma::Sampling::All, explain, false, MarkupOf(markup)};
 }
-constexpr DocumentAsked FirstSampleExplained = {lexoma::Sampling::First, true, false};
-
-py::list Samples(const py::object& text, const py::object& scales, bool explain) {
-    return DocumentOfText(text, ScalesOf(scales), EveryDocumentSample(explain));
+DocumentAsked FirstSampleExplained(const py::object& markup) {
+    return {lexoma::Sampling::First, true, false, MarkupOf(markup)};
 }
 
-py::list SamplesFile(const py::object& path, const py::object& scales, bool explain) {
-    return DocumentOfFile(path, ScalesOf(scales), EveryDocumentSample(explain));
+py::list Samples(const py::object& text, const py::object& scales, bool explain,
+                 const py::object& markup) {
+    return DocumentOfText(text, ScalesOf(scales), EveryDocumentSample(explain, markup));
 }
 
-py::object Explain(const py::object& text, const py::object& scale) {
-    return DocumentOfText(text, {ScaleOf(scale)}, FirstSampleExplained)[0];
+py::list SamplesFile(const py::object& path, const py::object& scales, bool explain,
+                     const py::object& markup) {
+    return DocumentOfFile(path, ScalesOf(scales), EveryDocumentSample(explain, markup));
 }
 
-py::object ExplainFile(const py::object& path, const py::object& scale) {
-    return DocumentOfFile(path, {ScaleOf(scale)}, FirstSampleExplained)[0];
+py::object Explain(const py::object& text, const py::object& scale, const py::object& markup) {
+    return DocumentOfText(text, {ScaleOf(scale)}, FirstSampleExplained(markup))[0];
 }
 
-py::object Formulas(const py::object& text) {
+py::object ExplainFile(const py::object& path, const py::object& scale, const py::object& markup) {
+    return DocumentOfFile(path, {ScaleOf(scale)}, FirstSampleExplained(markup))[0];
+}
+
+py::object Formulas(const py::object& text, const py::object& markupName) {
+    lexoma::Markup markup = MarkupOf(markupName);
     std::string_view bytes = TextBytes(text);
     std::string json;
     {
         py::gil_scoped_release unlocked;
-        json = lexoma::to_json(lexoma::formulas(bytes));
+        json = lexoma::to_json(lexoma::formulas(bytes, markup));
     }
     return ParsedJson(json);
 }
 
-py::object FormulasFile(const py::object& path) {
+py::object FormulasFile(const py::object& path, const py::object& markupName) {
+    lexoma::Markup markup = MarkupOf(markupName);
     std::string bytes = PathBytes(path);
     std::optional<FileProblem> problem;
     std::string json;
@@ -106,7 +114,7 @@ py::object FormulasFile(const py::object& path) {
         py::gil_scoped_release unlocked;
         problem = ProblemBeforeOpening(bytes);
         if (!problem) {
-            lexoma::Formulas formulas = lexoma::formulas_file(bytes);
+            lexoma::Formulas formulas = lexoma::formulas_file(bytes, markup);
             problem =
                 EngineProblem(bytes, formulas.outcome == lexoma::Outcome::Error
                                          ? (formulas.error_code != 0 ? formulas.error_code : EIO)
@@ -151,15 +159,20 @@ OSError when the file cannot be read.)";
 } // namespace
 
 void AddDocumentFunctions(py::module_& module) {
+    // Every function takes markup= as rate() and rate_file() do.
     module.def("samples", &Samples, py::arg("text"), py::arg("scales") = py::none(),
-               py::arg("explain") = false, SamplesDoc);
+               py::arg("explain") = false, py::kw_only(), py::arg("markup") = "text", SamplesDoc);
     module.def("samples_file", &SamplesFile, py::arg("path"), py::arg("scales") = py::none(),
-               py::arg("explain") = false, SamplesFileDoc);
-    module.def("explain", &Explain, py::arg("text"), py::arg("scale") = "reading-ease", ExplainDoc);
+               py::arg("explain") = false, py::kw_only(), py::arg("markup") = "text",
+               SamplesFileDoc);
+    module.def("explain", &Explain, py::arg("text"), py::arg("scale") = "reading-ease",
+               py::kw_only(), py::arg("markup") = "text", ExplainDoc);
     module.def("explain_file", &ExplainFile, py::arg("path"), py::arg("scale") = "reading-ease",
-               ExplainFileDoc);
-    module.def("formulas", &Formulas, py::arg("text"), FormulasDoc);
-    module.def("formulas_file", &FormulasFile, py::arg("path"), FormulasFileDoc);
+               py::kw_only(), py::arg("markup") = "text", ExplainFileDoc);
+    module.def("formulas", &Formulas, py::arg("text"), py::kw_only(), py::arg("markup") = "text",
+               FormulasDoc);
+    module.def("formulas_file", &FormulasFile, py::arg("path"), py::kw_only(),
+               py::arg("markup") = "text", FormulasFileDoc);
 }
 
 } // namespace lexoma_python

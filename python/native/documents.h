@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lexoma/lexoma.h"
+#include "lexoma/markup.h"
 
 namespace lexoma_python {
 
@@ -19,6 +20,7 @@ struct DocumentAsked {
     lexoma::Sampling sampling = lexoma::Sampling::All;
     bool explain = false;
     bool formulas = false;
+    lexoma::Markup markup = lexoma::Markup::Text;
 };
 
 lexoma::SampleOptions OptionsOf(const DocumentAsked& asked);

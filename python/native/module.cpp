@@ -20,13 +20,14 @@
 namespace lexoma_python {
 namespace {
 
-py::dict Rate(const py::object& text, const py::object& scaleName) {
+py::dict Rate(const py::object& text, const py::object& scaleName, const py::object& markupName) {
     lexoma::Scale scale = ScaleOf(scaleName);
+    lexoma::Markup markup = MarkupOf(markupName);
     std::string_view bytes = TextBytes(text);
     lexoma::Rating rating;
     {
         py::gil_scoped_release unlocked;
-        rating = lexoma::rate(bytes, scale);
+        rating = lexoma::rate(bytes, scale, markup);
     }
     return DictOf(rating);
 }
@@ -46,13 +47,15 @@ py::object DictsOrError(const std::vector<lexoma::Rating>& ratings, const std::s
     return dicts;
 }
 
-py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
+py::list RateFileDicts(const py::object& path, const py::object& scaleNames,
+                       const py::object& markupName) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    lexoma::Markup markup = MarkupOf(markupName);
     std::string bytes = PathBytes(path);
     std::vector<lexoma::Rating> ratings;
     {
         py::gil_scoped_release unlocked;
-        ratings = RateCheckedFile(bytes, scales);
+        ratings = RateCheckedFile(bytes, scales, markup);
     }
     py::object result = DictsOrError(ratings, bytes, path);
     if (!py::isinstance<py::list>(result)) {
@@ -65,8 +68,10 @@ py::list RateFileDicts(const py::object& path, const py::object& scaleNames) {
 // Many files for one release of the interpreter's lock: threads that rate
 // one file a call hand the lock to one another twice a file, and past two
 // threads those hand-overs cost more than the building of the dicts.
-py::list RateFilesDicts(const py::iterable& paths, const py::object& scaleNames) {
+py::list RateFilesDicts(const py::iterable& paths, const py::object& scaleNames,
+                        const py::object& markupName) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
+    lexoma::Markup markup = MarkupOf(markupName);
     std::vector<py::object> given;
     std::vector<std::string> files;
     for (py::handle path : paths) {
@@ -77,7 +82,7 @@ py::list RateFilesDicts(const py::iterable& paths, const py::object& scaleNames)
     {
         py::gil_scoped_release unlocked;
         for (size_t i = 0; i < files.size(); ++i) {
-            ratings[i] = RateCheckedFile(files[i], scales);
+            ratings[i] = RateCheckedFile(files[i], scales, markup);
         }
     }
     py::list results(files.size());
@@ -148,14 +153,21 @@ const char* const RateDoc = R"(Rate a text on one scale.
 
 text is a str (rated as its UTF-8 encoding) or bytes (read as Lexoma reads
 a file). Returns a dict with the members of one line of lexoma-score --json,
-without "file". ValueError for an unknown scale.)";
+without "file". ValueError for an unknown scale.
+
+markup is how the text is read: "text" (its bytes, as Lexoma reads a
+file), "markdown" or "html" (the prose a reader sees); "auto" is "text",
+since a text has no name.)";
 
 const char* const RateFileDoc = R"(Rate a file on the scales given.
 
 scales is None (all three), a scale name, or an iterable of names. Returns
 one dict per scale, each with the members of lexoma-score --json, "file"
 first. OSError (with errno set) when the file cannot be read, ValueError
-for an unknown scale.)";
+for an unknown scale or markup.
+
+markup is "text" (the default), "markdown", "html", or "auto" (by the
+file's extension: .md .markdown .mdown, .html .htm .xhtml).)";
 
 const char* const RateFilesDoc = R"(Rate many files as rate_file() does, for one
 release of the interpreter's lock: the way for threads to share a corpus.
@@ -192,11 +204,12 @@ PYBIND11_MODULE(_lexoma, module) {
     module.doc() = "The native part of lexoma: Lexoma's ratings on the engine library.";
     module.attr("__version__") = LEXOMA_VERSION;
     module.attr("SCALES") = ScaleNames();
-    module.def("rate", &Rate, py::arg("text"), py::arg("scale") = "reading-ease", RateDoc);
+    module.def("rate", &Rate, py::arg("text"), py::arg("scale") = "reading-ease", py::kw_only(),
+               py::arg("markup") = "text", RateDoc);
     module.def("rate_file", &RateFileDicts, py::arg("path"), py::arg("scales") = py::none(),
-               RateFileDoc);
+               py::kw_only(), py::arg("markup") = "text", RateFileDoc);
     module.def("rate_files", &RateFilesDicts, py::arg("paths"), py::arg("scales") = py::none(),
-               RateFilesDoc);
+               py::kw_only(), py::arg("markup") = "text", RateFilesDoc);
     module.def("rate_files_json", &RateFilesJson, py::arg("paths"), py::arg("scales") = py::none(),
                py::arg("names") = py::none(), RateFilesJsonDoc);
     AddDocumentFunctions(module);

@@ -102,26 +102,27 @@ std::string ReasonOfEngineError(const std::string& path, int error_code) {
     return std::strerror(error_code != 0 ? error_code : EIO);
 }
 
-std::vector<lexoma::Rating> RateFile(const std::string& path,
-                                     const std::vector<lexoma::Scale>& scales) {
+std::vector<lexoma::Rating>
+RateFile(const std::string& path, const std::vector<lexoma::Scale>& scales, lexoma::Markup markup) {
     return Chosen(
-        scales, [&](lexoma::Scale scale) { return lexoma::rate_file(path, scale); },
-        [&] { return lexoma::rate_file_all(path); });
+        scales, [&](lexoma::Scale scale) { return lexoma::rate_file(path, scale, markup); },
+        [&] { return lexoma::rate_file_all(path, markup); });
 }
 
-std::vector<lexoma::Rating> RateText(std::string_view text,
-                                     const std::vector<lexoma::Scale>& scales) {
+std::vector<lexoma::Rating>
+RateText(std::string_view text, const std::vector<lexoma::Scale>& scales, lexoma::Markup markup) {
     return Chosen(
-        scales, [&](lexoma::Scale scale) { return lexoma::rate(text, scale); },
-        [&] { return lexoma::rate_all(text); });
+        scales, [&](lexoma::Scale scale) { return lexoma::rate(text, scale, markup); },
+        [&] { return lexoma::rate_all(text, markup); });
 }
 
 std::vector<lexoma::Rating> RateCheckedFile(const std::string& path,
-                                            const std::vector<lexoma::Scale>& scales) {
+                                            const std::vector<lexoma::Scale>& scales,
+                                            lexoma::Markup markup) {
     if (std::optional<FileProblem> problem = ProblemBeforeOpening(path)) {
         return FailedRatings(scales, problem->error_code, NameInMessages(path), problem->reason);
     }
-    std::vector<lexoma::Rating> ratings = RateFile(path, scales);
+    std::vector<lexoma::Rating> ratings = RateFile(path, scales, markup);
     if (ratings.front().outcome == lexoma::Outcome::Error) {
         std::string reason = ReasonOfEngineError(path, ratings.front().error_code);
         for (lexoma::Rating& rating : ratings) {

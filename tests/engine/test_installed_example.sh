@@ -66,6 +66,43 @@ cmake --build "$work/project/build" >"$work/cmake-build.log" 2>&1 ||
 got=$("$work/project/build/example" "$sample" | head -n 1)
 [ "$got" = "$expected" ] || fail "CMake build printed '$got'"
 
+# The static library with what it needs to read markup, as the package files
+# say it: a program that rates a Markdown file links md4c and gumbo too.
+cat >"$work/markup.cpp" <<'CPP'
+#include <iostream>
+#include <lexoma/markup.h>
+
+int main(int argc, char** argv) {
+    lexoma::Formulas f = lexoma::formulas_file(argv[1], lexoma::Markup::Auto);
+    std::cout << f.counts.words << "\n";
+    return argc == 2 ? 0 : 2;
+}
+CPP
+printf -- '---\ntitle: left out\n---\n# Two words\n\n```\ncode is left out\n```\n' >"$work/doc.md"
+# The archive named by its path, so that the shared library is not taken.
+flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --static --cflags --libs lexoma |
+    sed "s|-llexoma|$libdir/liblexoma.a|")
+# shellcheck disable=SC2086
+c++ -std=c++17 -o "$work/markup-static" "$work/markup.cpp" $flags ||
+    fail "the markup example does not link the static library with pkg-config --static"
+got=$("$work/markup-static" "$work/doc.md")
+[ "$got" = "2" ] || fail "static markup example printed '$got'"
+mkdir "$work/static-project"
+cp "$work/markup.cpp" "$work/static-project/markup.cpp"
+cat >"$work/static-project/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(lexoma_markup LANGUAGES CXX)
+find_package(Lexoma 1 REQUIRED)
+add_executable(markup markup.cpp)
+target_link_libraries(markup PRIVATE Lexoma::lexoma_static)
+CMAKE
+cmake -S "$work/static-project" -B "$work/static-project/build" -DCMAKE_PREFIX_PATH="$work/prefix" \
+    >"$work/static-cmake.log" 2>&1 || { cat "$work/static-cmake.log"; fail "find_package for the static library"; }
+cmake --build "$work/static-project/build" >"$work/static-build.log" 2>&1 ||
+    { cat "$work/static-build.log"; fail "the markup example does not build on Lexoma::lexoma_static"; }
+got=$("$work/static-project/build/markup" "$work/doc.md")
+[ "$got" = "2" ] || fail "CMake static markup example printed '$got'"
+
 # A file that cannot be read gives its message and a failure status.
 if "$work/by-pkg-config" "$work/missing.txt" >"$work/missing.out" 2>&1; then
     fail "a missing file was rated"

@@ -368,6 +368,51 @@ class Errors(unittest.TestCase):
                         self.assertEqual((error.errno, error.strerror, error.filename), (code, reason, path))
 
 
+class Markup(unittest.TestCase):
+    """markup= on every function that takes a text or a path, against
+    lexoma-score --markup."""
+
+    GUIDE = os.path.join(SOURCE, "tests", "engine", "markup", "guide.md")
+    LETTER = os.path.join(SOURCE, "tests", "engine", "markup", "letter.html")
+
+    def test_every_function_against_lexoma_score(self):
+        for path, markup in [(self.GUIDE, "markdown"), (self.LETTER, "html")]:
+            text = read(path)
+            options = ["--markup=" + markup]
+            with self.subTest(path=path):
+                rated = score_lines([path], *options)
+                self.assertEqual(lexoma.rate_file(path, markup="auto"), rated)
+                self.assertEqual(lexoma.rate_files([path], markup=markup), [rated])
+                self.assertEqual(lexoma.rate(text, "negativity", markup=markup), without_file(rated[2]))
+                every = score_lines([path], "--samples=all", "--explain", *options)
+                self.assertEqual(lexoma.samples_file(path, explain=True, markup="auto"), every)
+                self.assertEqual(lexoma.samples(text, explain=True, markup=markup),
+                                 [without_file(line) for line in every])
+                first = score_lines([path], "--explain", "--scale=human-interest", *options)
+                self.assertEqual(lexoma.explain_file(path, "human-interest", markup=markup), first[0])
+                self.assertEqual(lexoma.explain(text, "human-interest", markup=markup),
+                                 without_file(first[0]))
+                counted = score_lines([path], "--formulas", "--samples=all", *options)[-1]
+                self.assertEqual(lexoma.formulas_file(path, markup=markup), counted)
+                self.assertEqual(lexoma.formulas(text, markup=markup), without_file(counted))
+
+    def test_text_is_the_default_and_auto_needs_a_name(self):
+        text = read(self.GUIDE)
+        bytes_read = lexoma.formulas(text)["counts"]["words"]
+        self.assertEqual(lexoma.formulas(text, markup="text")["counts"]["words"], bytes_read)
+        self.assertEqual(lexoma.formulas(text, markup="auto")["counts"]["words"], bytes_read)
+        self.assertEqual(lexoma.formulas_file(self.GUIDE)["counts"]["words"], bytes_read)
+        self.assertEqual(lexoma.formulas(text, markup="markdown")["counts"]["words"], 132)
+
+    def test_bad_markup(self):
+        with self.assertRaisesRegex(ValueError, "unknown markup 'md'"):
+            lexoma.rate("text", markup="md")
+        with self.assertRaises(TypeError):
+            lexoma.formulas_file(self.GUIDE, markup=1)
+        with self.assertRaises(FileNotFoundError):
+            lexoma.samples_file(os.path.join(SOURCE, "missing.md"), markup="auto")
+
+
 class Installation(unittest.TestCase):
     def test_install_puts_the_module_where_python_looks(self):
         # A user's own prefix: Python finds the module there with no

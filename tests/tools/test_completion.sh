@@ -31,9 +31,9 @@ check() {
 }
 
 scales="human-interest negativity reading-ease"
-check "--explain --format --formulas --help --jobs --json --recursive --samples --scale --summary --version" --
+check "--explain --format --formulas --help --jobs --json --markup --recursive --samples --scale --summary --version" --
 check "--scale" --sc
-check "--explain --format --formulas --help --jobs --json --recursive --samples --scale --summary --version -P -V -h -j -r -s" -
+check "--explain --format --formulas --help --jobs --json --markup --recursive --samples --scale --summary --version -P -V -h -j -r -s" -
 check "json" --format j
 check "--format=tsv" --format=ts
 check "text" --format = te
@@ -42,6 +42,9 @@ check "0 1 16 2 4 8" --jobs ""
 check "--summary" --su
 check "all" --samples a
 check "--samples=first" --samples=f
+check "html" --markup h
+check "--markup=markdown" --markup=m
+check "auto html markdown text" --markup ""
 check "$scales" --scale ""
 check "reading-ease" --scale r
 check "negativity" -s n

@@ -26,7 +26,7 @@ build_package "$build"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 # Computed from the programs: every library they load, each with a version.
 depends=$(dpkg-deb -f "$deb" Depends)
-deps="libc6 libncursesw6 libtinfo6"
+deps="libc6 libncursesw6 libtinfo6 libmd4c0 libgumbo1"
 for dep in $deps; do
     grep -qE "(^|, )$dep \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks $dep with a version: $depends"
 done

@@ -80,6 +80,9 @@ OPTION_SETS = [
     ("formulas=true", ["--formulas"]),
     ("scale=negativity&samples=all&evidence&formulas=1",
      ["--scale=negativity", "--samples=all", "--explain", "--formulas"]),
+    ("markup=markdown&samples=all&evidence", ["--markup=markdown", "--samples=all", "--explain"]),
+    ("markup=html&formulas", ["--markup=html", "--formulas"]),
+    ("markup=auto", ["--markup=auto"]),
 ]
 
 
@@ -152,6 +155,32 @@ class Rating(unittest.TestCase):
                         self.assertEqual(body, score_answer(text, options))
                     elif text:
                         expect_shape(self, query, body)
+
+    def test_markup_documents_equal_lexoma_score(self):
+        folder = os.path.join(SOURCE, "tests", "engine", "markup")
+        for name, markup in [("guide.md", "markdown"), ("letter.html", "html")]:
+            with open(os.path.join(folder, name), "rb") as f:
+                text = f.read()
+            for query, options in [("", []), ("samples=all&evidence&formulas",
+                                               ["--samples=all", "--explain", "--formulas"])]:
+                with self.subTest(name=name, query=query):
+                    query = "markup=" + markup + ("&" + query if query else "")
+                    status, _, body = request("POST", "/api/rate?" + query, text)
+                    self.assertEqual(status, 200, body)
+                    self.assertEqual(body, score_answer(text, ["--markup=" + markup, *options]))
+
+    def test_progress_of_a_short_text(self):
+        short = texts()["samples/short.txt"]
+        for query in ("progress", "progress=yes&samples=all&evidence&formulas"):
+            with self.subTest(query=query):
+                status, _, body = request("POST", "/api/rate?" + query, short)
+                self.assertEqual(status, 200, body)
+                self.assertEqual(json.loads(body)["first_sample"], {"words": 37, "needed": 100})
+        # Only when asked, and only for a text too short.
+        status, _, body = request("POST", "/api/rate", short)
+        self.assertNotIn("first_sample", json.loads(body))
+        status, _, body = request("POST", "/api/rate?progress", texts()["samples/news.txt"])
+        self.assertNotIn("first_sample", json.loads(body))
 
     def test_form_encoded_body_is_the_text_itself(self):
         # What curl -d sends: the body is still the text, not parameters.

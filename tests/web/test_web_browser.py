@@ -85,8 +85,8 @@ def start_browser(profile):
     return webdriver.Chrome(service=Service(executable_path=driver), options=options)
 
 
-def score_of(text):
-    out = subprocess.run([SCORE, "--json", "-"], input=text, stdout=subprocess.PIPE).stdout
+def score_of(text, options=()):
+    out = subprocess.run([SCORE, "--json", *options, "-"], input=text, stdout=subprocess.PIPE).stdout
     return {r["scale"]: r for r in map(json.loads, out.splitlines())}
 
 
@@ -108,12 +108,12 @@ def shown_scores(browser):
         return scores;""")
 
 
-def expected_scores(text):
-    return {scale: r.get("score") for scale, r in score_of(text).items()}
+def expected_scores(text, options=()):
+    return {scale: r.get("score") for scale, r in score_of(text, options).items()}
 
 
-def wait_for_scores(browser, text, what):
-    expected = expected_scores(text)
+def wait_for_scores(browser, text, what, options=()):
+    expected = expected_scores(text, options)
     try:
         settled_wait(browser).until(lambda b: shown_scores(b) == expected)
         check(True, what)
@@ -163,6 +163,51 @@ def check_evidence(browser, features):
     check(count(browser, "#marked .mark-personal-word") > 0, "switching them on marks them again")
 
 
+def check_short_text(browser, area):
+    """A text under 100 words: each scale under its title, the words so far,
+    and no message that names a file."""
+    with open(os.path.join(SOURCE, "samples", "short.txt"), "rb") as f:
+        short = f.read().decode("utf-8")
+    paste(browser, area, short)
+    status = browser.find_element(By.ID, "status")
+    wanted = "Too short to rate: 37 of the 100 words a sample needs."
+    try:
+        settled_wait(browser).until(lambda b: status.text == wanted)
+        check(True, "a short text: " + wanted)
+    except TimeoutException:
+        check(False, "a short text: status %r" % status.text)
+    titles = [h.text for h in browser.find_elements(By.CSS_SELECTOR, "#scales h3")]
+    check(titles == ["Rudolf Flesh Reading Ease", "Rudolf Flesh Human Interest",
+                     "Approximate Negativity"], "a short text: each scale under its title %r" % titles)
+    shown = browser.find_element(By.ID, "scales").text
+    check(shown.count("37 of the 100 words a sample needs.") == 3 and "File" not in shown,
+          "a short text: the words so far under each scale, no file named: %r" % shown)
+
+
+def check_markup_choice(browser, area):
+    """Markdown chosen beside the text box is rated as its prose."""
+    with open(os.path.join(SOURCE, "tests", "engine", "markup", "guide.md"), "rb") as f:
+        guide = f.read()
+    choice = browser.find_element(By.ID, "markup")
+    choice.send_keys("Markdown")
+    settled_wait(browser).until(lambda b: choice.get_attribute("value") == "markdown")
+    paste(browser, area, guide.decode("utf-8"))
+    wait_for_scores(browser, guide, "Markdown chosen: scores equal lexoma-score --markup=markdown",
+                    ["--markup=markdown"])
+    check(expected_scores(guide) != expected_scores(guide, ["--markup=markdown"]),
+          "the guide rates otherwise as text")
+    # A file opened is read by its extension.
+    letter = os.path.join(SOURCE, "tests", "engine", "markup", "letter.html")
+    picker = browser.find_element(By.ID, "file")
+    browser.execute_script("arguments[0].classList.remove('hidden')", picker)
+    picker.send_keys(letter)
+    settled_wait(browser).until(lambda b: choice.get_attribute("value") == "html")
+    with open(letter, "rb") as f:
+        wait_for_scores(browser, f.read(), "letter.html opened: read as HTML", ["--markup=html"])
+    browser.execute_script("arguments[0].classList.add('hidden')", picker)
+    choice.send_keys("Text")
+
+
 def browser_errors(browser):
     return [entry["message"] for entry in browser.get_log("browser")
             if entry["level"] == "SEVERE"]
@@ -206,6 +251,8 @@ def main():
                 check(count(browser, "#marked .mark-long-word") > 0, "long words are marked")
                 check(count(browser, "#marked .mark-long-sentence") > 0,
                       "long sentences are marked")
+            check_short_text(browser, area)
+            check_markup_choice(browser, area)
             errors = browser_errors(browser)
             check(errors == [], "no errors in the browser's console: %r" % errors)
             browser.execute_script("window.scrollTo(0, 0)")

@@ -130,6 +130,9 @@ TEST(RateQuery, Switches) {
         EXPECT_EQ(query.Formulas, c.on) << c.value;
     }
     EXPECT_EQ(ParseRateQuery({{"samples", "all"}}).Samples, SampleChoice::All);
+    EXPECT_TRUE(ParseRateQuery({{"progress", ""}}).Progress);
+    EXPECT_EQ(ParseRateQuery({{"markup", "html"}}).Markup, lexoma::Markup::Html);
+    EXPECT_EQ(ParseRateQuery({}).Markup, lexoma::Markup::Text);
 }
 
 TEST(RateQuery, BadParametersAreRefusedWithTheirName) {
@@ -145,6 +148,8 @@ TEST(RateQuery, BadParametersAreRefusedWithTheirName) {
         {{{"evidence", "maybe"}}, "unknown evidence 'maybe' (choose yes or no)"},
         {{{"formulas", "YES"}}, "unknown formulas 'YES' (choose yes or no)"},
         {{{"file", "/etc/passwd"}}, "unknown parameter 'file'"},
+        {{{"markup", "md"}}, "unknown markup 'md' (choose text, markdown, html or auto)"},
+        {{{"progress", "please"}}, "unknown progress 'please' (choose yes or no)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseRateQuery(c.parameters).Error, c.error) << c.error;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <lexoma/lexoma.h>
+#include <lexoma/markup.h>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,16 @@ struct DocumentAsked {
     bool formulas = false;
     // How the plain ratings hold their remark lines.
     lexoma::RemarkLines remarks = lexoma::RemarkLines::Made;
+    // How each file is read (--markup); Auto is chosen by each file's name.
+    lexoma::Markup markup = lexoma::Markup::Text;
 
     // Whether the file is read as a document rather than rated the plain way.
     bool Any() const { return sampling == lexoma::Sampling::All || explain || formulas; }
     lexoma::SampleOptions Options() const { return {sampling, explain, formulas}; }
+    // The markup of the file at path (standard input has no name: text).
+    lexoma::Markup MarkupOf(const std::string& path) const {
+        return lexoma::resolve_markup(markup, path);
+    }
 };
 
 // The scales of the ratings, in their order.

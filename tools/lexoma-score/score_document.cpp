@@ -58,13 +58,20 @@ FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& sca
     // The library looks at the type before it opens the file (opening a
     // named pipe releases a writer waiting on it, and opening some devices
     // allocates or changes something) and gives the reason of a failure.
+    lexoma::Markup markup = file.asked.MarkupOf(item.path);
     if (file.asked.Any()) {
-        file.document = lexoma::rate_file_samples(item.path, file.asked.Options());
+        file.document = lexoma::rate_file_samples(item.path, markup, file.asked.Options());
         file.ratings = RatingsOfDocument(*file.document, scales);
     } else if (scales.size() == 1) {
-        file.ratings.push_back(lexoma::rate_file(item.path, scales.front(), file.asked.remarks));
+        file.ratings.push_back(
+            markup == lexoma::Markup::Text
+                ? lexoma::rate_file(item.path, scales.front(), file.asked.remarks)
+                : lexoma::rate_file(item.path, scales.front(), markup));
     } else {
-        file.ratings = Chosen(lexoma::rate_file_all(item.path, file.asked.remarks), scales);
+        file.ratings = Chosen(markup == lexoma::Markup::Text
+                                  ? lexoma::rate_file_all(item.path, file.asked.remarks)
+                                  : lexoma::rate_file_all(item.path, markup),
+                              scales);
     }
     return std::move(file);
 }
@@ -77,13 +84,15 @@ FileRatings RateStandardInput(const std::vector<lexoma::Scale>& scales, Standard
                                      std::strerror(contents.error));
         return std::move(file);
     }
+    // Standard input has no name: auto reads it as text.
+    lexoma::Markup markup = file.asked.MarkupOf("");
     if (file.asked.Any()) {
-        file.document = lexoma::rate_samples(contents.text, file.asked.Options());
+        file.document = lexoma::rate_samples(contents.text, markup, file.asked.Options());
         file.ratings = RatingsOfDocument(*file.document, scales);
     } else if (scales.size() == 1) {
-        file.ratings.push_back(lexoma::rate(contents.text, scales.front()));
+        file.ratings.push_back(lexoma::rate(contents.text, scales.front(), markup));
     } else {
-        file.ratings = Chosen(lexoma::rate_all(contents.text), scales);
+        file.ratings = Chosen(lexoma::rate_all(contents.text, markup), scales);
     }
     return std::move(file);
 }

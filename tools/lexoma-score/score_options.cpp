@@ -9,7 +9,14 @@
 
 namespace {
 // Long options without a short form get codes above any character.
-enum LongOnly { FormatOption = 256, SummaryOption, SamplesOption, ExplainOption, FormulasOption };
+enum LongOnly {
+    FormatOption = 256,
+    SummaryOption,
+    SamplesOption,
+    ExplainOption,
+    FormulasOption,
+    MarkupOption
+};
 
 const option LongOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -21,6 +28,7 @@ const option LongOptions[] = {
     {"samples", required_argument, nullptr, SamplesOption},
     {"explain", no_argument, nullptr, ExplainOption},
     {"formulas", no_argument, nullptr, FormulasOption},
+    {"markup", required_argument, nullptr, MarkupOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -102,6 +110,12 @@ void SetSampling(ScoreOptions& options, const std::string& name) {
     }
 }
 
+void SetMarkup(ScoreOptions& options, const std::string& name) {
+    if (!lexoma::markup_from_name(name, options.Document.markup)) {
+        options.Error = "unknown markup '" + name + "' (choose text, markdown, html or auto)";
+    }
+}
+
 void SetJobs(ScoreOptions& options, const std::string& given) {
     int jobs = -1;
     const char* end = given.data() + given.size();
@@ -142,6 +156,9 @@ void TakeOption(ScoreOptions& options, int option, int argc, char** argv) {
         break;
     case FormulasOption:
         options.Document.formulas = true;
+        break;
+    case MarkupOption:
+        SetMarkup(options, optarg);
         break;
     case 'h':
         options.Help = true;
@@ -230,6 +247,11 @@ std::string ScoreUsage(const std::string& program) {
            "                     as FILE:LINE:COLUMN\n"
            "      --formulas     add Flesch reading ease, Flesch-Kincaid grade, Gunning\n"
            "                     fog, SMOG, Coleman-Liau and ARI over the whole file\n"
+           "      --markup=MARKUP  read each file as text (the default: its bytes\n"
+           "                     exactly as the interactive program reads them),\n"
+           "                     markdown or html (the prose a reader sees, positions\n"
+           "                     in the source), or auto (.md .markdown .mdown as\n"
+           "                     Markdown, .html .htm .xhtml as HTML, others as text)\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"

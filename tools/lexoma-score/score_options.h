@@ -19,7 +19,7 @@ struct ScoreOptions {
     bool Recursive = false;
     int Jobs = 0; // 0: one thread per core the process may use
     bool Summary = false;
-    DocumentAsked Document; // --samples, --explain, --formulas
+    DocumentAsked Document; // --samples, --explain, --formulas, --markup
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Files; // "-" stands for standard input

@@ -6,7 +6,8 @@
 #include "lexoma/json.h"
 
 namespace {
-const std::array<std::string_view, 4> KnownNames = {"scale", "samples", "evidence", "formulas"};
+const std::array<std::string_view, 6> KnownNames = {"scale",    "samples", "evidence",
+                                                    "formulas", "markup",  "progress"};
 
 bool Known(const std::string& name) {
     return std::find(KnownNames.begin(), KnownNames.end(), name) != KnownNames.end();
@@ -49,8 +50,14 @@ void ReadParameter(RateQuery& query, const std::string& name, const std::string&
         } else {
             query.Error = "unknown samples '" + value + "' (choose first or all)";
         }
+    } else if (name == "markup") {
+        if (!lexoma::markup_from_name(value, query.Markup)) {
+            query.Error = "unknown markup '" + value + "' (choose text, markdown, html or auto)";
+        }
     } else {
-        bool& on = name == "evidence" ? query.Evidence : query.Formulas;
+        bool& on = name == "evidence"   ? query.Evidence
+                   : name == "formulas" ? query.Formulas
+                                        : query.Progress;
         if (!ParseSwitch(value, on)) {
             query.Error = "unknown " + name + " '" + value + "' (choose yes or no)";
         }
@@ -89,33 +96,45 @@ class ResultList {
         first_ = false;
         return out_;
     }
-    void Close() { out_ += "]}"; }
+    // first is a rating of the first sample: when it has too few words, the
+    // page shows how many it has.
+    void Close(const lexoma::Rating& first, bool progress) {
+        out_ += ']';
+        if (progress && first.outcome == lexoma::Outcome::TooFewWords) {
+            out_ += ",\"first_sample\":{\"words\":" + std::to_string(first.counts.word_total) +
+                    ",\"needed\":" + std::to_string(lexoma::sample_words) + "}";
+        }
+        out_ += '}';
+    }
 
   private:
     std::string& out_;
     bool first_ = true;
 };
 
-void AppendFirstSample(ResultList& results, std::string_view text, const RateQuery& query) {
+lexoma::Rating AppendFirstSample(ResultList& results, std::string_view text,
+                                 const RateQuery& query) {
     // All three scales come from one reading; a single one from its own.
     if (query.Scales.size() == 1) {
-        lexoma::append_json(results.Next(), lexoma::rate(text, query.Scales.front()));
-        return;
+        lexoma::Rating rating = lexoma::rate(text, query.Scales.front(), query.Markup);
+        lexoma::append_json(results.Next(), rating);
+        return rating;
     }
-    std::array<lexoma::Rating, 3> all = lexoma::rate_all(text);
+    std::array<lexoma::Rating, 3> all = lexoma::rate_all(text, query.Markup);
     for (lexoma::Scale scale : query.Scales) {
         lexoma::append_json(results.Next(), all[static_cast<size_t>(scale)]);
     }
+    return all[0];
 }
 
 // The objects lexoma-score prints for a document, in its order: each sample
 // on each scale, then each scale's figures over the samples, then the
 // formulas.
-void AppendDocument(ResultList& results, std::string_view text, const RateQuery& query) {
+lexoma::Rating AppendDocument(ResultList& results, std::string_view text, const RateQuery& query) {
     lexoma::Sampling sampling =
         query.Samples == SampleChoice::All ? lexoma::Sampling::All : lexoma::Sampling::First;
     lexoma::DocumentRating document =
-        lexoma::rate_samples(text, {sampling, query.Evidence, query.Formulas});
+        lexoma::rate_samples(text, query.Markup, {sampling, query.Evidence, query.Formulas});
     bool eachSample = sampling == lexoma::Sampling::All || query.Evidence;
     for (const lexoma::Sample& sample : document.samples) {
         for (lexoma::Scale scale : query.Scales) {
@@ -134,17 +153,16 @@ void AppendDocument(ResultList& results, std::string_view text, const RateQuery&
     if (query.Formulas) {
         lexoma::append_json(results.Next(), document.formulas);
     }
+    return document.samples.front().ratings[0];
 }
 } // namespace
 
 std::string RateText(std::string_view text, const RateQuery& query) {
     std::string out;
     ResultList results(out);
-    if (query.Samples == SampleChoice::All || query.Evidence || query.Formulas) {
-        AppendDocument(results, text, query);
-    } else {
-        AppendFirstSample(results, text, query);
-    }
-    results.Close();
+    bool document = query.Samples == SampleChoice::All || query.Evidence || query.Formulas;
+    results.Close(document ? AppendDocument(results, text, query)
+                           : AppendFirstSample(results, text, query),
+                  query.Progress);
     return out;
 }
