@@ -122,14 +122,13 @@ DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
     DocumentRating document;
     ReadOptions options;
     for (int number = 1; asked.ratings; ++number) {
-        bool rated = number == 1 || asked.sampling == Sampling::All;
         SampleTrace trace;
-        options.trace = rated && asked.evidence ? &trace : nullptr;
+        options.trace = asked.evidence ? &trace : nullptr;
         Position start = text.Here();
         SampleCounts counts = ReadSample(text, options);
         // What follows the last sentence (a line end, say) is no sample.
         bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && counts.error == 0;
-        if (rated && (number == 1 || !wordless)) {
+        if (number == 1 || !wordless) {
             document.samples.push_back(SampleOf(number, start, counts, options.trace));
         }
         bool more = asked.sampling == Sampling::All;
