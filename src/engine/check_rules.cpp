@@ -9,18 +9,15 @@ const std::vector<RuleRow>& RuleRows() {
     // The document's rules come first: their findings stand at its first
     // sentence, before the sentences' own.
     static const std::vector<RuleRow> rows = {
-        {{"grade", Severity::Warning, false,
-          "the document's consensus grade (the median of the grade formulas) is above the "
-          "highest grade allowed"},
+        {{"grade", Severity::Warning, false, "the document's consensus grade is too high"},
          FindHighGrade},
         {{"reading-ease", Severity::Warning, false,
-          "the document's Flesch reading ease is below the lowest allowed"},
+          "the document's Flesch reading ease is too low"},
          FindLowEase},
-        {{"long-sentence", Severity::Warning, true,
-          "a sentence has more words than the most allowed"},
+        {{"long-sentence", Severity::Warning, true, "a sentence has too many words"},
          FindLongSentences},
         {{"hard-sentence", Severity::Warning, true,
-          "a sentence's Flesch-Kincaid grade is above the highest allowed"},
+          "a sentence's Flesch-Kincaid grade is too high"},
          FindHardSentences},
         {{"repeated-word", Severity::Warning, true,
           "a word written twice in a row, as in \"the the\""},
