@@ -88,7 +88,8 @@ double consensus_of(const FormulaValues& values) {
 std::vector<Finding> check_prose(std::string_view prose, const SourceLocator& locate,
                                  const CheckOptions& options) {
     std::vector<Sentence> found = sentences(prose);
-    engine::CheckContext context{prose, found, options, locate};
+    engine::SentenceWords words(prose, found);
+    engine::CheckContext context{prose, found, words, options, locate};
     std::vector<Finding> findings;
     for (const engine::RuleRow& row : engine::RuleRows()) {
         if (options.Enabled(row.rule)) {

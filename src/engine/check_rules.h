@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,30 @@
 
 namespace lexoma::engine {
 
+// A word of a sentence: its bytes [begin, end) of the prose.
+struct Word {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// The words of every sentence, found once for all the rules: runs between
+// white space holding a letter or a digit (a lone dash or quote is no word).
+class SentenceWords {
+  public:
+    SentenceWords(std::string_view prose, const std::vector<Sentence>& sentences);
+    std::span<const Word> Of(std::size_t sentence) const;
+
+  private:
+    std::vector<Word> words_;
+    std::vector<std::size_t> firsts_; // of each sentence, and one past the last
+};
+
 // What every rule is handed: the prose, its sentences, the options and the
 // way back to source positions.
 struct CheckContext {
     std::string_view prose;
     const std::vector<Sentence>& sentences;
+    const SentenceWords& words;
     const CheckOptions& options;
     const SourceLocator& locate;
 

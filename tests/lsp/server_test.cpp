@@ -63,19 +63,26 @@ Session Initialized() {
     return session;
 }
 
-TEST(Server, AnEditIsCheckedOnceItsBurstIsOverAndWithinThreeHundredMilliseconds) {
+TEST(Server, AnEditAfterAPauseIsCheckedAtOnceAndABurstTogetherWithinTheDebounce) {
     Session session = Initialized();
     session.Open("file:///a", "Fine.");
     ASSERT_EQ(session.PublishedBy(0ms).size(), 1u); // an open is checked at once
 
     session.Replace("file:///a", Doubled, 2, 1000ms);
-    session.Replace("file:///a", Doubled + " Again the the end.", 3, 1050ms);
-    EXPECT_TRUE(session.PublishedBy(1100ms).empty()); // typing goes on
-    ASSERT_TRUE(session.server.NextDue().has_value());
-    EXPECT_LE(*session.server.NextDue() - (session.start + 1050ms), 300ms);
-    std::vector<json> published = session.PublishedBy(1050ms + Server::Debounce);
+    std::vector<json> published = session.PublishedBy(1000ms);
     ASSERT_EQ(published.size(), 1u);
-    EXPECT_EQ(published[0]["version"], 3);
+    EXPECT_EQ(published[0]["version"], 2);
+
+    // Typing goes on: the next edits wait for the debounce after that check.
+    session.Replace("file:///a", Doubled + " Again", 3, 1040ms);
+    session.Replace("file:///a", Doubled + " Again the the end.", 4, 1100ms);
+    EXPECT_TRUE(session.PublishedBy(1100ms).empty());
+    ASSERT_TRUE(session.server.NextDue().has_value());
+    EXPECT_EQ(*session.server.NextDue(), session.start + 1000ms + Server::Debounce);
+    EXPECT_LE(Server::Debounce, 300ms);
+    published = session.PublishedBy(1000ms + Server::Debounce);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]["version"], 4);
     EXPECT_EQ(published[0]["diagnostics"].size(), 2u);
     EXPECT_FALSE(session.server.NextDue().has_value());
 }

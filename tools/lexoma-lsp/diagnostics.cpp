@@ -18,10 +18,26 @@ int SeverityOf(lexoma::Severity severity) {
     }
 }
 
+// Objects are built member by member: a list of members is copied into
+// place, which costs more than the rest of a diagnostic's work.
 json PositionOf(const lexoma::Position& at, const LineIndex& lines, PositionEncoding encoding) {
     size_t line = static_cast<size_t>(std::max(at.line - 1, 0));
     size_t bytes = static_cast<size_t>(std::max(at.column - 1, 0));
-    return {{"line", line}, {"character", CharactersIn(lines.Line(line), bytes, encoding)}};
+    json position = json::object();
+    position["line"] = line;
+    position["character"] = CharactersIn(lines.Line(line), bytes, encoding);
+    return position;
+}
+
+json DiagnosticOf(const lexoma::Finding& finding, const LineIndex& lines,
+                  PositionEncoding encoding) {
+    json diagnostic = json::object();
+    diagnostic["range"] = RangeOf(finding, lines, encoding);
+    diagnostic["severity"] = SeverityOf(finding.severity);
+    diagnostic["code"] = finding.rule;
+    diagnostic["source"] = "lexoma";
+    diagnostic["message"] = finding.message;
+    return diagnostic;
 }
 
 std::tuple<long long, long long> Key(const json& position) {
@@ -36,19 +52,18 @@ bool Meet(const json& a, const json& b) {
 } // namespace
 
 json RangeOf(const lexoma::Finding& finding, const LineIndex& lines, PositionEncoding encoding) {
-    return {{"start", PositionOf(finding.start, lines, encoding)},
-            {"end", PositionOf(finding.end, lines, encoding)}};
+    json range = json::object();
+    range["start"] = PositionOf(finding.start, lines, encoding);
+    range["end"] = PositionOf(finding.end, lines, encoding);
+    return range;
 }
 
 json DiagnosticsOf(const std::vector<lexoma::Finding>& findings, const LineIndex& lines,
                    PositionEncoding encoding) {
     json diagnostics = json::array();
+    diagnostics.get_ref<json::array_t&>().reserve(findings.size());
     for (const lexoma::Finding& finding : findings) {
-        diagnostics.push_back({{"range", RangeOf(finding, lines, encoding)},
-                               {"severity", SeverityOf(finding.severity)},
-                               {"code", finding.rule},
-                               {"source", "lexoma"},
-                               {"message", finding.message}});
+        diagnostics.push_back(DiagnosticOf(finding, lines, encoding));
     }
     return diagnostics;
 }
@@ -65,7 +80,7 @@ json QuickFixes(const std::string& uri, const std::vector<lexoma::Finding>& find
             continue;
         }
         json edit = {{"range", range}, {"newText", *finding.suggestion}};
-        json diagnostic = DiagnosticsOf({finding}, lines, encoding)[0];
+        json diagnostic = DiagnosticOf(finding, lines, encoding);
         actions.push_back({{"title", "Write \"" + *finding.suggestion + "\""},
                            {"kind", "quickfix"},
                            {"diagnostics", json::array({diagnostic})},

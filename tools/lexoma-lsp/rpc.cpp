@@ -3,7 +3,11 @@
 using nlohmann::json;
 
 json Answer(const json& id, json result) {
-    return {{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}};
+    json message = json::object();
+    message["jsonrpc"] = "2.0";
+    message["id"] = id;
+    message["result"] = std::move(result);
+    return message;
 }
 
 json ErrorAnswer(const json& id, RpcError code, const std::string& message) {
@@ -12,8 +16,14 @@ json ErrorAnswer(const json& id, RpcError code, const std::string& message) {
             {"error", {{"code", static_cast<int>(code)}, {"message", message}}}};
 }
 
+// Members set one by one: a list of members would copy params, which may
+// hold thousands of diagnostics.
 json Notification(const std::string& method, json params) {
-    return {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
+    json message = json::object();
+    message["jsonrpc"] = "2.0";
+    message["method"] = method;
+    message["params"] = std::move(params);
+    return message;
 }
 
 bool ValidId(const json& id) {

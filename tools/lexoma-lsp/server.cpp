@@ -191,7 +191,8 @@ json Server::DidChange(const json& params, Clock::time_point now) {
     long long version = params.at("textDocument").value("version", 0LL);
     if (documents_.Change(uri, version, params.at("contentChanges"), encoding_)) {
         findings_.erase(uri);
-        due_[uri] = now + Debounce;
+        auto last = lastChecked_.find(uri);
+        due_[uri] = last == lastChecked_.end() ? now : std::max(now, last->second + Debounce);
     }
     return nullptr;
 }
@@ -200,6 +201,7 @@ json Server::DidClose(const json& params, Clock::time_point) {
     std::string uri = UriOf(params);
     documents_.Close(uri);
     due_.erase(uri);
+    lastChecked_.erase(uri);
     findings_.erase(uri);
     send_(Notification("textDocument/publishDiagnostics",
                        {{"uri", uri}, {"diagnostics", json::array()}}));
@@ -256,10 +258,11 @@ const std::vector<lexoma::Finding>& Server::CurrentFindings(const OpenDocument& 
 void Server::Publish(const OpenDocument& document) {
     findings_.erase(document.uri);
     LineIndex lines(document.text);
-    json diagnostics = DiagnosticsOf(CurrentFindings(document), lines, encoding_);
-    send_(Notification(
-        "textDocument/publishDiagnostics",
-        {{"uri", document.uri}, {"version", document.version}, {"diagnostics", diagnostics}}));
+    json params = json::object();
+    params["uri"] = document.uri;
+    params["version"] = document.version;
+    params["diagnostics"] = DiagnosticsOf(CurrentFindings(document), lines, encoding_);
+    send_(Notification("textDocument/publishDiagnostics", std::move(params)));
 }
 
 std::optional<Server::Clock::time_point> Server::NextDue() const {
@@ -280,6 +283,7 @@ void Server::RunDue(Clock::time_point now) {
         }
         if (const OpenDocument* document = documents_.Find(it->first)) {
             Publish(*document);
+            lastChecked_[it->first] = now;
         }
         it = due_.erase(it);
     }

@@ -20,8 +20,9 @@
 class Server {
   public:
     using Clock = std::chrono::steady_clock;
-    // How long after an edit its document is checked: edits typed in a burst
-    // are checked once, and the check is never more than this behind.
+    // The least time between two checks of a document. An edit after a pause
+    // is checked at once; the edits of a burst of typing wait for the rest
+    // of this time after the last check, and are checked together.
     static constexpr auto Debounce = std::chrono::milliseconds(150);
 
     explicit Server(std::function<void(const nlohmann::json&)> send);
@@ -76,6 +77,7 @@ class Server {
     lexoma::CheckOptions options_;
     Documents documents_;
     std::map<std::string, Clock::time_point> due_;
+    std::map<std::string, Clock::time_point> lastChecked_;
     // The findings last published, by document; left out once it changes.
     std::map<std::string, std::vector<lexoma::Finding>> findings_;
 };
