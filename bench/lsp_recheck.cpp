@@ -45,7 +45,7 @@ json Message(const std::string& method, json params) {
 
 int main() {
     size_t written = 0;
-    Server server([&](const json& message) { written += Framed(message.dump()).size(); });
+    Server server([&](std::string_view body) { written += Framed(body).size(); });
     Clock::time_point now = Clock::now();
     server.Receive(json{{"jsonrpc", "2.0"},
                         {"id", 1},

@@ -16,7 +16,7 @@ const std::string Doubled = "We sat by the the river.";
 
 struct Session {
     std::vector<json> sent;
-    Server server{[this](const json& message) { sent.push_back(message); }};
+    Server server{[this](std::string_view body) { sent.push_back(json::parse(body)); }};
     Server::Clock::time_point start = Server::Clock::now();
 
     void Send(const json& message, std::chrono::milliseconds at) {

@@ -68,6 +68,43 @@ json DiagnosticsOf(const std::vector<lexoma::Finding>& findings, const LineIndex
     return diagnostics;
 }
 
+namespace {
+void AppendString(std::string& out, const std::string& text) {
+    out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void AppendPosition(std::string& out, const lexoma::Position& at, const LineIndex& lines,
+                    PositionEncoding encoding) {
+    size_t line = static_cast<size_t>(std::max(at.line - 1, 0));
+    size_t bytes = static_cast<size_t>(std::max(at.column - 1, 0));
+    out += "{\"line\":" + std::to_string(line) +
+           ",\"character\":" + std::to_string(CharactersIn(lines.Line(line), bytes, encoding)) +
+           "}";
+}
+} // namespace
+
+std::string DiagnosticsText(const std::vector<lexoma::Finding>& findings, const LineIndex& lines,
+                            PositionEncoding encoding) {
+    std::string out = "[";
+    out.reserve(findings.size() * 200);
+    for (const lexoma::Finding& finding : findings) {
+        if (out.size() > 1) {
+            out += ',';
+        }
+        out += "{\"range\":{\"start\":";
+        AppendPosition(out, finding.start, lines, encoding);
+        out += ",\"end\":";
+        AppendPosition(out, finding.end, lines, encoding);
+        out += "},\"severity\":" + std::to_string(SeverityOf(finding.severity)) + ",\"code\":";
+        AppendString(out, finding.rule);
+        out += ",\"source\":\"lexoma\",\"message\":";
+        AppendString(out, finding.message);
+        out += '}';
+    }
+    out += ']';
+    return out;
+}
+
 json QuickFixes(const std::string& uri, const std::vector<lexoma::Finding>& findings,
                 const LineIndex& lines, PositionEncoding encoding, const json& asked) {
     json actions = json::array();

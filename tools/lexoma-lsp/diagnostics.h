@@ -18,6 +18,11 @@ nlohmann::json RangeOf(const lexoma::Finding& finding, const LineIndex& lines,
 nlohmann::json DiagnosticsOf(const std::vector<lexoma::Finding>& findings, const LineIndex& lines,
                              PositionEncoding encoding);
 
+// The same diagnostics written as JSON text at once: a document may have
+// thousands, and building them as objects first costs more than checking it.
+std::string DiagnosticsText(const std::vector<lexoma::Finding>& findings, const LineIndex& lines,
+                            PositionEncoding encoding);
+
 // The quick fixes for the findings with a suggestion whose range meets the
 // range asked for (both protocol ranges).
 nlohmann::json QuickFixes(const std::string& uri, const std::vector<lexoma::Finding>& findings,

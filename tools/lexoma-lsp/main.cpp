@@ -97,11 +97,9 @@ int main(int argc, char** argv) {
     // A client that went away shows as a failed write, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     bool writable = true;
-    Server server([&](const nlohmann::json& message) {
+    Server server([&](std::string_view body) {
         if (writable) {
-            writable = WriteAll(
-                STDOUT_FILENO,
-                Framed(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+            writable = WriteAll(STDOUT_FILENO, Framed(body));
         }
     });
     FrameReader frames;

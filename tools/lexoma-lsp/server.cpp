@@ -35,7 +35,11 @@ bool Offers(const json& params, const char* encoding) {
 }
 } // namespace
 
-Server::Server(std::function<void(const json&)> send) : send_(std::move(send)) {}
+Server::Server(std::function<void(std::string_view)> send) : send_(std::move(send)) {}
+
+void Server::Send(const json& message) {
+    send_(message.dump(-1, ' ', false, json::error_handler_t::replace));
+}
 
 const std::vector<Server::Method>& Server::Methods() {
     static const std::vector<Method> methods = {
@@ -57,20 +61,20 @@ const std::vector<Server::Method>& Server::Methods() {
 void Server::Receive(std::string_view body, Clock::time_point now) {
     json message = json::parse(body, nullptr, false);
     if (message.is_discarded()) {
-        send_(ErrorAnswer(nullptr, RpcError::ParseError, "the message is not JSON"));
+        Send(ErrorAnswer(nullptr, RpcError::ParseError, "the message is not JSON"));
         return;
     }
     Dispatch(message, now);
 }
 
 void Server::RefusedFrame(const std::string& why) {
-    send_(ErrorAnswer(nullptr, RpcError::ParseError, "message refused: " + why));
+    Send(ErrorAnswer(nullptr, RpcError::ParseError, "message refused: " + why));
 }
 
 void Server::Dispatch(const json& message, Clock::time_point now) {
     if (!message.is_object()) {
-        send_(ErrorAnswer(nullptr, RpcError::InvalidRequest,
-                          "a message is one JSON object (batches are not taken)"));
+        Send(ErrorAnswer(nullptr, RpcError::InvalidRequest,
+                         "a message is one JSON object (batches are not taken)"));
         return;
     }
     bool request = message.contains("id");
@@ -79,15 +83,15 @@ void Server::Dispatch(const json& message, Clock::time_point now) {
         // An answer from the client: the server asks nothing, so nothing
         // waits for it.
         if (!message.contains("result") && !message.contains("error")) {
-            send_(ErrorAnswer(id, RpcError::InvalidRequest, "a message without a method"));
+            Send(ErrorAnswer(id, RpcError::InvalidRequest, "a message without a method"));
         }
         return;
     }
     if (!message["method"].is_string() || message.value("jsonrpc", json()) != "2.0" ||
         (request && !ValidId(message["id"]))) {
-        send_(ErrorAnswer(id, RpcError::InvalidRequest,
-                          "not a JSON-RPC 2.0 request: it needs \"jsonrpc\": \"2.0\", a "
-                          "method name and a number or string as its id"));
+        Send(ErrorAnswer(id, RpcError::InvalidRequest,
+                         "not a JSON-RPC 2.0 request: it needs \"jsonrpc\": \"2.0\", a "
+                         "method name and a number or string as its id"));
         return;
     }
     const std::string& name = message["method"].get_ref<const std::string&>();
@@ -99,19 +103,19 @@ void Server::Dispatch(const json& message, Clock::time_point now) {
     }
     if (!initialized_ && (method == nullptr || !method->beforeInitialize)) {
         if (request) {
-            send_(ErrorAnswer(id, RpcError::ServerNotInitialized, "initialize comes first"));
+            Send(ErrorAnswer(id, RpcError::ServerNotInitialized, "initialize comes first"));
         }
         return;
     }
     if (shutDown_ && request) {
-        send_(ErrorAnswer(id, RpcError::InvalidRequest, "the server is shut down"));
+        Send(ErrorAnswer(id, RpcError::InvalidRequest, "the server is shut down"));
         return;
     }
     if (method == nullptr) {
         // Notifications the server does not know ($/cancelRequest,
         // $/setTrace) are left alone, as the protocol says.
         if (request) {
-            send_(ErrorAnswer(id, RpcError::MethodNotFound, "no method " + name));
+            Send(ErrorAnswer(id, RpcError::MethodNotFound, "no method " + name));
         }
         return;
     }
@@ -120,15 +124,15 @@ void Server::Dispatch(const json& message, Clock::time_point now) {
     try {
         json result = (this->*method->handler)(params, now);
         if (request) {
-            send_(Answer(id, std::move(result)));
+            Send(Answer(id, std::move(result)));
         }
     } catch (const json::exception& error) {
         if (request) {
-            send_(ErrorAnswer(id, RpcError::InvalidParams, std::string("params: ") + error.what()));
+            Send(ErrorAnswer(id, RpcError::InvalidParams, std::string("params: ") + error.what()));
         }
     } catch (const std::exception& error) {
         if (request) {
-            send_(ErrorAnswer(id, RpcError::InternalError, error.what()));
+            Send(ErrorAnswer(id, RpcError::InternalError, error.what()));
         }
     }
 }
@@ -203,8 +207,8 @@ json Server::DidClose(const json& params, Clock::time_point) {
     due_.erase(uri);
     lastChecked_.erase(uri);
     findings_.erase(uri);
-    send_(Notification("textDocument/publishDiagnostics",
-                       {{"uri", uri}, {"diagnostics", json::array()}}));
+    Send(Notification("textDocument/publishDiagnostics",
+                      {{"uri", uri}, {"diagnostics", json::array()}}));
     return nullptr;
 }
 
@@ -258,11 +262,13 @@ const std::vector<lexoma::Finding>& Server::CurrentFindings(const OpenDocument& 
 void Server::Publish(const OpenDocument& document) {
     findings_.erase(document.uri);
     LineIndex lines(document.text);
-    json params = json::object();
-    params["uri"] = document.uri;
-    params["version"] = document.version;
-    params["diagnostics"] = DiagnosticsOf(CurrentFindings(document), lines, encoding_);
-    send_(Notification("textDocument/publishDiagnostics", std::move(params)));
+    std::string message =
+        R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+    message += json(document.uri).dump(-1, ' ', false, json::error_handler_t::replace);
+    message += ",\"version\":" + std::to_string(document.version) + ",\"diagnostics\":";
+    message += DiagnosticsText(CurrentFindings(document), lines, encoding_);
+    message += "}}";
+    send_(message);
 }
 
 std::optional<Server::Clock::time_point> Server::NextDue() const {

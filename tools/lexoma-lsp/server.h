@@ -25,7 +25,8 @@ class Server {
     // of this time after the last check, and are checked together.
     static constexpr auto Debounce = std::chrono::milliseconds(150);
 
-    explicit Server(std::function<void(const nlohmann::json&)> send);
+    // send takes the body of each message the server sends, JSON text.
+    explicit Server(std::function<void(std::string_view body)> send);
 
     // One message's body, as the framing delivered it.
     void Receive(std::string_view body, Clock::time_point now);
@@ -69,7 +70,9 @@ class Server {
     const std::vector<lexoma::Finding>& CurrentFindings(const OpenDocument& document);
     void Publish(const OpenDocument& document);
 
-    std::function<void(const nlohmann::json&)> send_;
+    void Send(const nlohmann::json& message);
+
+    std::function<void(std::string_view)> send_;
     bool initialized_ = false;
     bool shutDown_ = false;
     bool exited_ = false;
