@@ -107,8 +107,12 @@ void Server::Dispatch(const json& message, Clock::time_point now) {
         }
         return;
     }
-    if (shutDown_ && request) {
-        Send(ErrorAnswer(id, RpcError::InvalidRequest, "the server is shut down"));
+    // After shutdown only exit is taken: requests are refused, and
+    // notifications left alone.
+    if (shutDown_ && name != "exit") {
+        if (request) {
+            Send(ErrorAnswer(id, RpcError::InvalidRequest, "the server is shut down"));
+        }
         return;
     }
     if (method == nullptr) {
@@ -229,6 +233,8 @@ json Server::DidChangeConfiguration(const json& params, Clock::time_point now) {
 
 json Server::Hover(const json& params, Clock::time_point) {
     const OpenDocument* document = documents_.Find(UriOf(params));
+    // The ratings are the same anywhere in the document, but a hover must
+    // still say where it is.
     params.at("position").at("line").get<long long>();
     if (document == nullptr) {
         return nullptr;
@@ -240,7 +246,7 @@ json Server::Hover(const json& params, Clock::time_point) {
 json Server::CodeAction(const json& params, Clock::time_point) {
     const OpenDocument* document = documents_.Find(UriOf(params));
     const json& range = params.at("range");
-    range.at("start").at("line").get<long long>();
+    range.at("start").at("line").get<long long>(); // a range of the protocol's shape
     if (document == nullptr) {
         return json::array();
     }
