@@ -252,6 +252,8 @@ def utf8(client):
 
 def malformed(client):
     client.initialize()
+    client.open()
+    client.diagnostics()
     def error_of(data):
         client.raw(data)
         message = client.wait_for(lambda m: "error" in m)
@@ -270,6 +272,10 @@ def malformed(client):
                             b'"params":{"textDocument":{"uri":3}}}'), (-32602, 9)),
         ("no position", body(b'{"jsonrpc":"2.0","id":10,"method":"textDocument/hover",'
                              b'"params":{"textDocument":{"uri":"file:///x"}}}'), (-32602, 10)),
+        ("a range without its end", body(b'{"jsonrpc":"2.0","id":11,"method":'
+                                         b'"textDocument/codeAction","params":{"textDocument":'
+                                         b'{"uri":"file:///notes/walk.md"},"range":{"start":'
+                                         b'{"line":2,"character":12}},"context":{}}}'), (-32602, 11)),
         ("bad header", b"Content-Length: lots\r\n\r\n", (-32700, None)),
         ("no length", b"X-Thing: 1\r\n\r\n", (-32700, None)),
     ]
@@ -280,8 +286,9 @@ def malformed(client):
     # unanswered; the server still serves.
     client.notify("$/unknownThing", {})
     client.notify("textDocument/didOpen", {"textDocument": 4})
-    client.open()
-    check("still serving", codes(client.diagnostics()) == ["long-sentence", "repeated-word"])
+    client.open(uri="file:///notes/other.md")
+    check("still serving", codes(client.diagnostics("file:///notes/other.md")) ==
+          ["long-sentence", "repeated-word"])
     check("shutdown after all", client.request("shutdown")["result"] is None)
     client.notify("exit", None)
     check("exit", client.process.wait(timeout=10) == 0)

@@ -47,7 +47,7 @@ std::tuple<long long, long long> Key(const json& position) {
 // Ranges meet when neither ends before the other starts; an empty range
 // (the cursor) meets the ranges around it.
 bool Meet(const json& a, const json& b) {
-    return !(Key(a["end"]) < Key(b["start"])) && !(Key(b["end"]) < Key(a["start"]));
+    return !(Key(a.at("end")) < Key(b.at("start"))) && !(Key(b.at("end")) < Key(a.at("start")));
 }
 } // namespace
 
