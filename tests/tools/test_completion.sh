@@ -31,9 +31,14 @@ check() {
 }
 
 scales="human-interest negativity reading-ease"
-check "--explain --format --formulas --help --jobs --json --markup --recursive --samples --scale --summary --version" --
+check "--check --disable --enable --explain --fail-level --format --formulas --help --jobs --json --markup --max-grade --max-sentence-grade --max-sentence-words --min-ease --no-progress --progress --recursive --samples --scale --summary --version" --
 check "--scale" --sc
-check "--explain --format --formulas --help --jobs --json --markup --recursive --samples --scale --summary --version -P -V -h -j -r -s" -
+check "--check --disable --enable --explain --fail-level --format --formulas --help --jobs --json --markup --max-grade --max-sentence-grade --max-sentence-words --min-ease --no-progress --progress --recursive --samples --scale --summary --version -P -V -h -j -r -s" -
+check "github json sarif text tsv" --format ""
+check "none note" --fail-level n
+check "--enable=long-sentence" --enable=lo
+check "hard-sentence" --disable h
+check files --max-grade ""
 check "json" --format j
 check "--format=tsv" --format=ts
 check "text" --format = te
@@ -64,6 +69,13 @@ if [ -n "${2:-}" ]; then
     offered_options=$(offered - | tr ' ' '\n' | sort -u | tr '\n' ' ' | sed 's/ $//')
     if [[ $listed != "$offered_options" ]]; then
         echo "FAIL: --help lists '$listed' but the completion offers '$offered_options'" >&2
+        failures=$((failures + 1))
+    fi
+    # And the rules offered are the ones it lists.
+    rules=$("$2" --help | sed -n '/^Rules of --check/,/^$/p' | sed -n 's/^  [* ] \([a-z-]*\) .*/\1/p' | sort | tr '\n' ' ' | sed 's/ $//')
+    offered_rules=$(offered --enable "")
+    if [[ -z $rules || $rules != "$offered_rules" ]]; then
+        echo "FAIL: --help lists the rules '$rules' but the completion offers '$offered_rules'" >&2
         failures=$((failures + 1))
     fi
 fi

@@ -38,7 +38,7 @@ root=$work/unpacked
 dpkg -x "$deb" "$root"
 doc=usr/share/doc/lexoma
 # lexoma-web is built, and packaged, where its HTTP library is installed.
-programs="lexoma lexoma-score"
+programs="lexoma lexoma-score lexoma-lsp"
 [ -x "$build/lexoma-web" ] && programs="$programs lexoma-web"
 # These files and nothing else: what else is installed belongs to other packages.
 expected="$doc/README.md $doc/changelog.gz $doc/copyright

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "check_run.h"
 #include "score_options.h"
 #include "score_run.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
             return ScoreTrouble;
         }
         return ScoreAllRated;
+    }
+    if (options.Check.active) {
+        return CheckFiles(options, STDOUT_FILENO, STDERR_FILENO);
     }
     return ScoreFiles(options, STDOUT_FILENO, STDERR_FILENO);
 }

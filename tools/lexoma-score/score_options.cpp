@@ -29,6 +29,16 @@ const option LongOptions[] = {
     {"explain", no_argument, nullptr, ExplainOption},
     {"formulas", no_argument, nullptr, FormulasOption},
     {"markup", required_argument, nullptr, MarkupOption},
+    CheckLongOptions[0],
+    CheckLongOptions[1],
+    CheckLongOptions[2],
+    CheckLongOptions[3],
+    CheckLongOptions[4],
+    CheckLongOptions[5],
+    CheckLongOptions[6],
+    CheckLongOptions[7],
+    CheckLongOptions[8],
+    CheckLongOptions[9],
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -95,8 +105,12 @@ void SetFormat(ScoreOptions& options, const std::string& name) {
         options.Format = OutputFormat::Json;
     } else if (name == "tsv") {
         options.Format = OutputFormat::Tsv;
+    } else if (name == "sarif") {
+        options.Format = OutputFormat::Sarif;
+    } else if (name == "github") {
+        options.Format = OutputFormat::Github;
     } else {
-        options.Error = "unknown format '" + name + "' (choose text, json or tsv)";
+        options.Error = "unknown format '" + name + "' (choose text, json, tsv, sarif or github)";
     }
 }
 
@@ -128,7 +142,26 @@ void SetJobs(ScoreOptions& options, const std::string& given) {
     options.Jobs = jobs;
 }
 
+// Findings print as text, SARIF or GitHub's commands; ratings as text, JSON
+// or tsv.
+bool CheckFormatFits(ScoreOptions& options) {
+    bool findingsFormat =
+        options.Format == OutputFormat::Sarif || options.Format == OutputFormat::Github;
+    if (options.Check.active && !findingsFormat && options.Format != OutputFormat::Text) {
+        options.Error = "--check prints text, sarif or github";
+    } else if (!options.Check.active && findingsFormat) {
+        options.Error = "--format=sarif and --format=github print findings: add --check";
+    } else if (options.Check.active && options.Document.Any()) {
+        options.Error = "--check takes no --samples=all, --explain or --formulas";
+    }
+    return options.Error.empty();
+}
+
 void TakeOption(ScoreOptions& options, int option, int argc, char** argv) {
+    if (option >= CheckOption) {
+        TakeCheckOption(options.Check, options.Progress, option, optarg, options.Error);
+        return;
+    }
     switch (option) {
     case 's':
         AddScale(options, optarg);
@@ -190,6 +223,9 @@ ScoreOptions ParseScoreOptions(int argc, char** argv) {
     if (!options.Error.empty() || options.Help || options.Version) {
         return options;
     }
+    if (!CheckFormatFits(options)) {
+        return options;
+    }
     if (options.Document.Any() && options.Format == OutputFormat::Tsv) {
         options.Error = "--samples=all, --explain and --formulas print text or json, not tsv";
         return options;
@@ -230,7 +266,8 @@ std::string ScoreUsage(const std::string& program) {
            "                     negativity; repeat for more than one (default: all)\n"
            "      --format=FORMAT  print text (the default), json (one JSON object\n"
            "                     per file and scale, JSON Lines) or tsv (a header,\n"
-           "                     then one tab-separated line per file and scale)\n"
+           "                     then one tab-separated line per file and scale);\n"
+           "                     with --check: text, sarif or github\n"
            "  -j, --json         the same as --format=json\n"
            "  -r, --recursive    rate the files in each directory and its\n"
            "                     subdirectories, as the file chooser lists them\n"
@@ -252,12 +289,17 @@ std::string ScoreUsage(const std::string& program) {
            "                     markdown or html (the prose a reader sees, positions\n"
            "                     in the source), or auto (.md .markdown .mdown as\n"
            "                     Markdown, .html .htm .xhtml as HTML, others as text)\n"
+           "\n" +
+           CheckUsage() +
+           "\n"
            "  -h, --help         show this help and exit\n"
            "  -V, --version      show the version and exit\n"
            "\n"
            "Exit status: 0 when every file was rated, 1 when a file was refused as\n"
            "too short or not English, 2 for a usage error or a file that could not\n"
-           "be read.\n"
+           "be read. With --check: 0 when nothing at or above --fail-level was\n"
+           "found, 1 when something was, 2 for a usage error or a file that could\n"
+           "not be read.\n"
            "\n"
            "Report bugs as the section \"Reporting bugs\" of Lexoma's README says\n"
            "(installed as share/doc/lexoma/README.md).\n";

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "check_options.h"
 #include "document_output.h"
 
-enum class OutputFormat { Text, Json, Tsv };
+enum class OutputFormat { Text, Json, Tsv, Sarif, Github };
 
 // The most threads -P takes: far beyond any machine's cores, low enough that
 // a typing slip cannot ask for a million threads.
@@ -20,6 +21,8 @@ struct ScoreOptions {
     int Jobs = 0; // 0: one thread per core the process may use
     bool Summary = false;
     DocumentAsked Document; // --samples, --explain, --formulas, --markup
+    CheckAsked Check;       // --check and its rules
+    ProgressMode Progress = ProgressMode::Auto;
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Files; // "-" stands for standard input

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ordered_pipeline.h"
+#include "progress.h"
 #include "score_document.h"
 #include "score_format.h"
 #include "score_summary.h"
@@ -140,6 +141,7 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
     StandardInput input;
     ScoreSummary summary(options.Scales);
     Printer printer(outFd, errFd);
+    Progress progress(options.Progress, errFd, outFd, options.Recursive ? 0 : options.Files.size());
     int status = ScoreAllRated;
     DocumentAsked asked = options.Document;
     asked.remarks = format->RemarkLinesNeeded();
@@ -156,15 +158,18 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
             return Score(RateItem(item, options.Scales, asked, input), *format);
         },
         [&](ScoredItem&& scored) {
+            progress.BeforeOutput();
             printer.Out(std::move(scored.out));
             if (!scored.err.empty()) {
                 printer.Err(scored.err);
             }
             summary.Add(scored.outcomes);
             status = std::max(status, scored.status);
+            progress.FileDone();
             return printer.Error() == 0;
         },
         [&] { printer.Flush(); });
+    progress.Finish();
     if (options.Summary && printer.Error() == 0) {
         std::string closing;
         format->Summary(summary, closing);

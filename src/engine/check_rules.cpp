@@ -1,0 +1,51 @@
+#include "engine/check_rules.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace lexoma::engine {
+
+const std::vector<RuleRow>& RuleRows() {
+    // The document's rules come first: their findings stand at its first
+    // sentence, before the sentences' own.
+    static const std::vector<RuleRow> rows = {
+        {{"grade", Severity::Warning, false, "the document's consensus grade is too high"},
+         FindHighGrade},
+        {{"reading-ease", Severity::Warning, false,
+          "the document's Flesch reading ease is too low"},
+         FindLowEase},
+        {{"long-sentence", Severity::Warning, true, "a sentence has too many words"},
+         FindLongSentences},
+        {{"hard-sentence", Severity::Warning, true,
+          "a sentence's Flesch-Kincaid grade is too high"},
+         FindHardSentences},
+        {{"repeated-word", Severity::Warning, true,
+          "a word written twice in a row, as in \"the the\""},
+         FindRepeatedWords},
+    };
+    return rows;
+}
+
+Finding CheckContext::At(const CheckRule& rule, std::size_t begin, std::size_t end,
+                         std::string message) const {
+    Finding finding;
+    finding.rule = std::string(rule.name);
+    finding.severity = rule.severity;
+    finding.message = std::move(message);
+    finding.start = locate(begin);
+    finding.end = locate(end);
+    return finding;
+}
+
+std::string ShownNumber(double value) {
+    double tenths = std::round(value * 10) / 10;
+    char text[32];
+    if (tenths == std::floor(tenths)) {
+        std::snprintf(text, sizeof text, "%.0f", tenths);
+    } else {
+        std::snprintf(text, sizeof text, "%.1f", tenths);
+    }
+    return text;
+}
+
+} // namespace lexoma::engine

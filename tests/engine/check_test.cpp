@@ -1,0 +1,176 @@
+// lexoma::check: each rule found where it should be and nowhere else, its
+// range, its thresholds, rules turned on and off, and positions mapped back
+// to a source.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "lexoma/check.h"
+
+namespace {
+using lexoma::CheckOptions;
+using lexoma::Finding;
+using lexoma::Position;
+
+// 26 words, each of them plain; 134 bytes.
+const std::string TwentySixWords = "We walked along the quiet river in the early morning while "
+                                   "the birds sang above us and the mist rose slowly from the "
+                                   "cold green water.";
+// The same less "green": 25 words.
+const std::string TwentyFiveWords = "We walked along the quiet river in the early morning while "
+                                    "the birds sang above us and the mist rose slowly from the "
+                                    "cold water.";
+// Few words, nearly all of many syllables.
+const std::string HardSentence =
+    "Institutional accountability necessitates comprehensive organizational transparency.";
+
+std::set<std::string> RulesOf(const std::vector<Finding>& findings) {
+    std::set<std::string> rules;
+    for (const Finding& finding : findings) {
+        rules.insert(finding.rule);
+    }
+    return rules;
+}
+
+TEST(Check, EachSentenceRuleFindsItsCaseAndNothingElse) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::set<std::string> rules;
+    };
+    const Case cases[] = {
+        {"short and plain", "The cat sat on the mat. A dog ran to it.", {}},
+        {"26 words", TwentySixWords, {"long-sentence"}},
+        {"25 words", TwentyFiveWords, {}},
+        {"long words", HardSentence, {"hard-sentence"}},
+        {"doubled word", "We sat by the the river.", {"repeated-word"}},
+        {"doubled across a line end", "We sat by the\nthe river.", {"repeated-word"}},
+        {"doubled in another case", "The the river ran.", {"repeated-word"}},
+        {"doubled on purpose", "He had had enough. I know that that is true.", {}},
+        {"a pause between", "Go, go, go!", {}},
+        {"doubled across sentences", "We sat. Sat we did.", {}},
+        {"empty", "", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RulesOf(lexoma::check(c.text)), c.rules) << c.name;
+    }
+}
+
+TEST(Check, ALongSentenceIsFoundOverItsWholeRange) {
+    std::vector<Finding> found = lexoma::check("Short one.\n  " + TwentySixWords + " Next.");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, "long-sentence");
+    EXPECT_EQ(found[0].severity, lexoma::Severity::Warning);
+    EXPECT_EQ(found[0].message, "long sentence: 26 words (more than 25)");
+    EXPECT_EQ(found[0].start, (Position{2, 3}));
+    EXPECT_EQ(found[0].end, (Position{2, 137}));
+    EXPECT_FALSE(found[0].suggestion);
+}
+
+TEST(Check, ThresholdsComeFromTheOptions) {
+    CheckOptions options;
+    options.max_sentence_words = 5;
+    std::vector<Finding> found =
+        lexoma::check("One two three four five. One two three four five six.", options);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].message, "long sentence: 6 words (more than 5)");
+    EXPECT_EQ(found[0].start, (Position{1, 26}));
+
+    options = {};
+    options.max_sentence_grade = 100;
+    EXPECT_TRUE(lexoma::check(HardSentence, options).empty());
+    options.max_sentence_grade = 14.5;
+    found = lexoma::check(HardSentence, options);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].message.rfind("hard sentence: grade ", 0), 0u) << found[0].message;
+    EXPECT_NE(found[0].message.find(" (above 14.5)"), std::string::npos) << found[0].message;
+}
+
+TEST(Check, ARepeatedWordSuggestsItOnce) {
+    std::vector<Finding> found = lexoma::check("We sat by the the river.");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].message, "word repeated: \"the the\"");
+    EXPECT_EQ(found[0].start, (Position{1, 11}));
+    EXPECT_EQ(found[0].end, (Position{1, 18}));
+    EXPECT_EQ(found[0].suggestion, "the");
+}
+
+TEST(Check, DocumentRulesAreOffUntilAskedAndStandAtTheFirstSentence) {
+    const std::string text = "Short one.\n" + HardSentence;
+    EXPECT_EQ(RulesOf(lexoma::check(text)), (std::set<std::string>{"hard-sentence"}));
+
+    CheckOptions options;
+    options.enabled = {{"grade", true}, {"reading-ease", true}, {"hard-sentence", false}};
+    std::vector<Finding> found = lexoma::check(text, options);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].rule, "grade");
+    EXPECT_EQ(found[1].rule, "reading-ease");
+    for (const Finding& finding : found) {
+        EXPECT_EQ(finding.start, (Position{1, 1}));
+        EXPECT_EQ(finding.end, (Position{1, 11}));
+    }
+    EXPECT_NE(found[0].message.find(" (above 12)"), std::string::npos) << found[0].message;
+    EXPECT_NE(found[1].message.find(" (below 50)"), std::string::npos) << found[1].message;
+
+    // Plain prose is easy: neither document rule finds it, even when asked.
+    EXPECT_TRUE(lexoma::check("The cat sat on the mat. A dog ran to it.", options).empty());
+    options.min_ease = 200;
+    options.max_grade = -100;
+    EXPECT_EQ(RulesOf(lexoma::check("The cat sat on the mat.", options)),
+              (std::set<std::string>{"grade", "reading-ease"}));
+}
+
+TEST(Check, FindingsComeInTheOrderOfTheirStart) {
+    std::vector<Finding> found =
+        lexoma::check(HardSentence + " We sat by the the river.\n" + TwentySixWords);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].rule, "hard-sentence");
+    EXPECT_EQ(found[1].rule, "repeated-word");
+    EXPECT_EQ(found[2].rule, "long-sentence");
+    EXPECT_EQ(found[2].start, (Position{2, 1}));
+}
+
+TEST(Check, ProsePositionsAreTheSourcesThroughTheLocator) {
+    // As a reader of markup would hand over: the prose "We sat by the the
+    // river." taken from line 7 of its source, every byte 4 columns right.
+    auto locate = [](std::size_t offset) { return Position{7, static_cast<int>(offset) + 5}; };
+    std::vector<Finding> found = lexoma::check_prose("We sat by the the river.", locate);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].start, (Position{7, 15}));
+    EXPECT_EQ(found[0].end, (Position{7, 22}));
+}
+
+TEST(Check, RuleTableNamesAndSeverities) {
+    std::set<std::string> names;
+    for (const lexoma::CheckRule& rule : lexoma::check_rules()) {
+        std::string name(rule.name);
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-"), std::string::npos) << name;
+        EXPECT_FALSE(rule.description.empty()) << name;
+        EXPECT_EQ(lexoma::find_check_rule(name), &rule);
+    }
+    EXPECT_EQ(lexoma::find_check_rule("no-such-rule"), nullptr);
+
+    lexoma::Severity severity;
+    for (lexoma::Severity each :
+         {lexoma::Severity::Note, lexoma::Severity::Warning, lexoma::Severity::Error}) {
+        ASSERT_TRUE(lexoma::severity_from_name(lexoma::severity_name(each), severity));
+        EXPECT_EQ(severity, each);
+    }
+    EXPECT_EQ(lexoma::severity_name(lexoma::Severity::Error), "error");
+    EXPECT_FALSE(lexoma::severity_from_name("fatal", severity));
+    EXPECT_LT(lexoma::Severity::Note, lexoma::Severity::Error);
+}
+
+TEST(Check, ConsensusIsTheMedianGrade) {
+    lexoma::FormulaValues values;
+    values.flesch_reading_ease = 90; // not a grade: left out
+    values.flesch_kincaid_grade = 3;
+    values.gunning_fog = 11;
+    values.smog_grade = 7;
+    values.coleman_liau_index = 5;
+    values.automated_readability_index = 20;
+    EXPECT_DOUBLE_EQ(lexoma::consensus_of(values), 7);
+}
+} // namespace

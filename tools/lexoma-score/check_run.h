@@ -1,0 +1,22 @@
+// lexoma-score --check: every file of the command line read whole, its
+// findings printed in the chosen form, the exit status from the worst one.
+#pragma once
+
+#include <lexoma/check.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "score_options.h"
+
+enum CheckStatus { CheckClean = 0, CheckFound = 1, CheckTrouble = 2 };
+
+// The findings of a document's source. This is where a document's markup is
+// read: the prose goes to lexoma::check_prose with the way back to the
+// source's lines and columns. For now every file is plain text.
+std::vector<lexoma::Finding> FindingsOfSource(std::string_view source,
+                                              const lexoma::CheckOptions& options);
+
+// Checks the files of options on options.Jobs threads; prints the findings
+// on outFd and file errors on errFd, in the order of the command line.
+int CheckFiles(const ScoreOptions& options, int outFd, int errFd);
