@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "lexoma/lexoma.h"
+#include "lexoma/markup.h"
 
 namespace lexoma {
 
@@ -64,7 +65,8 @@ struct Finding {
     std::optional<std::string> suggestion;
 };
 
-// The grade the grade formulas agree on: the median of their grades.
+// The grade the grade formulas agree on: FormulaValues::consensus_grade,
+// the median of the six grade levels to one decimal, worked out from them.
 double consensus_of(const FormulaValues& values);
 
 // The findings of plain text, in the order of their start (a document's
@@ -79,5 +81,12 @@ using SourceLocator = std::function<Position(std::size_t prose_offset)>;
 // locate. locate is called with offsets from 0 to prose.size() (the end).
 std::vector<Finding> check_prose(std::string_view prose, const SourceLocator& locate,
                                  const CheckOptions& options = {});
+
+// The findings of a document in markup (lexoma/markup.h): its prose is
+// checked, every position is the document's own, and nothing left out of the
+// prose (code, addresses, front matter) is ever a finding. Text and Auto
+// check the bytes as check() does.
+std::vector<Finding> check(std::string_view document, Markup markup,
+                           const CheckOptions& options = {});
 
 } // namespace lexoma

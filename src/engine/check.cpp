@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/check_rules.h"
+#include "engine/formulas.h"
 
 namespace lexoma {
 
@@ -78,11 +79,7 @@ bool CheckOptions::Enabled(const CheckRule& rule) const {
 }
 
 double consensus_of(const FormulaValues& values) {
-    std::array<double, 5> grades = {values.flesch_kincaid_grade, values.gunning_fog,
-                                    values.smog_grade, values.coleman_liau_index,
-                                    values.automated_readability_index};
-    std::sort(grades.begin(), grades.end());
-    return grades[grades.size() / 2];
+    return engine::ConsensusGrade(values);
 }
 
 std::vector<Finding> check_prose(std::string_view prose, const SourceLocator& locate,
@@ -105,6 +102,21 @@ std::vector<Finding> check(std::string_view text, const CheckOptions& options) {
     PlainLocator locator(text);
     return check_prose(
         text, [&locator](std::size_t offset) { return locator(offset); }, options);
+}
+
+} // namespace lexoma
+
+namespace lexoma {
+
+std::vector<Finding> check(std::string_view document, Markup markup, const CheckOptions& options) {
+    if (resolve_markup(markup, {}) == Markup::Text) {
+        return check(document, options);
+    }
+    Prose prose = read_prose(document, markup);
+    PlainLocator source(document);
+    return check_prose(
+        prose.text(), [&](std::size_t offset) { return source(prose.source_offset(offset)); },
+        options);
 }
 
 } // namespace lexoma

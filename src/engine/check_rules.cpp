@@ -33,7 +33,14 @@ Finding CheckContext::At(const CheckRule& rule, std::size_t begin, std::size_t e
     finding.severity = rule.severity;
     finding.message = std::move(message);
     finding.start = locate(begin);
-    finding.end = locate(end);
+    // Just past the last byte found: in prose read out of markup, the byte
+    // after it may come from far on in the source (past a code block, say).
+    if (end > begin) {
+        finding.end = locate(end - 1);
+        finding.end.column += 1;
+    } else {
+        finding.end = finding.start;
+    }
     return finding;
 }
 

@@ -171,6 +171,31 @@ TEST(Check, ConsensusIsTheMedianGrade) {
     values.smog_grade = 7;
     values.coleman_liau_index = 5;
     values.automated_readability_index = 20;
-    EXPECT_DOUBLE_EQ(lexoma::consensus_of(values), 7);
+    values.lix = 60; // not a grade either
+    values.linsear_write = 8;
+    // Sorted 3 5 7 8 11 20: the middle two, (7 + 8) / 2 = 7.5.
+    EXPECT_DOUBLE_EQ(lexoma::consensus_of(values), 7.5);
+    values.linsear_write = 6.04;
+    // Sorted 3 5 6.04 7 11 20: (6.04 + 7) / 2 = 6.52, to one decimal 6.5.
+    EXPECT_DOUBLE_EQ(lexoma::consensus_of(values), 6.5);
+}
+
+// Nothing left out of a document's prose is ever a finding, and each finding
+// stands where its words are in the source.
+TEST(Check, MarkdownIsCheckedAsItsProse) {
+    std::string longSentence = "This sentence goes on and on";
+    for (int i = 0; i < 5; ++i) {
+        longSentence += " and on and on";
+    }
+    longSentence += ".";
+    std::string document = "# Notes\n\n```\n" + longSentence + "\n```\n\nShort one. " +
+                           longSentence + "\n";
+    std::vector<lexoma::Finding> findings = lexoma::check(document, lexoma::Markup::Markdown);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rule, "long-sentence");
+    EXPECT_EQ(findings[0].start, (lexoma::Position{7, 12}));
+    EXPECT_EQ(findings[0].end, (lexoma::Position{7, 12 + static_cast<int>(longSentence.size())}));
+    // As plain text the fenced copy is a finding too.
+    EXPECT_EQ(lexoma::check(document, lexoma::Markup::Text).size(), 2u);
 }
 } // namespace

@@ -1,8 +1,9 @@
 # The document both editors open and the judgement of what they saw; sourced
 # by test_neovim.sh and test_emacs.sh.
 
-# A short first sentence, a long sentence on line 3 (0-based line 2), and prose
-# that finds nothing.
+# A short first sentence, a long sentence on line 3 (0-based line 2), prose
+# that finds nothing, and a code block holding a long sentence, which must
+# find nothing either: Markdown is checked as its prose.
 write_notes() {
     cat >"$1" <<'TEXT'
 Notes from a walk.
@@ -10,6 +11,10 @@ Notes from a walk.
 We walked along the quiet river in the early morning while the birds sang above us and the mist rose slowly from the cold green water.
 
 The path was short.
+
+```
+We walked along the quiet river in the early morning while the birds sang above us and the mist rose slowly from the cold green water.
+```
 TEXT
 }
 

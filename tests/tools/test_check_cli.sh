@@ -197,6 +197,20 @@ grep -q 'files/s' tty && fail "progress with --no-progress: $(cat -v tty)"
 terminal "(sleep 1.3; cat long.txt) | '$score' - plain.txt >tty-out"
 grep -q 'lexoma-score: 2 files, [0-9.]* files/s, 100%' tty || fail "progress of ratings: $(cat -v tty)"
 
+# Markdown is checked as its prose: the long sentence in the code block is no
+# finding, and the one in the prose stands at its own line and column.
+{
+    printf '# Notes\n\n```\n'
+    cat long.txt
+    printf '```\n\nIn short: '
+    cat long.txt
+} >notes.md
+run --check --markup=auto notes.md
+[ "$(grep -c 'long-sentence' out)" = 1 ] && [ "$(grep -c 'repeated-word' out)" = 1 ] &&
+    grep -q '^notes.md:10:1: warning: long sentence' out || fail "--markup=auto: $(cat out)"
+run --check notes.md
+[ "$(grep -c 'long-sentence' out)" = 2 ] || fail "--markup=text checks the code block too: $(cat out)"
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures failure(s)" >&2
     exit 1

@@ -10,16 +10,25 @@ DocumentReading ReadingOf(std::string_view languageId) {
     return DocumentReading::Text;
 }
 
-// Until Markdown and HTML are read for their prose, their sources are checked
-// as the text they are: lexoma::check_prose takes the prose and its way back
-// to the source once there is one.
+namespace {
+lexoma::Markup MarkupOf(DocumentReading reading) {
+    switch (reading) {
+    case DocumentReading::Markdown:
+        return lexoma::Markup::Markdown;
+    case DocumentReading::Html:
+        return lexoma::Markup::Html;
+    case DocumentReading::Text:
+        break;
+    }
+    return lexoma::Markup::Text;
+}
+} // namespace
+
 std::vector<lexoma::Finding> CheckDocument(std::string_view source, DocumentReading reading,
                                            const lexoma::CheckOptions& options) {
-    (void)reading;
-    return lexoma::check(source, options);
+    return lexoma::check(source, MarkupOf(reading), options);
 }
 
 std::string ProseOf(std::string_view source, DocumentReading reading) {
-    (void)reading;
-    return std::string(source);
+    return lexoma::read_prose(source, MarkupOf(reading)).text();
 }

@@ -105,7 +105,9 @@ CheckedItem CheckItem(const WorkItem& item, const ScoreOptions& options,
     CheckedFile file;
     file.file = standardInput ? "-" : item.path;
     file.shownName = shown;
-    file.findings = FindingsOfSource(source.text, options.Check.rules);
+    file.findings =
+        FindingsOfSource(source.text, options.Document.MarkupOf(standardInput ? "" : item.path),
+                         options.Check.rules);
     file.text = source.text;
     format.File(file, checked.out);
     checked.status = Fails(file.findings, options.Check.failLevel) ? CheckFound : CheckClean;
@@ -127,9 +129,9 @@ bool WriteAll(int fd, std::string_view text) {
 }
 } // namespace
 
-std::vector<lexoma::Finding> FindingsOfSource(std::string_view source,
+std::vector<lexoma::Finding> FindingsOfSource(std::string_view source, lexoma::Markup markup,
                                               const lexoma::CheckOptions& options) {
-    return lexoma::check(source, options);
+    return lexoma::check(source, markup, options);
 }
 
 int CheckFiles(const ScoreOptions& options, int outFd, int errFd) {

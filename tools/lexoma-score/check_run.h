@@ -11,10 +11,9 @@
 
 enum CheckStatus { CheckClean = 0, CheckFound = 1, CheckTrouble = 2 };
 
-// The findings of a document's source. This is where a document's markup is
-// read: the prose goes to lexoma::check_prose with the way back to the
-// source's lines and columns. For now every file is plain text.
-std::vector<lexoma::Finding> FindingsOfSource(std::string_view source,
+// The findings of a document's source, read in its markup (--markup): the
+// prose is checked, positions are the source's lines and columns.
+std::vector<lexoma::Finding> FindingsOfSource(std::string_view source, lexoma::Markup markup,
                                               const lexoma::CheckOptions& options);
 
 // Checks the files of options on options.Jobs threads; prints the findings
