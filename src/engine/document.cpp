@@ -214,7 +214,7 @@ DocumentAsked FormulasAlone() {
 } // namespace
 } // namespace lexoma::engine
 
-namespace lexoma {
+namespace lexoma::inline v1 {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
     engine::TextStream stream(text);
@@ -239,4 +239,4 @@ Formulas formulas_file(const std::string& path) {
     return engine::ReadFile(path, engine::FormulasAlone()).formulas;
 }
 
-} // namespace lexoma
+} // namespace lexoma::inline v1

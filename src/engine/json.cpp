@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace lexoma {
+namespace lexoma::inline v1 {
 namespace {
 
 // The bytes that may follow a UTF-8 lead byte as its second byte; the rest
@@ -473,4 +473,4 @@ std::string to_json(const Formulas& formulas) {
     return out;
 }
 
-} // namespace lexoma
+} // namespace lexoma::inline v1

@@ -9,7 +9,7 @@
 #include "engine/sample_reader.h"
 #include "engine/text_stream.h"
 
-namespace lexoma {
+namespace lexoma::inline v1 {
 namespace {
 using engine::ReadOptions;
 using engine::SampleCounts;
@@ -82,4 +82,4 @@ std::array<Rating, 3> rate_file_all(const std::string& path) {
     return ratings;
 }
 
-} // namespace lexoma
+} // namespace lexoma::inline v1

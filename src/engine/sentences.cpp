@@ -1,7 +1,7 @@
 // The sentences of a text by the formulas' rules.
 #include "lexoma/counting.h"
 
-namespace lexoma {
+namespace lexoma::inline v1 {
 
 std::vector<Sentence> sentences(std::string_view text) {
     std::vector<Sentence> found;
@@ -33,4 +33,4 @@ std::vector<Sentence> sentences(std::string_view text) {
     return found;
 }
 
-} // namespace lexoma
+} // namespace lexoma::inline v1

@@ -2,10 +2,10 @@
 #include "engine/sample_reader.h"
 #include "lexoma/counting.h"
 
-namespace lexoma {
+namespace lexoma::inline v1 {
 
 int syllable_count(std::string_view word) {
     return engine::WordSyllables(word);
 }
 
-} // namespace lexoma
+} // namespace lexoma::inline v1
