@@ -49,4 +49,13 @@ if(LEXOMA_TESTS)
     add_test(NAME tools.completion
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_completion.sh ${CMAKE_SOURCE_DIR}
                      ${lexoma_completed})
+    # The Debian packages from a clean copy of the sources, built on six
+    # cores; a sanitizer build's tests run without it.
+    if(NOT LEXOMA_SANITIZE AND NOT LEXOMA_TSAN)
+        add_test(NAME tools.package
+                 COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/test_package.sh ${CMAKE_SOURCE_DIR}
+                         ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+        set_tests_properties(tools.package PROPERTIES TIMEOUT 900 PROCESSORS 6
+                             ENVIRONMENT JOBS=6)
+    endif()
 endif()
