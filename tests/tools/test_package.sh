@@ -25,6 +25,14 @@ for tool in dpkg-buildpackage dpkg-deb lintian readelf tmux; do
     }
 done
 
+# `make package` installs the build dependencies first: each is in scripts/bootstrap.
+build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$source_dir/debian/control" |
+    sed 's/^Build-Depends://; /^[A-Z]/d' | tr ',' '\n' | sed 's/(.*//; s/[[:space:]]//g; /^$/d')
+for package in $build_depends; do
+    [ "$package" = "debhelper-compat" ] && package=debhelper
+    grep -qx "$package" "$source_dir/scripts/bootstrap" || fail "scripts/bootstrap lacks $package"
+done
+
 if ! JOBS=${JOBS:-6} sh "$source_dir/scripts/build-packages" "$work/out" --build=full \
     >"$work/build.log" 2>&1; then
     tail -n 60 "$work/build.log" >&2
