@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 score=$(realpath "${1:-$here/../build/lexoma-score}")
 count=${2:-10000}
 runs=3
-style_goal=3
+style_goal=10
 samples_goal=2
 [ -x "$score" ] || {
     echo "document_bench: no lexoma-score at $score (build it first)" >&2

@@ -13,6 +13,8 @@ set(LEXOMA_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated/include)
 configure_file(cmake/version.h.in ${LEXOMA_GENERATED_INCLUDE}/lexoma/version.h @ONLY)
 
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+include(cmake/syllable_table.cmake)
+list(APPEND LEXOMA_ENGINE_SOURCES ${LEXOMA_SYLLABLE_TABLE})
 add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})
 # Only the public namespace (LEXOMA_API) is exported from the shared library;
 # the static one keeps every internal symbol within reach of the programs.

@@ -83,9 +83,10 @@ std::string to_json(const DocumentScore& score);
 // The standard formulas of a document:
 //   {"file":"a.txt","outcome":"report","formulas":{"flesch_reading_ease":
 //    67.5,"flesch_kincaid_grade":8.1,"gunning_fog":10.2,"smog_grade":9.8,
-//    "coleman_liau_index":9.1,"automated_readability_index":7.9},
+//    "coleman_liau_index":9.1,"automated_readability_index":7.9,"lix":38.4,
+//    "linsear_write":8.6,"consensus_grade":8.9,"reading_time_seconds":103.9},
 //    "counts":{"words":412,"sentences":23,"syllables":571,"letters":1803,
-//    "polysyllables":41,"complex_words":35}}
+//    "polysyllables":41,"complex_words":35,"words_over_six_letters":84}}
 // The values are the shortest decimals that read back as the same doubles,
 // unrounded. A refusal or an error has "message" after "outcome", and
 // "formulas" is null.

@@ -230,6 +230,9 @@ struct FormulaCounts {
     // letter other than at the start of a sentence) and not made three
     // syllables by an ending "-es", "-ed" or "-ing".
     long long complex_words = 0;
+    // Words of seven letters or more: the long words of the readability
+    // index LIX.
+    long long words_over_six_letters = 0;
 };
 
 // The values, unrounded; the reading ease is not held within 0..100.
@@ -240,6 +243,15 @@ struct FormulaValues {
     double smog_grade = 0;
     double coleman_liau_index = 0;
     double automated_readability_index = 0;
+    double lix = 0;           // words a sentence plus the percentage of long words
+    double linsear_write = 0; // from easy and hard words a sentence, as a grade
+    // The median of the six grade levels (Flesch-Kincaid, fog, SMOG,
+    // Coleman-Liau, ARI and Linsear Write), rounded to one decimal: one figure
+    // where the formulas disagree, and robust to one of them going astray.
+    double consensus_grade = 0;
+    // The words at 238 a minute, the mean silent reading rate of adults for
+    // English non-fiction.
+    double reading_time_seconds = 0;
 };
 
 // The formulas of a document: Outcome::Report when it holds a sentence;

@@ -30,6 +30,8 @@ from lexoma._lexoma import (
     rate_files,
     samples,
     samples_file,
+    sentences,
+    syllable_count,
 )
 
-__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "rate", "rate_file", "rate_files", "samples", "samples_file"]
+__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "rate", "rate_file", "rate_files", "samples", "samples_file", "sentences", "syllable_count"]

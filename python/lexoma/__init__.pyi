@@ -3,7 +3,7 @@
 # of a file, "message" for a refusal or an error, "reason" for an error that
 # has one, the report's members for a report.
 from os import PathLike
-from typing import Iterable, Literal, TypedDict, Union
+from typing import Iterable, Literal, TypedDict, Union, overload
 
 from typing_extensions import NotRequired
 
@@ -117,6 +117,10 @@ class FormulaScores(TypedDict):
     smog_grade: float
     coleman_liau_index: float
     automated_readability_index: float
+    lix: float
+    linsear_write: float
+    consensus_grade: float
+    reading_time_seconds: float
 
 class FormulaCounts(TypedDict):
     words: int
@@ -125,6 +129,7 @@ class FormulaCounts(TypedDict):
     letters: int
     polysyllables: int
     complex_words: int
+    words_over_six_letters: int
 
 class Formulas(TypedDict):
     """The standard formulas over a whole text: formulas()."""
@@ -148,6 +153,11 @@ def explain(text: Text, scale: str = "reading-ease") -> SampleRating: ...
 def explain_file(path: Path, scale: str = "reading-ease") -> SampleRating: ...
 def formulas(text: Text) -> Formulas: ...
 def formulas_file(path: Path) -> Formulas: ...
+def syllable_count(word: Text) -> int: ...
+@overload
+def sentences(text: str) -> list[str]: ...
+@overload
+def sentences(text: bytes) -> list[bytes]: ...
 
 __all__ = [
     "SCALES",
@@ -160,4 +170,6 @@ __all__ = [
     "rate_files",
     "samples",
     "samples_file",
+    "sentences",
+    "syllable_count",
 ]

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "counting_functions.h"
 #include "document_functions.h"
 #include "lexoma/lexoma.h"
 #include "rating_dict.h"
@@ -213,6 +214,7 @@ PYBIND11_MODULE(_lexoma, module) {
     module.def("rate_files_json", &RateFilesJson, py::arg("paths"), py::arg("scales") = py::none(),
                py::arg("names") = py::none(), RateFilesJsonDoc);
     AddDocumentFunctions(module);
+    AddCountingFunctions(module);
     module.def("failed_json", &FailedJson, py::arg("file"), py::arg("error_code"),
                py::arg("reason"), py::arg("name"), py::arg("scales") = py::none(), FailedJsonDoc);
     module.def("rate_text_json", &RateTextJson, py::arg("text"), py::arg("name"),

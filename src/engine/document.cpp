@@ -159,12 +159,13 @@ DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
 }
 
 // The ratings and formulas of a file whose reading failed carry the message
-// that names it.
-void NameTheFailure(DocumentRating& document, const std::string& path) {
+// that names it, and the ratings the reason as well.
+void NameTheFailure(DocumentRating& document, const std::string& path, bool notRegular) {
     for (Sample& sample : document.samples) {
         for (Rating& rating : sample.ratings) {
             if (rating.outcome == Outcome::Error) {
                 rating.message = FileErrorMessage(rating.error_code, path);
+                rating.reason = FailureReason(rating.error_code, notRegular);
             }
         }
     }
@@ -175,9 +176,10 @@ void NameTheFailure(DocumentRating& document, const std::string& path) {
 }
 
 DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
-    int err = 0;
+    OpenFailure failure;
     uint64_t size = 0;
-    int fd = OpenRegularFile(path, err, size);
+    int fd = OpenRegularFile(path, failure, size);
+    int err = failure.error;
     DocumentRating document;
     if (fd < 0) {
         if (asked.ratings) {
@@ -193,7 +195,7 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         document = ReadDocument(text, asked);
         close(fd);
     }
-    NameTheFailure(document, path);
+    NameTheFailure(document, path, failure.notRegular);
     return document;
 }
 

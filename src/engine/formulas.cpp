@@ -1,5 +1,7 @@
 #include "engine/formulas.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/sample_reader.h"
@@ -7,6 +9,14 @@
 namespace lexoma::engine {
 namespace {
 constexpr int PolysyllableSyllables = 3;
+// LIX counts a word as long when it has more letters than this.
+constexpr long long LixLongWordLetters = 6;
+// Linsear Write's raw score above this is halved; at or below it, 2 comes off
+// before the halving.
+constexpr double LinsearWriteTurn = 20.0;
+// The mean silent reading rate of adults for English non-fiction, in words
+// a minute.
+constexpr double ReadingWordsPerMinute = 238.0;
 
 bool IsLetter(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
@@ -65,6 +75,13 @@ template <typename Take> void ForEachWord(std::string_view s, Take take) {
 double Ratio(long long part, long long whole) {
     return static_cast<double>(part) / static_cast<double>(whole);
 }
+
+// Easy words (one or two syllables) weigh 1, hard ones 3, a sentence.
+double LinsearWrite(const FormulaCounts& counts) {
+    long long easy = counts.words - counts.polysyllables;
+    double raw = Ratio(easy + 3 * counts.polysyllables, counts.sentences);
+    return raw > LinsearWriteTurn ? raw / 2.0 : (raw - 2.0) / 2.0;
+}
 } // namespace
 
 bool IsComplexWord(std::string_view word, int syllables, bool opensSentence) {
@@ -91,9 +108,12 @@ void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& 
     int syllables = WordSyllables(word);
     counts.words += 1;
     counts.syllables += syllables;
+    long long letters = 0;
     for (char ch : word) {
-        counts.letters += static_cast<long long>(IsLetter(ch));
+        letters += static_cast<long long>(IsLetter(ch));
     }
+    counts.letters += letters;
+    counts.words_over_six_letters += static_cast<long long>(letters > LixLongWordLetters);
     if (syllables >= PolysyllableSyllables) {
         counts.polysyllables += 1;
         counts.complex_words +=
@@ -131,6 +151,23 @@ void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values) {
     values.coleman_liau_index = 0.0588 * lettersPer100Words - 0.296 * sentencesPer100Words - 15.8;
     values.automated_readability_index =
         4.71 * Ratio(counts.letters, counts.words) + 0.5 * wordsPerSentence - 21.43;
+    values.lix = wordsPerSentence + 100.0 * Ratio(counts.words_over_six_letters, counts.words);
+    values.linsear_write = LinsearWrite(counts);
+    values.consensus_grade = ConsensusGrade(values);
+    values.reading_time_seconds = 60.0 * static_cast<double>(counts.words) / ReadingWordsPerMinute;
+}
+
+double ConsensusGrade(const FormulaValues& values) {
+    std::array<double, 6> grades = {values.flesch_kincaid_grade,
+                                    values.gunning_fog,
+                                    values.smog_grade,
+                                    values.coleman_liau_index,
+                                    values.automated_readability_index,
+                                    values.linsear_write};
+    std::sort(grades.begin(), grades.end());
+    double median = (grades[2] + grades[3]) / 2.0;
+    // Rounded to one decimal, halves away from zero.
+    return std::round(median * 10.0) / 10.0;
 }
 
 } // namespace lexoma::engine

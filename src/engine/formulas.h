@@ -18,8 +18,11 @@ void CountFormulaWord(std::string_view word, bool opensSentence, FormulaCounts& 
 // sentence), and not made three syllables by an ending "-es", "-ed" or "-ing".
 bool IsComplexWord(std::string_view word, int syllables, bool opensSentence);
 
-// The six values from the counts; the counts must hold a word and a sentence.
+// The values from the counts; the counts must hold a word and a sentence.
 void ComputeFormulas(const FormulaCounts& counts, FormulaValues& values);
+
+// The median of the six grade levels of values, to one decimal.
+double ConsensusGrade(const FormulaValues& values);
 
 // Counts every chunk the reader delivers for the formulas: the words of the
 // chunk and of a long chunk's tail, each with its syllables and letters; a

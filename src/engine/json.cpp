@@ -439,6 +439,10 @@ void append_json(std::string& out, const Formulas& formulas, std::optional<std::
         AppendDecimal(out, "smog_grade", values.smog_grade);
         AppendDecimal(out, "coleman_liau_index", values.coleman_liau_index);
         AppendDecimal(out, "automated_readability_index", values.automated_readability_index);
+        AppendDecimal(out, "lix", values.lix);
+        AppendDecimal(out, "linsear_write", values.linsear_write);
+        AppendDecimal(out, "consensus_grade", values.consensus_grade);
+        AppendDecimal(out, "reading_time_seconds", values.reading_time_seconds);
         out += '}';
     } else {
         out += "null";
@@ -452,6 +456,7 @@ void append_json(std::string& out, const Formulas& formulas, std::optional<std::
     AppendMember(out, "letters", counts.letters);
     AppendMember(out, "polysyllables", counts.polysyllables);
     AppendMember(out, "complex_words", counts.complex_words);
+    AppendMember(out, "words_over_six_letters", counts.words_over_six_letters);
     out += "}}";
 }
 

@@ -29,14 +29,15 @@ std::array<Rating, 3> RateAllOf(const SampleCounts& counts) {
 }
 
 // Reads the file at path as one sample; a failure to open it is a failed
-// read like any other.
-SampleCounts ReadFile(const std::string& path, ReadOptions options) {
-    int err = 0;
+// read like any other, and one that is no regular file says so.
+SampleCounts ReadFile(const std::string& path, ReadOptions options, bool& notRegular) {
+    engine::OpenFailure failure;
     uint64_t size = 0;
-    int fd = engine::OpenRegularFile(path, err, size);
+    int fd = engine::OpenRegularFile(path, failure, size);
+    notRegular = failure.notRegular;
     if (fd < 0) {
         SampleCounts failed;
-        failed.error = err;
+        failed.error = failure.error;
         return failed;
     }
     TextStream text(fd, options.stop);
@@ -46,10 +47,10 @@ SampleCounts ReadFile(const std::string& path, ReadOptions options) {
     return counts;
 }
 
-void NameTheFailure(Rating& rating, const std::string& path) {
+void NameTheFailure(Rating& rating, const std::string& path, bool notRegular) {
     if (rating.outcome == Outcome::Error) {
         rating.message = engine::FileErrorMessage(rating.error_code, path);
-        rating.reason = std::strerror(rating.error_code);
+        rating.reason = engine::FailureReason(rating.error_code, notRegular);
     }
 }
 } // namespace
@@ -69,15 +70,17 @@ std::array<Rating, 3> rate_all(std::string_view text) {
 }
 
 Rating rate_file(const std::string& path, Scale scale) {
-    Rating rating = engine::RateReading(scale, ReadFile(path, OptionsFor(scale)));
-    NameTheFailure(rating, path);
+    bool notRegular = false;
+    Rating rating = engine::RateReading(scale, ReadFile(path, OptionsFor(scale), notRegular));
+    NameTheFailure(rating, path, notRegular);
     return rating;
 }
 
 std::array<Rating, 3> rate_file_all(const std::string& path) {
-    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions()));
+    bool notRegular = false;
+    std::array<Rating, 3> ratings = RateAllOf(ReadFile(path, ReadOptions(), notRegular));
     for (Rating& rating : ratings) {
-        NameTheFailure(rating, path);
+        NameTheFailure(rating, path, notRegular);
     }
     return ratings;
 }

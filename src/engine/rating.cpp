@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -158,29 +159,49 @@ int StatusOf(int fd, struct stat& info) {
 }
 } // namespace
 
-int OpenRegularFile(const std::string& path, int& err, uint64_t& size) {
-    // O_NONBLOCK keeps a named pipe from holding up the open; it is refused
-    // below like every file that is not a regular one. On a regular file it
-    // changes nothing, so it is left set.
+// A failure for a file of the mode found: no failure for a regular one.
+bool RefusedByType(mode_t mode, OpenFailure& failure) {
+    if (S_ISREG(mode)) {
+        return false;
+    }
+    failure.error = S_ISDIR(mode) ? EISDIR : EACCES;
+    failure.notRegular = !S_ISDIR(mode);
+    return true;
+}
+
+int OpenRegularFile(const std::string& path, OpenFailure& failure, uint64_t& size) {
+    failure = OpenFailure();
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        failure.error = errno != 0 ? errno : EIO;
+        return -1;
+    }
+    if (RefusedByType(info.st_mode, failure)) {
+        return -1;
+    }
+    // O_NONBLOCK keeps a FIFO put in the file's place since the look from
+    // holding up the open; on a regular file it changes nothing, so it is
+    // left set.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        err = errno != 0 ? errno : EIO;
+        failure.error = errno != 0 ? errno : EIO;
         return -1;
     }
-    struct stat info;
     if (StatusOf(fd, info) != 0) {
-        err = errno != 0 ? errno : EIO;
+        failure.error = errno != 0 ? errno : EIO;
         close(fd);
         return -1;
     }
-    if (!S_ISREG(info.st_mode)) {
-        err = S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+    if (RefusedByType(info.st_mode, failure)) {
         close(fd);
         return -1;
     }
-    err = 0;
     size = static_cast<uint64_t>(info.st_size);
     return fd;
+}
+
+std::string FailureReason(int err, bool notRegular) {
+    return notRegular ? "Not a regular file" : std::strerror(err);
 }
 
 std::string FileErrorMessage(int err, const std::string& path) {

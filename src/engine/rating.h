@@ -25,11 +25,22 @@ Rating RateReading(Scale scale, const SampleCounts& counts, bool remarks = true)
 // The title a scale's report starts with, with its leading space.
 const std::string& ScaleTitle(Scale scale);
 
+// Why a file could not be opened for rating.
+struct OpenFailure {
+    int error = 0; // the errno: EISDIR for a directory, EACCES for the rest that is not regular
+    bool notRegular = false; // a FIFO, a socket or a device
+};
+
 // Opens a regular file for reading without blocking on anything else: the
-// descriptor, or -1 with the errno in err (a file that is not regular gives
-// EISDIR for a directory and EACCES for the rest). size is the file's size
-// when it was opened.
-int OpenRegularFile(const std::string& path, int& err, uint64_t& size);
+// descriptor, or -1 with the failure. The type is looked at before the
+// open, so that the open of a FIFO never releases a writer waiting on it,
+// and again after it, in case the name was pointed elsewhere between the
+// two. size is the file's size when it was opened.
+int OpenRegularFile(const std::string& path, OpenFailure& failure, uint64_t& size);
+
+// The system's own text for a failure, as command line tools print it, and
+// "Not a regular file" for what is neither a regular file nor a directory.
+std::string FailureReason(int err, bool notRegular);
 
 // The message of a failure to read the file at path, as the program shows
 // it, in UTF-8.

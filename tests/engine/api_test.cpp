@@ -3,11 +3,16 @@
 // a file that cannot be read gives its message as a value.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 
 #include "engine_texts.h"
 #include "lexoma/json.h"
@@ -80,7 +85,7 @@ TEST(EngineApi, FileErrorsComeBackAsValues) {
     const Case cases[] = {
         {"gone.txt", ENOENT, "File gone.txt Not Found!", "No such file or directory"},
         {"folder.txt", EISDIR, "Access denied to File folder.txt", "Is a directory"},
-        {"pipe.txt", EACCES, "Access denied to File pipe.txt", "Permission denied"},
+        {"pipe.txt", EACCES, "Access denied to File pipe.txt", "Not a regular file"},
     };
     for (const Case& c : cases) {
         for (const Rating& rating : lexoma::rate_file_all(dir.Join(c.name))) {
@@ -94,6 +99,43 @@ TEST(EngineApi, FileErrorsComeBackAsValues) {
                       std::string::npos)
                 << json;
         }
+    }
+}
+
+// A writer that opens a FIFO waits for a reader. Rating the FIFO by its
+// path must not be that reader: the file's type is looked at first, and the
+// writer goes on waiting.
+TEST(EngineApi, AFifoIsRefusedWithoutReleasingItsWriter) {
+    scratch::Directory dir;
+    dir.MakeFifo("pipe.txt");
+    std::string path = dir.Join("pipe.txt");
+    std::atomic<bool> opened{false};
+    std::thread writer([&] {
+        int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        opened = true;
+        if (fd >= 0) {
+            close(fd);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    Rating rating = lexoma::rate_file(path, Scale::ReadingEase);
+    lexoma::DocumentRating document = lexoma::rate_file_samples(path);
+    lexoma::Formulas formulas = lexoma::formulas_file(path);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(opened) << "the FIFO was opened, and its writer let go";
+
+    EXPECT_EQ(rating.reason, "Not a regular file");
+    ASSERT_EQ(document.samples.size(), 1u);
+    EXPECT_EQ(document.samples[0].ratings[0].outcome, Outcome::Error);
+    EXPECT_EQ(document.samples[0].ratings[0].reason, "Not a regular file");
+    EXPECT_EQ(formulas.outcome, Outcome::Error);
+
+    // Let the writer go by reading the FIFO ourselves.
+    int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    if (reader >= 0) {
+        close(reader);
     }
 }
 

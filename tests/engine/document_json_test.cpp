@@ -82,16 +82,20 @@ TEST(DocumentJson, FormulasWithTheirCounts) {
         json::parse(lexoma::to_json(lexoma::formulas("The cat sat on the mat. A dog ran to it.")));
     EXPECT_EQ(object.at("outcome"), "report");
     EXPECT_NEAR(object.at("formulas").at("flesch_reading_ease").get<double>(), 116.6525, 1e-9);
-    EXPECT_EQ(object.at("formulas").size(), 6u);
+    EXPECT_EQ(object.at("formulas").size(), 10u);
+    EXPECT_NEAR(object.at("formulas").at("lix").get<double>(), 5.5, 1e-9);
+    EXPECT_NEAR(object.at("formulas").at("linsear_write").get<double>(), 1.75, 1e-9);
+    EXPECT_NEAR(object.at("formulas").at("consensus_grade").get<double>(), 0.1, 1e-9);
+    EXPECT_NEAR(object.at("formulas").at("reading_time_seconds").get<double>(), 660.0 / 238, 1e-9);
     EXPECT_EQ(object.at("counts"), json::parse(R"({"words":11,"sentences":2,"syllables":11,
-        "letters":28,"polysyllables":0,"complex_words":0})"));
+        "letters":28,"polysyllables":0,"complex_words":0,"words_over_six_letters":0})"));
 
     std::string refused;
     lexoma::append_json(refused, lexoma::formulas(""), "c.txt");
     EXPECT_EQ(refused, "{\"file\":\"c.txt\",\"outcome\":\"too-few-words\",\"message\":\"No "
                        "sentence to measure.\",\"formulas\":null,\"counts\":{\"words\":0,"
                        "\"sentences\":0,\"syllables\":0,\"letters\":0,\"polysyllables\":0,"
-                       "\"complex_words\":0}}");
+                       "\"complex_words\":0,\"words_over_six_letters\":0}}");
 }
 
 } // namespace

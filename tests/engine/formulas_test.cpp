@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/formulas.h"
 #include "lexoma/lexoma.h"
 #include "support/repeat.h"
 #include "support/temp_dir.h"
@@ -90,6 +91,41 @@ TEST(Formulas, LongWordsNamesAndEndings) {
     EXPECT_NEAR(f.values.coleman_liau_index, 35.28 - 59.2 / 7 - 15.8, Close);
     // ARI: 4.71 * 42/7 + 0.5 * 3.5 - 21.43 = 28.26 + 1.75 - 21.43 = 8.58
     EXPECT_NEAR(f.values.automated_readability_index, 8.58, Close);
+}
+
+// The figures beyond the classic six, from counts given by hand: 100 words
+// in 4 sentences, 150 syllables, 450 letters, 10 words of three or more
+// syllables (8 complex), 20 words of seven letters or more.
+//   words/sentence 25, syllables/word 1.5, letters/word 4.5
+//   Flesch-Kincaid  0.39 * 25 + 11.8 * 1.5 - 15.59     = 11.86
+//   fog             0.4 * (25 + 8)                     = 13.2
+//   SMOG            1.043 * sqrt(30 * 10 / 4) + 3.1291 = 12.161745...
+//   Coleman-Liau    0.0588 * 450 - 0.296 * 4 - 15.8    = 9.476
+//   ARI             4.71 * 4.5 + 0.5 * 25 - 21.43      = 12.265
+//   Linsear Write   (90 easy + 3 * 10 hard) / 4 = 30, above 20: halved = 15
+//   consensus       sorted 9.476 11.86 12.16 12.265 13.2 15: the middle two
+//                   (12.161745 + 12.265) / 2 = 12.213... to one decimal 12.2
+//   LIX             25 + 100 * 20 / 100                = 45
+//   reading time    100 words at 238 a minute          = 6000 / 238 seconds
+TEST(Formulas, LixLinsearConsensusAndReadingTime) {
+    FormulaCounts counts{100, 4, 150, 450, 10, 8, 20};
+    lexoma::FormulaValues values;
+    lexoma::engine::ComputeFormulas(counts, values);
+    EXPECT_NEAR(values.linsear_write, 15.0, Close);
+    EXPECT_NEAR(values.consensus_grade, 12.2, Close);
+    EXPECT_NEAR(values.lix, 45.0, Close);
+    EXPECT_NEAR(values.reading_time_seconds, 6000.0 / 238, Close);
+
+    // At or below 20 a sentence, Linsear Write takes 2 off before halving:
+    // 4 sentences of 10 one-syllable words of 3 letters: (40 / 4 - 2) / 2 = 4.
+    //   Flesch-Kincaid 3.9 + 11.8 - 15.59 = 0.11, fog 4, SMOG 3.1291,
+    //   Coleman-Liau 0.0588 * 300 - 0.296 * 10 - 15.8 = -1.12,
+    //   ARI 4.71 * 3 + 5 - 21.43 = -2.3;
+    //   sorted -2.3 -1.12 0.11 3.1291 4 4: (0.11 + 3.1291) / 2 = 1.61955 -> 1.6
+    FormulaCounts easy{40, 4, 40, 120, 0, 0, 0};
+    lexoma::engine::ComputeFormulas(easy, values);
+    EXPECT_NEAR(values.linsear_write, 4.0, Close);
+    EXPECT_NEAR(values.consensus_grade, 1.6, Close);
 }
 
 // What the formulas count that a sample does not.

@@ -220,6 +220,36 @@ class BeyondTheFirstSample(unittest.TestCase):
                     call()
 
 
+class FormulaCounting(unittest.TestCase):
+    """syllable_count and sentences: the rules the formulas count by."""
+
+    TEXT = "Mr. Lee paid 3.5 dollars. Was it enough?\n\nA new paragraph"
+
+    def test_sentences_are_texts_of_the_type_given(self):
+        expected = ["Mr. Lee paid 3.5 dollars.", "Was it enough?", "A new paragraph"]
+        self.assertEqual(lexoma.sentences(self.TEXT), expected)
+        self.assertEqual(lexoma.sentences(self.TEXT.encode()), [s.encode() for s in expected])
+        self.assertEqual(lexoma.sentences("  \n "), [])
+
+    def test_formulas_count_what_the_rules_give(self):
+        counts = lexoma.formulas(self.TEXT)["counts"]
+        self.assertEqual(counts["sentences"], len(lexoma.sentences(self.TEXT)))
+        words = self.TEXT.split()
+        self.assertEqual(counts["words"], len(words))
+        self.assertEqual(counts["syllables"], sum(lexoma.syllable_count(w) for w in words))
+
+    def test_syllable_count(self):
+        for word, syllables in [("puzzle", 2), ("family", 3), ("(time),", 1), ("...", 0), (b"cat", 1)]:
+            with self.subTest(word=word):
+                self.assertEqual(lexoma.syllable_count(word), syllables)
+
+    def test_bad_arguments(self):
+        for call in (lambda: lexoma.syllable_count(3), lambda: lexoma.sentences(None),
+                     lambda: lexoma.sentences(["a."])):
+            with self.assertRaises(TypeError):
+                call()
+
+
 class ModuleCommand(unittest.TestCase):
     """python3 -m lexoma prints what lexoma-score --json prints and ends with
     the same status."""

@@ -41,7 +41,13 @@ def stub_names(tree):
 
 
 def stub_functions(tree):
-    return {node.name: node for node in tree.body if isinstance(node, ast.FunctionDef)}
+    """Each function's stub; of overloads, the first (they take the same
+    parameters)."""
+    functions = {}
+    for node in tree.body:
+        if isinstance(node, ast.FunctionDef):
+            functions.setdefault(node.name, node)
+    return functions
 
 
 def typed_dicts(tree):
@@ -93,7 +99,8 @@ class Stubs(unittest.TestCase):
         self.assertEqual(sorted(ast.literal_eval(exported.value)), sorted(lexoma.__all__))
 
     def test_each_function_takes_its_stubs_parameters(self):
-        first_arguments = {"text": read("news.txt"), "path": os.path.join(SAMPLES, "news.txt"),
+        first_arguments = {"text": read("news.txt"), "word": "readable",
+                           "path": os.path.join(SAMPLES, "news.txt"),
                            "paths": [os.path.join(SAMPLES, "news.txt")]}
         for name, stub in stub_functions(self.tree).items():
             with self.subTest(name=name):

@@ -39,6 +39,10 @@ if ! JOBS=${JOBS:-6} sh "$source_dir/scripts/build-packages" "$work/out" --build
     echo "FAIL: the packages do not build" >&2
     exit 1
 fi
+# A symbol the library exports but the symbols file lacks would give the
+# programs that use it a dependency on too old a liblexoma1.
+grep -A 20 "new symbols appeared" "$work/build.log" >&2 &&
+    fail "debian/liblexoma1.symbols lacks symbols the library exports"
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 packages="lexoma lexoma-web liblexoma1 liblexoma-dev python3-lexoma"

@@ -1,5 +1,6 @@
 #include "document_output.h"
 
+#include <cmath>
 #include <cstdio>
 #include <lexoma/json.h>
 
@@ -104,6 +105,18 @@ std::string Decimal(double value) {
     return text;
 }
 
+// "45 s" or "3 min 05 s", the seconds rounded.
+std::string ReadingTime(double seconds) {
+    long long whole = std::llround(seconds);
+    char text[48];
+    if (whole < 60) {
+        std::snprintf(text, sizeof text, "%lld s", whole);
+    } else {
+        std::snprintf(text, sizeof text, "%lld min %02lld s", whole / 60, whole % 60);
+    }
+    return text;
+}
+
 void AppendFormulas(std::string& out, const std::string& name, const lexoma::Formulas& formulas) {
     if (formulas.outcome == Outcome::Error) {
         return;
@@ -112,6 +125,11 @@ void AppendFormulas(std::string& out, const std::string& name, const lexoma::For
         out += name + ": formulas: " + formulas.message + "\n";
         return;
     }
+    const lexoma::FormulaValues& v = formulas.values;
+    char grade[32];
+    std::snprintf(grade, sizeof grade, "%.1f", v.consensus_grade);
+    out += name + ": Grade " + grade + " (the median of six grade levels), reading time " +
+           ReadingTime(v.reading_time_seconds) + "\n";
     const lexoma::FormulaCounts& c = formulas.counts;
     out += name + ": formulas over " + Plural(c.words, "word", "words") + ", " +
            Plural(c.sentences, "sentence", "sentences") + ", " +
@@ -119,7 +137,6 @@ void AppendFormulas(std::string& out, const std::string& name, const lexoma::For
            Plural(c.letters, "letter", "letters") + ", " +
            Plural(c.polysyllables, "word", "words") + " of 3 or more syllables, " +
            Plural(c.complex_words, "complex word", "complex words") + "\n";
-    const lexoma::FormulaValues& v = formulas.values;
     const std::pair<const char*, double> lines[] = {
         {"Flesch reading ease", v.flesch_reading_ease},
         {"Flesch-Kincaid grade level", v.flesch_kincaid_grade},
@@ -127,6 +144,8 @@ void AppendFormulas(std::string& out, const std::string& name, const lexoma::For
         {"SMOG grade", v.smog_grade},
         {"Coleman-Liau index", v.coleman_liau_index},
         {"Automated Readability Index", v.automated_readability_index},
+        {"LIX", v.lix},
+        {"Linsear Write", v.linsear_write},
     };
     for (const auto& [title, value] : lines) {
         out += name + ": " + title + " " + Decimal(value) + "\n";

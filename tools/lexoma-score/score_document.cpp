@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "score_escape.h"
@@ -11,15 +10,6 @@
 const char* const StandardInputShown = "(standard input)";
 
 namespace {
-// What a failure is called, as coreutils say it: the system's own text,
-// except for the special files, which the system has no word for.
-const char* const NotRegularReason = "Not a regular file";
-const char* const DirectoryReason = "Is a directory";
-
-// Special files are refused with the message of a file access denied, as
-// the interactive program refuses them.
-constexpr int NotRegularCode = EACCES;
-
 std::vector<lexoma::Rating> FailedRatings(const std::vector<lexoma::Scale>& scales, int error,
                                           const std::string& name, const std::string& reason) {
     std::vector<lexoma::Rating> ratings(scales.size());
@@ -58,56 +48,16 @@ std::vector<lexoma::Rating> RatingsOfDocument(const lexoma::DocumentRating& docu
     return Chosen(std::array<lexoma::Rating, 3>(shown->ratings), scales);
 }
 
-void GiveTheReason(lexoma::DocumentRating& document, const std::string& reason) {
-    for (lexoma::Sample& sample : document.samples) {
-        for (lexoma::Rating& rating : sample.ratings) {
-            if (rating.outcome == lexoma::Outcome::Error) {
-                rating.reason = reason;
-            }
-        }
-    }
-}
-
 std::string NameInMessages(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The reason of a failure the engine met while opening or reading. It
-// refuses a file that stopped being a regular file after it was looked at
-// as an access denied; the file's type tells the real reason.
-std::string ReasonOfEngineError(const std::string& path, int error) {
-    struct stat info;
-    if (error == EACCES && stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        return S_ISDIR(info.st_mode) ? DirectoryReason : NotRegularReason;
-    }
-    return std::strerror(error != 0 ? error : EIO);
-}
-
 FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& scales,
                      FileRatings&& file) {
-    // The type is looked at before anything opens the file: opening a named
-    // pipe releases a writer waiting on it, and opening some devices
-    // allocates or changes something.
-    struct stat info;
-    if (!item.listedRegular) {
-        int failure = 0;
-        std::string reason;
-        if (stat(item.path.c_str(), &info) != 0) {
-            failure = errno;
-            reason = std::strerror(failure);
-        } else if (S_ISDIR(info.st_mode)) {
-            failure = EISDIR;
-            reason = DirectoryReason;
-        } else if (!S_ISREG(info.st_mode)) {
-            failure = NotRegularCode;
-            reason = NotRegularReason;
-        }
-        if (failure != 0) {
-            file.ratings = FailedRatings(scales, failure, NameInMessages(item.path), reason);
-            return std::move(file);
-        }
-    }
+    // The library looks at the type before it opens the file (opening a
+    // named pipe releases a writer waiting on it, and opening some devices
+    // allocates or changes something) and gives the reason of a failure.
     if (file.asked.Any()) {
         file.document = lexoma::rate_file_samples(item.path, file.asked.Options());
         file.ratings = RatingsOfDocument(*file.document, scales);
@@ -115,15 +65,6 @@ FileRatings RateFile(const WorkItem& item, const std::vector<lexoma::Scale>& sca
         file.ratings.push_back(lexoma::rate_file(item.path, scales.front()));
     } else {
         file.ratings = Chosen(lexoma::rate_file_all(item.path), scales);
-    }
-    if (file.Failed()) {
-        std::string reason = ReasonOfEngineError(item.path, file.ratings.front().error_code);
-        for (lexoma::Rating& rating : file.ratings) {
-            rating.reason = reason;
-        }
-        if (file.document) {
-            GiveTheReason(*file.document, reason);
-        }
     }
     return std::move(file);
 }

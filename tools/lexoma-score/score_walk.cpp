@@ -154,7 +154,6 @@ bool ArgumentWalk::NextFromListings(WorkItem& item) {
         if (entry.kind == EntryKind::File) {
             item.path = top.prefix;
             item.path += key;
-            item.listedRegular = true;
             return true;
         }
         key.remove_suffix(1);

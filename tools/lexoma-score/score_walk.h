@@ -12,10 +12,7 @@ struct WorkItem {
     enum class Kind { File, StandardInput, UnreadableDirectory };
     Kind kind = Kind::File;
     std::string path; // as given, or the walked directory joined with a name
-    // The directory listing has already shown it to be a regular file (or a
-    // link to one), so it needs no look before it is opened.
-    bool listedRegular = false;
-    int error = 0; // with UnreadableDirectory: the errno of the failure
+    int error = 0;    // with UnreadableDirectory: the errno of the failure
 };
 
 // Whether the walk takes a directory entry: names that begin with "." are
