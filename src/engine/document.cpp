@@ -216,7 +216,8 @@ DocumentAsked FormulasAlone() {
 } // namespace
 } // namespace lexoma::engine
 
-namespace lexoma::inline v1 {
+namespace lexoma {
+inline namespace v1 {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
     engine::TextStream stream(text);
@@ -241,4 +242,5 @@ Formulas formulas_file(const std::string& path) {
     return engine::ReadFile(path, engine::FormulasAlone()).formulas;
 }
 
-} // namespace lexoma::inline v1
+} // namespace v1
+} // namespace lexoma

@@ -10,7 +10,8 @@
 #include <emmintrin.h>
 #endif
 
-namespace lexoma::inline v1 {
+namespace lexoma {
+inline namespace v1 {
 namespace {
 
 // The bytes that may follow a UTF-8 lead byte as its second byte; the rest
@@ -478,4 +479,5 @@ std::string to_json(const Formulas& formulas) {
     return out;
 }
 
-} // namespace lexoma::inline v1
+} // namespace v1
+} // namespace lexoma

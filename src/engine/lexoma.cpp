@@ -9,7 +9,8 @@
 #include "engine/sample_reader.h"
 #include "engine/text_stream.h"
 
-namespace lexoma::inline v1 {
+namespace lexoma {
+inline namespace v1 {
 namespace {
 using engine::ReadOptions;
 using engine::SampleCounts;
@@ -85,4 +86,5 @@ std::array<Rating, 3> rate_file_all(const std::string& path) {
     return ratings;
 }
 
-} // namespace lexoma::inline v1
+} // namespace v1
+} // namespace lexoma

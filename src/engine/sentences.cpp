@@ -1,7 +1,8 @@
 // The sentences of a text by the formulas' rules.
 #include "lexoma/counting.h"
 
-namespace lexoma::inline v1 {
+namespace lexoma {
+inline namespace v1 {
 
 std::vector<Sentence> sentences(std::string_view text) {
     std::vector<Sentence> found;
@@ -33,4 +34,5 @@ std::vector<Sentence> sentences(std::string_view text) {
     return found;
 }
 
-} // namespace lexoma::inline v1
+} // namespace v1
+} // namespace lexoma

@@ -161,10 +161,12 @@ int TokenSyllables(const SyllableDictionary& dictionary, std::string_view token)
 
 } // namespace lexoma::engine
 
-namespace lexoma::inline v1 {
+namespace lexoma {
+inline namespace v1 {
 
 int syllable_count(std::string_view word) {
     return engine::TokenSyllables(engine::PronouncingDictionary(), word);
 }
 
-} // namespace lexoma::inline v1
+} // namespace v1
+} // namespace lexoma

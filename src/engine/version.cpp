@@ -2,10 +2,12 @@
 // one they loaded rather than which headers they were built with.
 #include "lexoma/version.h"
 
-namespace lexoma::inline v1 {
+namespace lexoma {
+inline namespace v1 {
 
 const char* version() noexcept {
     return LEXOMA_VERSION_STRING;
 }
 
-} // namespace lexoma::inline v1
+} // namespace v1
+} // namespace lexoma
