@@ -217,7 +217,7 @@ DocumentAsked FormulasAlone() {
 } // namespace lexoma::engine
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
     engine::TextStream stream(text);

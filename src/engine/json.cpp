@@ -11,7 +11,7 @@
 #endif
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 namespace {
 
 // The bytes that may follow a UTF-8 lead byte as its second byte; the rest

@@ -10,7 +10,7 @@
 #include "engine/text_stream.h"
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 namespace {
 using engine::ReadOptions;
 using engine::SampleCounts;

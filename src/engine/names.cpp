@@ -3,7 +3,7 @@
 #include "lexoma/lexoma.h"
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 namespace {
 constexpr std::array<std::string_view, 3> ScaleNames = {"reading-ease", "human-interest",
                                                         "negativity"};

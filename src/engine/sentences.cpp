@@ -2,7 +2,7 @@
 #include "lexoma/counting.h"
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 
 std::vector<Sentence> sentences(std::string_view text) {
     std::vector<Sentence> found;

@@ -162,7 +162,7 @@ int TokenSyllables(const SyllableDictionary& dictionary, std::string_view token)
 } // namespace lexoma::engine
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 
 int syllable_count(std::string_view word) {
     return engine::TokenSyllables(engine::PronouncingDictionary(), word);

@@ -3,7 +3,7 @@
 #include "lexoma/version.h"
 
 namespace lexoma {
-inline namespace v1 {
+inline namespace LEXOMA_API v1 {
 
 const char* version() noexcept {
     return LEXOMA_VERSION_STRING;

@@ -23,10 +23,14 @@ done
 soname=$(readelf -dW "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 [ "$soname" = "liblexoma.so.$abi" ] || fail "soname '$soname', expected liblexoma.so.$abi"
 
+# By the mangled names: a demangled one may begin with a return type of the
+# namespace (a standard template made for one of its types).
+namespace="6lexoma2v$abi"
+outside=$(nm -D --defined-only "$library" | cut -d' ' -f3- |
+    grep -vE "^_Z(N|NK|TIN|TSN|TVN)$namespace" | c++filt)
+[ -z "$outside" ] || fail "exported outside lexoma::v$abi: $outside"
 exported=$(nm -DC --defined-only "$library" | cut -d' ' -f3-)
 [ -n "$exported" ] || fail "no symbol exported"
-outside=$(grep -vE "^((typeinfo|typeinfo name|vtable) for )?lexoma::v$abi::" <<<"$exported")
-[ -z "$outside" ] || fail "exported outside lexoma::v$abi: $outside"
 
 # A sample of the public calls, one from each header.
 for call in "rate(std::basic_string_view" "rate_file(" "rate_all(" "rate_samples(" "explain(" \
