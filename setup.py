@@ -53,8 +53,17 @@ class CMakeBuild(build_ext):
         shutil.copyfile(built, destination)
 
 
+def corpus_script():
+    """scripts/rate-corpus under the name it is installed by."""
+    script = TOP / "build-pip" / "scripts" / "lexoma-corpus"
+    script.parent.mkdir(parents=True, exist_ok=True)
+    shutil.copyfile(TOP / "scripts" / "rate-corpus", script)
+    return str(script.relative_to(TOP))
+
+
 setup(
     version=project_version(),
+    scripts=[corpus_script()],
     ext_modules=[CMakeExtension("lexoma._lexoma", "lexoma_python_native")],
     cmdclass={"build_ext": CMakeBuild},
     # Beside, not inside, the CMake build folder build/.

@@ -34,6 +34,8 @@ print(rating["score"], rating["category"] + "..." + rating["label"])
 PYTHON
 ) || fail "the installed module"
 [ "$got" = "59 Fairly Difficult...Literary Level" ] || fail "the installed module rated: $got"
+version=$("$work/venv/bin/lexoma-corpus" --version) || fail "lexoma-corpus --version"
+[[ $version == "lexoma-corpus (Lexoma) "* ]] || fail "lexoma-corpus --version said: $version"
 
 (cd "$work/source" && JOBS=${JOBS:-6} "${pip[@]}" wheel --no-index --no-build-isolation --no-deps \
     -w "$work/wheels" . >"$work/wheel.log" 2>&1) || { tail -n 40 "$work/wheel.log" >&2; fail "pip wheel"; }
