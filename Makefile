@@ -35,7 +35,10 @@ compile: $(BUILD)/build.ninja
 build: bootstrap-run
 	@$(MAKE) --no-print-directory compile
 
-run: build
+# Only the terminal program: not the tests, the benchmarks or the other tools.
+run: bootstrap-run $(BUILD)/build.ninja
+	@cmake -S . -B $(BUILD) $(PLAIN) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target lexoma
 	cd samples && ../$(BUILD)/lexoma
 
 # The web page on http://127.0.0.1:8080/ (WEB_FLAGS, e.g. --port=9000, go to lexoma-web).
@@ -90,13 +93,14 @@ bench: bootstrap-test
 fuzz: bootstrap-test
 	sh scripts/fuzz long
 
-# Stripped programs, the man pages, the shell completion and the documents.
+# Stripped programs, the man pages, the shell completion, the documents, the
+# library and, where it is built, the Python module with lexoma-corpus.
 install: compile
 	cmake --install $(BUILD) --prefix $(INSTALL_PREFIX) --strip
 
+# The Debian packages (debian/), built from a clean copy of the sources, into $(BUILD)/.
 package: bootstrap-package
-	@$(MAKE) --no-print-directory compile
-	cd $(BUILD) && cpack -G DEB
+	JOBS=$(JOBS) sh scripts/build-packages $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz

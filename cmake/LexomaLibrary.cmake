@@ -11,18 +11,29 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LEXOMA_MD4C REQUIRED IMPORTED_TARGET md4c)
 pkg_check_modules(LEXOMA_GUMBO REQUIRED IMPORTED_TARGET gumbo)
 set(LEXOMA_MARKUP_LIBRARIES PkgConfig::LEXOMA_MD4C PkgConfig::LEXOMA_GUMBO)
+# The binary interface's version: the soname and the inline namespace of
+# every public name (lexoma/version.h) follow it. Raise it with any change
+# that breaks programs built against the last one.
+set(LEXOMA_ABI_VERSION 1)
+set(LEXOMA_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated/include)
+configure_file(cmake/version.h.in ${LEXOMA_GENERATED_INCLUDE}/lexoma/version.h @ONLY)
 
 file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 include(cmake/syllable_table.cmake)
 list(APPEND LEXOMA_ENGINE_SOURCES ${LEXOMA_SYLLABLE_TABLE})
 add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})
-set_target_properties(lexoma_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+# Only the public namespace (LEXOMA_API) is exported from the shared library;
+# the static one keeps every internal symbol within reach of the programs.
+set_target_properties(lexoma_objects PROPERTIES POSITION_INDEPENDENT_CODE ON
+                                                CXX_VISIBILITY_PRESET hidden
+                                                VISIBILITY_INLINES_HIDDEN ON)
 # The installed static library holds machine code beside the code for the
 # optimiser, so that programs built without it link it too.
 if(LEXOMA_WHOLE_PROGRAM)
     target_compile_options(lexoma_objects PRIVATE -ffat-lto-objects)
 endif()
 target_include_directories(lexoma_objects PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+                                                 $<BUILD_INTERFACE:${LEXOMA_GENERATED_INCLUDE}>
                                           PRIVATE src)
 target_link_libraries(lexoma_objects PRIVATE ${LEXOMA_MARKUP_LIBRARIES})
 
@@ -30,6 +41,7 @@ add_library(lexoma_static STATIC $<TARGET_OBJECTS:lexoma_objects>)
 add_library(lexoma_shared SHARED $<TARGET_OBJECTS:lexoma_objects>)
 foreach(library lexoma_static lexoma_shared)
     target_include_directories(${library} PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+                                                 $<BUILD_INTERFACE:${LEXOMA_GENERATED_INCLUDE}>
                                                  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     target_compile_features(${library} INTERFACE cxx_std_17)
     target_link_libraries(${library} PRIVATE ${LEXOMA_MARKUP_LIBRARIES})
@@ -37,17 +49,18 @@ endforeach()
 set_target_properties(lexoma_static PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME lexoma_static)
 set_target_properties(lexoma_shared PROPERTIES OUTPUT_NAME lexoma EXPORT_NAME lexoma
                                                VERSION ${PROJECT_VERSION}
-                                               SOVERSION ${PROJECT_VERSION_MAJOR})
+                                               SOVERSION ${LEXOMA_ABI_VERSION})
+target_link_options(lexoma_shared PRIVATE
+                    -Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/liblexoma.map)
+set_target_properties(lexoma_shared PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/liblexoma.map)
 add_library(Lexoma::lexoma ALIAS lexoma_static)
 
 # The development component: not part of the programs' package.
 install(TARGETS lexoma_static lexoma_shared EXPORT LexomaTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(FILES include/lexoma/lexoma.h include/lexoma/json.h include/lexoma/counting.h
-              include/lexoma/markup.h
-              include/lexoma/check.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma COMPONENT development)
+install(DIRECTORY include/lexoma ${LEXOMA_GENERATED_INCLUDE}/lexoma
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development FILES_MATCHING PATTERN "*.h")
 set(LEXOMA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexoma)
 install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR}
         COMPONENT development)
@@ -85,7 +98,10 @@ if(LEXOMA_TESTS)
     if(NOT LEXOMA_SANITIZE)
         add_test(NAME engine.installed_example
                  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/engine/test_installed_example.sh
-                         ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-        set_tests_properties(engine.installed_example PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77)
+                         ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION} ${CMAKE_BINARY_DIR})
+        set_tests_properties(engine.installed_example PROPERTIES TIMEOUT 300)
     endif()
+    add_test(NAME engine.exported_symbols
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/engine/test_exported_symbols.sh
+                     $<TARGET_FILE:lexoma_shared> ${LEXOMA_ABI_VERSION})
 endif()

@@ -21,6 +21,7 @@
 #include "lexoma/markup.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 // In rising order, so that severities compare as they weigh.
 enum class Severity { Note, Warning, Error };
@@ -89,4 +90,5 @@ std::vector<Finding> check_prose(std::string_view prose, const SourceLocator& lo
 std::vector<Finding> check(std::string_view document, Markup markup,
                            const CheckOptions& options = {});
 
+} // namespace v1
 } // namespace lexoma

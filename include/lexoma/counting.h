@@ -17,6 +17,7 @@
 #include "lexoma/lexoma.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 // The syllables of one word: from a pronouncing dictionary built into the
 // library, else from the dictionary's entry for its stem or its two halves,
@@ -35,4 +36,5 @@ struct Sentence {
 // The sentences of a text, in order.
 std::vector<Sentence> sentences(std::string_view text);
 
+} // namespace v1
 } // namespace lexoma

@@ -38,6 +38,7 @@
 #include "lexoma/lexoma.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 // The object of a rating, "file" first with the name given.
 std::string to_json(const Rating& rating, std::string_view file);
@@ -93,4 +94,5 @@ void append_json(std::string& out, const Formulas& formulas,
                  std::optional<std::string_view> file = std::nullopt);
 std::string to_json(const Formulas& formulas);
 
+} // namespace v1
 } // namespace lexoma

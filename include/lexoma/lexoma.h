@@ -22,7 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "lexoma/version.h"
+
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 // The words a sample holds; fewer is refused as too short.
 inline constexpr int sample_words = 100;
@@ -313,4 +316,5 @@ Evidence explain(std::string_view text);
 Formulas formulas(std::string_view text);
 Formulas formulas_file(const std::string& path);
 
+} // namespace v1
 } // namespace lexoma

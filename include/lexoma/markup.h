@@ -29,6 +29,7 @@
 #include "lexoma/lexoma.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 enum class Markup {
     Text,     // the bytes as they are
@@ -103,4 +104,5 @@ Evidence explain(std::string_view text, Markup markup);
 Formulas formulas(std::string_view text, Markup markup);
 Formulas formulas_file(const std::string& path, Markup markup);
 
+} // namespace v1
 } // namespace lexoma

@@ -43,12 +43,18 @@ py::list Sentences(const py::object& text) {
     return texts;
 }
 
-const char* const SyllableCountDoc = R"(The syllables of a word by the rules of
+const char* const SyllableCountDoc = R"(syllable_count(word)
+--
+
+The syllables of a word by the rules of
 the standard formulas: a pronouncing dictionary, then the word's stem or its
 halves, then spelling rules. Marks around the word do not change the count;
 a token without a letter has none.)";
 
-const char* const SentencesDoc = R"(The sentences of a text, in order, as the
+const char* const SentencesDoc = R"(sentences(text)
+--
+
+The sentences of a text, in order, as the
 standard formulas count them: each sentence's text without the white space
 around it. A str gives str, bytes give bytes.)";
 

@@ -128,7 +128,10 @@ py::object FormulasFile(const py::object& path, const py::object& markupName) {
     return ParsedJson(json);
 }
 
-const char* const SamplesDoc = R"(Rate a text sample after sample until it ends.
+const char* const SamplesDoc = R"(samples(text, scales=None, explain=False)
+--
+
+Rate a text sample after sample until it ends.
 
 Returns the lines of lexoma-score --samples=all --json (with --explain when
 explain is true) without "file": for each sample one dict per scale, with
@@ -136,24 +139,39 @@ explain is true) without "file": for each sample one dict per scale, with
 "document" holding the number of samples rated and refused and the mean,
 lowest and highest scores.)";
 
-const char* const SamplesFileDoc = R"(Rate a file sample after sample, as samples()
+const char* const SamplesFileDoc = R"(samples_file(path, scales=None, explain=False)
+--
+
+Rate a file sample after sample, as samples()
 rates a text; each dict has "file". OSError when the file cannot be read.)";
 
-const char* const ExplainDoc = R"(Rate the first sample of a text on one scale
+const char* const ExplainDoc = R"(explain(text, scale="reading-ease")
+--
+
+Rate the first sample of a text on one scale
 with the evidence behind its counts: every sentence as counted (where it
 starts, its words and syllables) and, on the human-interest and negativity
 scales, every personal or negative word found. The dict of lexoma-score
 --explain --json --scale=SCALE, without "file".)";
 
-const char* const ExplainFileDoc = R"(explain() of a file; the dict has "file".
+const char* const ExplainFileDoc = R"(explain_file(path, scale="reading-ease")
+--
+
+explain() of a file; the dict has "file".
 OSError when the file cannot be read.)";
 
-const char* const FormulasDoc = R"(The standard readability formulas over the
+const char* const FormulasDoc = R"(formulas(text)
+--
+
+The standard readability formulas over the
 whole text (Flesch reading ease, Flesch-Kincaid grade, Gunning fog, SMOG,
 Coleman-Liau, Automated Readability Index) with the counts they use: the
 dict of lexoma-score --formulas --json, without "file".)";
 
-const char* const FormulasFileDoc = R"(formulas() of a file; the dict has "file".
+const char* const FormulasFileDoc = R"(formulas_file(path)
+--
+
+formulas() of a file; the dict has "file".
 OSError when the file cannot be read.)";
 
 } // namespace

@@ -149,7 +149,10 @@ py::tuple ScaleNames() {
                           lexoma::scale_name(lexoma::Scale::Negativity));
 }
 
-const char* const RateDoc = R"(Rate a text on one scale.
+const char* const RateDoc = R"(rate(text, scale="reading-ease")
+--
+
+Rate a text on one scale.
 
 text is a str (rated as its UTF-8 encoding) or bytes (read as Lexoma reads
 a file). Returns a dict with the members of one line of lexoma-score --json,
@@ -159,7 +162,10 @@ markup is how the text is read: "text" (its bytes, as Lexoma reads a
 file), "markdown" or "html" (the prose a reader sees); "auto" is "text",
 since a text has no name.)";
 
-const char* const RateFileDoc = R"(Rate a file on the scales given.
+const char* const RateFileDoc = R"(rate_file(path, scales=None)
+--
+
+Rate a file on the scales given.
 
 scales is None (all three), a scale name, or an iterable of names. Returns
 one dict per scale, each with the members of lexoma-score --json, "file"
@@ -169,7 +175,10 @@ for an unknown scale or markup.
 markup is "text" (the default), "markdown", "html", or "auto" (by the
 file's extension: .md .markdown .mdown, .html .htm .xhtml).)";
 
-const char* const RateFilesDoc = R"(Rate many files as rate_file() does, for one
+const char* const RateFilesDoc = R"(rate_files(paths, scales=None)
+--
+
+Rate many files as rate_file() does, for one
 release of the interpreter's lock: the way for threads to share a corpus.
 
 Returns a list with, for each path in order, rate_file's list of dicts, or
@@ -204,6 +213,11 @@ PYBIND11_MODULE(_lexoma, module) {
     module.doc() = "The native part of lexoma: Lexoma's ratings on the engine library.";
     module.attr("__version__") = LEXOMA_VERSION;
     module.attr("SCALES") = ScaleNames();
+    // Each public function's doc starts with its signature in the form
+    // Python's inspect reads ("name(args)" and a line "--"), which pybind11's
+    // own line would hide.
+    py::options options;
+    options.disable_function_signatures();
     module.def("rate", &Rate, py::arg("text"), py::arg("scale") = "reading-ease", py::kw_only(),
                py::arg("markup") = "text", RateDoc);
     module.def("rate_file", &RateFileDicts, py::arg("path"), py::arg("scales") = py::none(),

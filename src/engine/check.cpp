@@ -8,6 +8,7 @@
 #include "engine/formulas.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 namespace {
 constexpr std::array<std::string_view, 3> SeverityNames = {"note", "warning", "error"};
@@ -104,9 +105,11 @@ std::vector<Finding> check(std::string_view text, const CheckOptions& options) {
         text, [&locator](std::size_t offset) { return locator(offset); }, options);
 }
 
+} // namespace v1
 } // namespace lexoma
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 std::vector<Finding> check(std::string_view document, Markup markup, const CheckOptions& options) {
     if (resolve_markup(markup, {}) == Markup::Text) {
@@ -119,4 +122,5 @@ std::vector<Finding> check(std::string_view document, Markup markup, const Check
         options);
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -228,6 +228,7 @@ DocumentAsked FormulasAlone() {
 } // namespace lexoma::engine
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
     return engine::RateText(text, engine::AskedBy(options));
@@ -250,4 +251,5 @@ Formulas formulas_file(const std::string& path) {
     return engine::ReadFile(path, engine::FormulasAlone()).formulas;
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -15,6 +15,7 @@
 #endif
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 namespace {
 
 // The bytes that may follow a UTF-8 lead byte as its second byte; the rest
@@ -609,4 +610,5 @@ std::string to_json(const Formulas& formulas) {
     return out;
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -10,6 +10,7 @@
 #include "engine/text_stream.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 namespace {
 using engine::ReadOptions;
 using engine::SampleCounts;
@@ -100,4 +101,5 @@ std::array<Rating, 3> rate_file_all(const std::string& path, RemarkLines lines) 
     return ratings;
 }
 
+} // namespace v1
 } // namespace lexoma

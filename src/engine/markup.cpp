@@ -8,6 +8,7 @@
 #include "engine/markup_readers.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 namespace {
 struct MarkupName {
     Markup markup;
@@ -110,11 +111,15 @@ Position Prose::source_position(Position in_prose) const {
     return {static_cast<int>(after - sourceLines_.begin()), static_cast<int>(source - start + 1)};
 }
 
+} // namespace v1
+
 namespace engine {
 std::size_t ByteOrderMarkSize(std::string_view document) {
     return document.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
 }
 } // namespace engine
+
+inline namespace LEXOMA_API v1 {
 
 Prose read_prose(std::string_view document, Markup markup) {
     switch (markup) {
@@ -127,4 +132,5 @@ Prose read_prose(std::string_view document, Markup markup) {
     }
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -8,6 +8,7 @@
 #include "lexoma/markup.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 namespace {
 constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
                                             Scale::Negativity};
@@ -184,4 +185,5 @@ Formulas formulas_file(const std::string& path, Markup markup) {
     return formulas(read_prose(file.bytes, markup).text());
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -3,6 +3,7 @@
 #include "lexoma/lexoma.h"
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 namespace {
 constexpr std::array<std::string_view, 3> ScaleNames = {"reading-ease", "human-interest",
                                                         "negativity"};
@@ -49,4 +50,5 @@ std::string_view outcome_name(Outcome outcome) {
     return index < OutcomeNames.size() ? OutcomeNames[index] : OutcomeNames[0];
 }
 
+} // namespace v1
 } // namespace lexoma

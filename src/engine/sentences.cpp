@@ -81,6 +81,8 @@ class Collector : public SentenceSink {
 };
 } // namespace
 
+inline namespace LEXOMA_API v1 {
+
 std::vector<Sentence> sentences(std::string_view text) {
     Decoded decoded(text);
     Collector collector(text, decoded);
@@ -92,4 +94,5 @@ std::vector<Sentence> sentences(std::string_view text) {
     return std::move(collector.found);
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -162,9 +162,11 @@ int TokenSyllables(const SyllableDictionary& dictionary, std::string_view token)
 } // namespace lexoma::engine
 
 namespace lexoma {
+inline namespace LEXOMA_API v1 {
 
 int syllable_count(std::string_view word) {
     return engine::TokenSyllables(engine::PronouncingDictionary(), word);
 }
 
+} // namespace v1
 } // namespace lexoma

@@ -1,18 +1,23 @@
 #!/bin/bash
-# Installs the build into a scratch prefix and builds the README's example of
-# the engine against it twice: with pkg-config and with find_package(Lexoma).
-# Each program must print the rating of a sample as the engine gives it.
+# Builds examples/ against an installed copy of the library, with pkg-config
+# and with find_package(Lexoma), and runs them: each must print the rating of
+# a sample as the engine gives it, and the version of the library loaded.
+# The copy is either a build directory, installed here into a scratch
+# prefix, or a prefix already holding the files (such as the development
+# package unpacked into a folder).
+# Called as: test_installed_example.sh <source-dir> <version> <build-dir|prefix>
 set -euo pipefail
-build=$1
-source=$2
+source=$1
+version=$2
+installed=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in pkg-config c++ cmake; do
+for tool in pkg-config c++ cmake readelf; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
+        echo "FAIL: $tool is not installed" >&2
+        exit 1
     fi
 done
 
@@ -21,50 +26,53 @@ fail() {
     exit 1
 }
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; fail "cmake --install"; }
+prefix=$installed
+if [ -f "$installed/CMakeCache.txt" ]; then
+    prefix=$work/prefix
+    cmake --install "$installed" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log"; fail "cmake --install"; }
+fi
 
-# The example is the README's own code block.
+# The README shows examples/rate_file.cpp as it is.
 awk '/^## Using the engine from C\+\+/ {section = 1; next}
      /^## / {section = 0}
      section && /^```cpp/ {code = 1; next}
      code && /^```/ {code = 0; exit}
-     code {print}' "$source/README.md" >"$work/example.cpp"
-[ -s "$work/example.cpp" ] || fail "no C++ example in the README"
+     code {print}' "$source/README.md" >"$work/readme.cpp"
+diff -u "$source/examples/rate_file.cpp" "$work/readme.cpp" ||
+    fail "the README's example is not examples/rate_file.cpp"
 
-libdir=$(dirname "$(find "$work/prefix" -name lexoma.pc | head -n 1)")/..
+pc=$(find "$prefix" -name lexoma.pc | head -n 1)
+[ -n "$pc" ] || fail "no lexoma.pc installed"
+libdir=$(cd "$(dirname "$pc")/.." && pwd)
 [ -f "$libdir/liblexoma.a" ] || fail "no static library installed"
-[ -f "$libdir/liblexoma.so" ] || fail "no shared library installed"
-[ -f "$work/prefix/include/lexoma/lexoma.h" ] || fail "no header installed"
-export LD_LIBRARY_PATH="$libdir"
+[ -L "$libdir/liblexoma.so" ] || fail "no link liblexoma.so for the linker"
+[ -f "$libdir/liblexoma.so.1" ] || fail "no liblexoma.so.1"
+includedir=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --variable=includedir lexoma)
+for header in lexoma.h json.h counting.h export.h version.h; do
+    [ -f "$includedir/lexoma/$header" ] || fail "no lexoma/$header installed"
+done
 
 sample="$source/samples/news.txt"
 expected="59 Fairly Difficult...Literary Level"
+loaded="library $version"
 
-# With pkg-config, found through the scratch prefix alone.
+# With pkg-config and the rpath the README gives for a private prefix: the
+# programs start without LD_LIBRARY_PATH, on the shared library.
 flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs lexoma)
-# shellcheck disable=SC2086
-c++ -std=c++17 -Wall -Wextra -o "$work/by-pkg-config" "$work/example.cpp" $flags ||
-    fail "the example does not build with pkg-config"
-got=$("$work/by-pkg-config" "$sample" | head -n 1)
+for example in rate_file version; do
+    # shellcheck disable=SC2086
+    c++ -std=c++17 -Wall -Wextra -Werror -o "$work/$example" "$source/examples/$example.cpp" \
+        $flags -Wl,-rpath,"$libdir" || fail "$example does not build with pkg-config"
+    readelf -dW "$work/$example" | grep -q 'NEEDED.*\[liblexoma\.so\.1\]' ||
+        fail "$example is not linked with the shared library"
+done
+got=$(env -u LD_LIBRARY_PATH "$work/rate_file" "$sample" | head -n 1)
 [ "$got" = "$expected" ] || fail "pkg-config build printed '$got'"
-
-# With CMake.
-mkdir "$work/project"
-cp "$work/example.cpp" "$work/project/example.cpp"
-cat >"$work/project/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(lexoma_example LANGUAGES CXX)
-find_package(Lexoma 1 REQUIRED)
-add_executable(example example.cpp)
-target_link_libraries(example PRIVATE Lexoma::lexoma)
-CMAKE
-cmake -S "$work/project" -B "$work/project/build" -DCMAKE_PREFIX_PATH="$work/prefix" \
-    >"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; fail "find_package(Lexoma)"; }
-cmake --build "$work/project/build" >"$work/cmake-build.log" 2>&1 ||
-    { cat "$work/cmake-build.log"; fail "the example does not build with CMake"; }
-got=$("$work/project/build/example" "$sample" | head -n 1)
-[ "$got" = "$expected" ] || fail "CMake build printed '$got'"
+env -u LD_LIBRARY_PATH "$work/version" >"$work/version.out"
+grep -qx "headers $version ($version)" "$work/version.out" ||
+    fail "the headers' version: $(cat "$work/version.out")"
+grep -qx "$loaded" "$work/version.out" || fail "the library's version: $(cat "$work/version.out")"
 
 # The static library with what it needs to read markup, as the package files
 # say it: a program that rates a Markdown file links md4c and gumbo too.
@@ -104,8 +112,18 @@ got=$("$work/static-project/build/markup" "$work/doc.md")
 [ "$got" = "2" ] || fail "CMake static markup example printed '$got'"
 
 # A file that cannot be read gives its message and a failure status.
-if "$work/by-pkg-config" "$work/missing.txt" >"$work/missing.out" 2>&1; then
+if "$work/rate_file" "$work/missing.txt" >"$work/missing.out" 2>&1; then
     fail "a missing file was rated"
 fi
 grep -q "File missing.txt Not Found!" "$work/missing.out" || fail "missing file: $(cat "$work/missing.out")"
-echo "PASS: the installed engine builds and runs the README example"
+
+# With CMake, examples/ as its own project; LD_LIBRARY_PATH instead of the
+# rpath CMake would add on its own is what the README's other way shows.
+cmake -S "$source/examples" -B "$work/examples" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_SKIP_RPATH=ON >"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; fail "find_package(Lexoma)"; }
+cmake --build "$work/examples" >"$work/cmake-build.log" 2>&1 ||
+    { cat "$work/cmake-build.log"; fail "examples/ does not build with CMake"; }
+got=$(LD_LIBRARY_PATH="$libdir" "$work/examples/rate_file" "$sample" | head -n 1)
+[ "$got" = "$expected" ] || fail "CMake build printed '$got'"
+LD_LIBRARY_PATH="$libdir" "$work/examples/version" | grep -qx "$loaded" || fail "CMake build's version"
+echo "PASS: examples/ builds against the installed library and runs"

@@ -1,84 +1,140 @@
 #!/bin/bash
-# The bash completion of lexoma-score, called as bash would call it: each
-# line of the table is the words on the command line (the last one being
+# The bash completion of each program, called as bash would call it: each
+# row of a table is the words on the command line (the last one being
 # completed) and the words offered; "files" stands for nothing offered, so
-# that bash completes file names.
-# Called as: test_completion.sh <source-dir> [lexoma-score]
+# that bash completes file names. A "+nospace" after the words offered
+# means no space may follow them: a long option waiting for its value.
+# Called as: test_completion.sh <source-dir> [PROGRAM...]
+# With the programs, the options offered must be the ones each --help lists.
 set -u
-
-source "$1/completion/lexoma-score" || exit 1
+export LC_ALL=C
+source_dir=$1
+shift
 failures=0
+for name in lexoma lexoma-score lexoma-web; do
+    source "$source_dir/completion/$name" || exit 1
+done
+# Each program's completion carries its own copy of the shared function.
+helper() {
+    sed -n '/^_lexoma_complete() {/,/^}/p' "$source_dir/completion/$1"
+}
+[[ -n $(helper lexoma-score) && $(helper lexoma-score) == "$(helper lexoma-web)" ]] || {
+    echo "FAIL: the completions of lexoma-score and lexoma-web differ in _lexoma_complete" >&2
+    failures=$((failures + 1))
+}
 
-# offered WORD...: what the completion offers for the last word.
+# Outside a completion, bash's compopt refuses to run; this one notes what
+# the completion asked of it.
+compopt() {
+    asked="$asked $*"
+}
+
+# offered FUNCTION PROGRAM WORD...: what the completion offers for the last
+# word, sorted, and +nospace when it asked for no space.
 offered() {
-    COMP_WORDS=(lexoma-score "$@")
+    local function=$1 program=$2
+    shift 2
+    COMP_WORDS=("$program" "$@")
     COMP_CWORD=$#
     COMPREPLY=()
-    _lexoma_score
-    printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
+    asked=""
+    "$function"
+    local words
+    words=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//')
+    [[ $asked == *"-o nospace"* ]] && words="$words +nospace"
+    echo "$words"
 }
 
 check() {
-    local expected=$1
-    shift
+    local function=$1 program=$2 expected=$3
+    shift 3
     local got
-    got=$(offered "$@")
+    got=$(offered "$function" "$program" "$@")
     [[ $expected == files ]] && expected=""
     if [[ $got != "$expected" ]]; then
-        echo "FAIL: lexoma-score $* -> '$got', expected '$expected'" >&2
+        echo "FAIL: $program $* -> '$got', expected '$expected'" >&2
         failures=$((failures + 1))
     fi
 }
 
+score() { check _lexoma_score lexoma-score "$@"; }
 scales="human-interest negativity reading-ease"
-check "--check --disable --enable --explain --fail-level --format --formulas --help --jobs --json --markup --max-grade --max-sentence-grade --max-sentence-words --min-ease --no-progress --progress --recursive --samples --scale --summary --version" --
-check "--scale" --sc
-check "--check --disable --enable --explain --fail-level --format --formulas --help --jobs --json --markup --max-grade --max-sentence-grade --max-sentence-words --min-ease --no-progress --progress --recursive --samples --scale --summary --version -P -V -h -j -r -s" -
-check "github json sarif text tsv" --format ""
-check "none note" --fail-level n
-check "--enable=long-sentence" --enable=lo
-check "hard-sentence" --disable h
-check files --max-grade ""
-check "json" --format j
-check "--format=tsv" --format=ts
-check "text" --format = te
-check "1 16" -P 1
-check "0 1 16 2 4 8" --jobs ""
-check "--summary" --su
-check "all" --samples a
-check "--samples=first" --samples=f
-check "html" --markup h
-check "--markup=markdown" --markup=m
-check "auto html markdown text" --markup ""
-check "$scales" --scale ""
-check "reading-ease" --scale r
-check "negativity" -s n
-check "" --scale bogus
+score "--check --disable= --enable= --explain --fail-level= --format= --formulas --help --jobs= --json --markup= --max-grade= --max-sentence-grade= --max-sentence-words= --min-ease= --no-progress --progress --recursive --samples= --scale= --summary --version" --
+score "--scale= +nospace" --sc
+score "--format= +nospace" --forma
+score "--format= --formulas" --fo
+score "--samples= --scale= --summary" --s
+score "--check --disable= --enable= --explain --fail-level= --format= --formulas --help --jobs= --json --markup= --max-grade= --max-sentence-grade= --max-sentence-words= --min-ease= --no-progress --progress --recursive --samples= --scale= --summary --version -P -V -h -j -r -s" -
+score "json" --format j
+score "github json sarif text tsv" --format ""
+score "none note" --fail-level n
+score "--enable=long-sentence" --enable=lo
+score "hard-sentence" --disable h
+score files --max-grade ""
+score "html" --markup h
+score "--markup=markdown" --markup=m
+score "auto html markdown text" --markup ""
+score "--format=tsv" --format=ts
+score "text" --format = te
+score "1 16" -P 1
+score "0 1 16 2 4 8" --jobs ""
+score "--summary" --su
+score "all" --samples a
+score "--samples=first" --samples=f
+score "$scales" --scale ""
+score "reading-ease" --scale r
+score "negativity" -s n
+score "" --scale bogus
 # "=" breaks words by default; without it, the option and value are one word.
-check "$scales" --scale =
-check "human-interest" --scale = h
-check "--scale=human-interest" --scale=h
-check files chapter
-check files --json ""
-check files -- -
-check files -- --scale ""
+score "$scales" --scale =
+score "human-interest" --scale = h
+score "--scale=human-interest" --scale=h
+score "--scale=human-interest --scale=negativity --scale=reading-ease" --scale=
+score files chapter
+score files --json ""
+score files -- -
+score files -- --scale ""
 
-# The options offered are the ones the program's --help lists.
-if [ -n "${2:-}" ]; then
-    listed=$("$2" --help | grep -oE '(^|[ ,])--?[A-Za-z][a-z-]*' | tr -d ' ,' | sort -u | tr '\n' ' ' | sed 's/ $//')
-    offered_options=$(offered - | tr ' ' '\n' | sort -u | tr '\n' ' ' | sed 's/ $//')
+web() { check _lexoma_web lexoma-web "$@"; }
+web "--allow-host= --bind= --help --port= --version" --
+web "--port= +nospace" --po
+web "--bind= +nospace" --b
+web "0 8080" --port =
+web "--port=8080" --port=8
+web "127.0.0.1" --bind = 1
+web "0.0.0.0 127.0.0.1" -b ""
+web "--help" --he
+
+tui() { check _lexoma lexoma "$@"; }
+tui "--help --version" --
+tui "--help --version -V -h" -
+tui files ""
+tui files notes/
+
+# The options offered are the ones each program's --help lists.
+for program in "$@"; do
+    name=$(basename "$program")
+    function=_${name//-/_}
+    listed=$("$program" --help | grep -oE '(^|[ ,])--?[A-Za-z][a-z-]*' | tr -d ' ,' | sort -u | tr '\n' ' ' | sed 's/ $//')
+    offered_options=$(offered "$function" "$name" - | sed 's/ +nospace//; s/=//g' | tr ' ' '\n' | sort -u | tr '\n' ' ' | sed 's/ $//')
     if [[ $listed != "$offered_options" ]]; then
-        echo "FAIL: --help lists '$listed' but the completion offers '$offered_options'" >&2
+        echo "FAIL: $name --help lists '$listed' but the completion offers '$offered_options'" >&2
         failures=$((failures + 1))
     fi
-    # And the rules offered are the ones it lists.
-    rules=$("$2" --help | sed -n '/^Rules of --check/,/^$/p' | sed -n 's/^  [* ] \([a-z-]*\) .*/\1/p' | sort | tr '\n' ' ' | sed 's/ $//')
-    offered_rules=$(offered --enable "")
+done
+[ "$#" -gt 0 ] || echo "no programs given: their --help not compared"
+
+# The rules offered after --enable and --disable are the ones lexoma-score's
+# --help lists.
+for program in "$@"; do
+    [[ $(basename "$program") == lexoma-score ]] || continue
+    rules=$("$program" --help | sed -n '/^Rules of --check/,/^$/p' | sed -n 's/^  [* ] \([a-z-]*\) .*/\1/p' | sort | tr '\n' ' ' | sed 's/ $//')
+    offered_rules=$(offered _lexoma_score lexoma-score --enable "")
     if [[ -z $rules || $rules != "$offered_rules" ]]; then
         echo "FAIL: --help lists the rules '$rules' but the completion offers '$offered_rules'" >&2
         failures=$((failures + 1))
     fi
-fi
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "completion: every case offered what it should"
