@@ -22,6 +22,7 @@ struct DocumentAsked {
     bool evidence = false;
     bool formulas = false;
     bool ratings = true; // false: the formulas alone
+    StopCheck stop = nullptr;
 };
 
 Evidence EvidenceOf(const SampleTrace& trace, const SampleCounts& counts) {
@@ -122,6 +123,7 @@ DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
     DocumentRating document;
     FormulaCounter counter;
     ReadOptions options;
+    options.stop = asked.stop;
     if (asked.formulas) {
         options.watcher = &counter;
     }
@@ -188,7 +190,7 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         document.formulas.outcome = Outcome::Error;
         document.formulas.error_code = err;
     } else {
-        TextStream text(fd, nullptr);
+        TextStream text(fd, asked.stop);
         text.ExpectSize(size);
         document = ReadDocument(text, asked);
         close(fd);
@@ -202,6 +204,9 @@ DocumentAsked AskedBy(const SampleOptions& options) {
     asked.sampling = options.sampling;
     asked.evidence = options.evidence;
     asked.formulas = options.formulas;
+    // None rather than an empty one: a reading with a stop check also asks
+    // it between the words of each chunk.
+    asked.stop = options.stop ? &options.stop : nullptr;
     return asked;
 }
 

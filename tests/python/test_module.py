@@ -11,10 +11,12 @@ import json
 import os
 import pathlib
 import random
+import signal
 import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 import lexoma
@@ -312,6 +314,12 @@ class Errors(unittest.TestCase):
             (lambda: lexoma.rate_file(42), TypeError, ""),
             (lambda: lexoma.rate("lone \ud800 surrogate"), UnicodeEncodeError, ""),
             (lambda: lexoma.rate_file("nul\0byte.txt"), ValueError, "null"),
+            # One path where a list of them is wanted, not a path per character.
+            (lambda: lexoma.rate_files(RATED), TypeError, "not one str"),
+            (lambda: lexoma.rate_files(os.fsencode(RATED)), TypeError, "not one bytes"),
+            (lambda: lexoma._lexoma.rate_files_json(RATED), TypeError, "not one str"),
+            (lambda: lexoma._lexoma.rate_files_json(b"a.txt"), TypeError, "not one bytes"),
+            (lambda: lexoma._lexoma.rate_files_json([RATED], None, "a.txt"), TypeError, "not one str"),
         ]
         for call, exception, text in cases:
             with self.subTest(exception=exception, text=text):
@@ -336,6 +344,77 @@ class Errors(unittest.TestCase):
                             lexoma.rate_file(path, scales)
                         error = raised.exception
                         self.assertEqual((error.errno, error.strerror, error.filename), (code, reason, path))
+
+
+class References(unittest.TestCase):
+    """Many calls leave their arguments with the references they had, and
+    their results with none but the caller's: a leak in the module shows
+    here long before it shows as memory."""
+
+    def test_no_reference_is_kept(self):
+        text = read(RATED)
+        path = str(RATED)
+        calls = [
+            ("rate", lambda: lexoma.rate(text, "negativity"), [text]),
+            ("rate_file", lambda: lexoma.rate_file(path), [path]),
+            ("rate_files", lambda: lexoma.rate_files([path, path]), [path]),
+            ("rate_files_json", lambda: lexoma._lexoma.rate_files_json([path], None, [path]), [path]),
+            ("samples", lambda: lexoma.samples(text), [text]),
+            ("samples_file", lambda: lexoma.samples_file(path, None, True), [path]),
+            ("explain", lambda: lexoma.explain(text, "human-interest"), [text]),
+            ("formulas_file", lambda: lexoma.formulas_file(path), [path]),
+        ]
+        for name, call, arguments in calls:
+            with self.subTest(name):
+                before = [sys.getrefcount(argument) for argument in arguments]
+                for _ in range(500):
+                    result = call()
+                self.assertEqual([sys.getrefcount(argument) for argument in arguments], before)
+                # One reference for result, one for getrefcount's argument.
+                self.assertEqual(sys.getrefcount(result), 2)
+                if isinstance(result, (list, tuple)):
+                    first = result[0]
+                    # And one for the list or tuple that holds it.
+                    self.assertEqual(sys.getrefcount(first), 3)
+
+
+class Interrupts(unittest.TestCase):
+    """Ctrl-C during a long call arrives while the engine works, not when
+    the call is over."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        # About forty megabytes: seconds of samples on any machine (the
+        # formulas alone read them too fast to tell a late interrupt).
+        sentence = b"The old river ran past the quiet town while we walked under a grey sky. "
+        cls.text = sentence * 550_000
+        cls.path = os.path.join(cls.scratch.name, "long.txt")
+        with open(cls.path, "wb") as file:
+            file.write(cls.text)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def test_ctrl_c_arrives_within_a_second(self):
+        calls = [
+            ("samples_file", lambda: lexoma.samples_file(self.path, None, True)),
+            ("samples", lambda: lexoma.samples(self.text, None, True)),
+            ("rate_files", lambda: lexoma.rate_files([RATED] * 400_000)),
+            ("rate_files_json", lambda: lexoma._lexoma.rate_files_json([RATED] * 400_000)),
+        ]
+        for name, call in calls:
+            with self.subTest(name):
+                timer = threading.Timer(0.3, os.kill, (os.getpid(), signal.SIGINT))
+                started = time.monotonic()
+                timer.start()
+                try:
+                    with self.assertRaises(KeyboardInterrupt):
+                        call()
+                finally:
+                    timer.join()
+                self.assertLess(time.monotonic() - started, 1.3)
 
 
 class Installation(unittest.TestCase):
