@@ -16,6 +16,7 @@
 #include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -162,18 +163,17 @@ TEST(CommandLine, AnAbsoluteFilePathStartsInItsDirectory) {
 }
 
 TEST(CommandLine, AFileThatCannotBeReadIsRefusedBeforeTheScreen) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     scratch::WorkingDirectoryGuard guard;
     scratch::Directory dir;
     dir.WriteFile("locked.txt", Prose);
     chmod(dir.Join("locked.txt").c_str(), 0);
     scratch::ChangeWorkingDirectory(dir.path);
-    Outcome got = Read({"locked.txt"});
-    EXPECT_FALSE(got.request.Start);
-    EXPECT_EQ(got.request.Exit, CommandLineExit::UsageError);
-    EXPECT_TRUE(Holds(got.err, "lexoma: locked.txt: Permission denied\n")) << got.err;
+    scratch::AsUnprivilegedUser({dir.path}, [] {
+        Outcome got = Read({"locked.txt"});
+        EXPECT_FALSE(got.request.Start);
+        EXPECT_EQ(got.request.Exit, CommandLineExit::UsageError);
+        EXPECT_TRUE(Holds(got.err, "lexoma: locked.txt: Permission denied\n")) << got.err;
+    });
 }
 
 // The document given at start is chosen as the file list would choose it:

@@ -22,6 +22,7 @@
 #include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -152,22 +153,21 @@ TEST(BadDirectoryTest, ALockedDirectoryIsRefusedWithItsMessage) {
         session.dir.MakeDirectory("locked");
         session.dir.WriteFile("locked/inside.txt", Prose);
         ASSERT_EQ(chmod(session.dir.Join("locked").c_str(), c.mode), 0);
-        if (access(session.dir.Join("locked").c_str(), R_OK | X_OK) == 0) {
-            GTEST_SKIP() << "this user passes every permission check";
-        }
-        if (c.changeFirst) {
-            ASSERT_TRUE(session.FileCommand(0, TypedPath("locked")));
-            ASSERT_EQ(scratch::WorkingDirectory(), session.dir.Join("locked"));
-            ASSERT_TRUE(session.FileCommand(1, c.keys));
-        } else {
-            ASSERT_TRUE(session.FileCommand(0, [&] {
-                std::vector<int> keys = c.keys;
-                keys.push_back(KeyEsc); // the message box
-                return keys;
-            }()));
-            EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
-        }
-        EXPECT_TRUE(session.Showed(c.message));
+        scratch::AsUnprivilegedUser({session.dir.path}, [&] {
+            if (c.changeFirst) {
+                ASSERT_TRUE(session.FileCommand(0, TypedPath("locked")));
+                ASSERT_EQ(scratch::WorkingDirectory(), session.dir.Join("locked"));
+                ASSERT_TRUE(session.FileCommand(1, c.keys));
+            } else {
+                ASSERT_TRUE(session.FileCommand(0, [&] {
+                    std::vector<int> keys = c.keys;
+                    keys.push_back(KeyEsc); // the message box
+                    return keys;
+                }()));
+                EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
+            }
+            EXPECT_TRUE(session.Showed(c.message));
+        });
     }
 }
 
