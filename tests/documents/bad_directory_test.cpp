@@ -18,6 +18,7 @@
 #include "documents/file_finder.h"
 #include "engine/display_text.h"
 #include "screen/scripted_backend.h"
+#include "support/descriptors.h"
 #include "support/program_session.h"
 #include "support/repeat.h"
 #include "support/screen_test.h"
@@ -131,6 +132,32 @@ TEST(BadDirectoryTest, SpecialFilesAreNeverListedNorOpened) {
     ASSERT_TRUE(session.FileCommand(0, keys));
     EXPECT_TRUE(session.Showed("Invalid Path!"));
     EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
+}
+
+// Each Change Directory opens the folders on its way; one it kept would leak
+// a descriptor a command until opens fail. Short and long paths, relative and
+// absolute, and a folder that is refused.
+TEST(BadDirectoryTest, RepeatedDirectoryChangesKeepNoDescriptor) {
+    ProgramSession session;
+    std::string deep = "deep";
+    for (int level = 0; level < 40; ++level) {
+        deep += "/" + std::string(100, static_cast<char>('a' + level % 26));
+    }
+    session.dir.MakeDirectory("one");
+    std::filesystem::create_directories(session.dir.Join(deep));
+    const int before = scratch::OpenDescriptors();
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(session.FileCommand(0, TypedPath("one")));
+        ASSERT_TRUE(session.FileCommand(0, TypedPath("..")));
+        ASSERT_TRUE(session.FileCommand(0, TypedPath(session.dir.Join(deep))));
+        ASSERT_EQ(scratch::WorkingDirectory(), session.dir.Join(deep));
+        ASSERT_TRUE(session.FileCommand(0, TypedPath(session.dir.path)));
+        std::vector<int> refused = TypedPath("missing");
+        refused.push_back(KeyEsc); // the message box
+        ASSERT_TRUE(session.FileCommand(0, refused));
+    }
+    EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
+    EXPECT_EQ(scratch::OpenDescriptors(), before);
 }
 
 struct LockedCase {

@@ -128,10 +128,6 @@ class AgainstLexomaScore(unittest.TestCase):
                     self.assertEqual(lexoma.rate_file(path), score_lines([path]))
 
 
-def score_supports(option):
-    return option in run([SCORE, "--help"])[0].decode()
-
-
 PLACE = ("sample", "line", "column")
 EVIDENCE = ("raw_syllable_total", "sentences", "personal_words", "negative_words")
 
@@ -199,8 +195,6 @@ class BeyondTheFirstSample(unittest.TestCase):
                 self.assertEqual(lexoma.formulas_file(path), {"file": path, **lexoma.formulas(data)})
 
     def test_equal_to_lexoma_score(self):
-        if not score_supports("--formulas"):
-            self.skipTest("this lexoma-score has no --samples, --explain and --formulas")
         for path in self.paths:
             with self.subTest(path=path):
                 expected = score_lines([path], "--samples=all", "--explain", "--formulas")
@@ -442,4 +436,6 @@ def run_in(folder, environment, command):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    # A skipped test fails the run, as a skipped CTest test fails make test.
+    result = unittest.main(verbosity=2, exit=False).result
+    sys.exit(0 if result.wasSuccessful() and not result.skipped else 1)

@@ -361,8 +361,7 @@ class Failures(unittest.TestCase):
         # Root lists every folder: the run then takes the identity of nobody.
         as_user = []
         if os.geteuid() == 0:
-            if not shutil.which("setpriv"):
-                self.skipTest("running as root without setpriv to give up root")
+            self.assertTrue(shutil.which("setpriv"), "running as root without setpriv to give up root")
             as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
         with tempfile.TemporaryDirectory() as work:
             os.chmod(work, 0o755)
@@ -377,8 +376,8 @@ class Failures(unittest.TestCase):
             # Listed, but nothing in it can be examined or opened.
             os.chmod(os.path.join(work, "tree", "unsearchable"), 0o444)
             expected = run(as_user + [SCORE, "--json", "-r", "tree"], work)
-            if expected[1] not in (0, 1, 2):
-                self.skipTest("lexoma-score cannot run as nobody here")
+            # The built programs and this folder must be reachable by nobody.
+            self.assertIn(expected[1], (0, 1, 2), "lexoma-score cannot run as nobody here")
             self.assertIn(b'"file":"tree/locked","scale":"reading-ease","outcome":"error"', expected[0])
             command = as_user + ["env", "PYTHONPATH=" + os.environ["PYTHONPATH"], sys.executable, RATE_CORPUS,
                                  "--workers", "1", "tree"]
@@ -401,4 +400,6 @@ class Failures(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    # A skipped test fails the run, as a skipped CTest test fails make test.
+    result = unittest.main(verbosity=2, exit=False).result
+    sys.exit(0 if result.wasSuccessful() and not result.skipped else 1)

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "screen/scripted_backend.h"
+#include "support/descriptors.h"
 #include "support/program_session.h"
 #include "support/repeat.h"
 #include "support/sample_file.h"
@@ -195,15 +196,7 @@ TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
 
 namespace {
 
-int OpenDescriptors() {
-    int count = 0;
-    for (int fd = 0; fd < 1024; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1) {
-            ++count;
-        }
-    }
-    return count;
-}
+using scratch::OpenDescriptors;
 
 // Each View File and Evaluate reopens the chosen document; a reopen that
 // kept the old descriptor would leak one per command until opens fail.
