@@ -71,6 +71,25 @@ struct ArgumentCase {
     std::string document;
 };
 
+// Help and the version into a full disk: the failure is said, and the exit
+// status is not success.
+TEST(CommandLine, HelpThatCannotBeWrittenFails) {
+    for (const char* option : {"--help", "--version"}) {
+        std::string name = "lexoma";
+        std::string given = option;
+        char* argv[] = {name.data(), given.data(), nullptr};
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        std::FILE* err = std::tmpfile();
+        StartRequest request = ReadCommandLine(2, argv, full, err);
+        std::fclose(full);
+        EXPECT_FALSE(request.Start) << option;
+        EXPECT_EQ(request.Exit, CommandLineExit::OutputFailed) << option;
+        EXPECT_EQ(Contents(err), "lexoma: write error: No space left on device\n") << option;
+        std::fclose(err);
+    }
+}
+
 TEST(CommandLine, EachKindOfArgument) {
     constexpr auto Ok = CommandLineExit::Success;
     constexpr auto Usage = CommandLineExit::UsageError;
