@@ -127,6 +127,32 @@ class AgainstLexomaScore(unittest.TestCase):
                 with self.subTest(path=path):
                     self.assertEqual(lexoma.rate_file(path), score_lines([path]))
 
+    def test_every_escape_reads_back_as_the_name(self):
+        # Every control character a name may hold (CR among them), quotes and
+        # backslashes, and bytes that are not UTF-8 (a stray continuation, a
+        # cut sequence, an overlong form, an encoded surrogate, a byte no
+        # UTF-8 has): json.loads must give back the name, its bytes that are
+        # not UTF-8 as the surrogates that os.fsdecode gives them.
+        names = [b"c%02x%c.txt" % (code, code) for code in range(1, 0x20)]
+        names += [b"del\x7f.txt", b'say "hi".txt', b"back\\slash\\.txt", b"\\u0041.txt",
+                  b"stray\x80.txt", b"cut\xe2\x82.txt", b"overlong\xc0\xaf.txt", b"surrogate\xed\xa0\x80.txt",
+                  b"high\xff.txt", "na\u00efve \u2603.txt".encode()]
+        data = read(RATED)
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = os.fsencode(scratch)
+            for name in names:
+                with open(os.path.join(folder, name), "wb") as file:
+                    file.write(data)
+            done = subprocess.run([SCORE, "--json", "-s", "negativity", *names], cwd=folder,
+                                  capture_output=True, timeout=120)
+            lines = done.stdout.split(b"\n")[:-1]
+            self.assertEqual(len(lines), len(names), done.stderr)
+            for name, line in zip(names, lines):
+                with self.subTest(name=name):
+                    self.assertEqual(json.loads(line)["file"], name.decode("utf-8", "surrogateescape"))
+                    path = os.path.join(folder, name)
+                    self.assertEqual(lexoma.rate_file(path, "negativity")[0]["file"], os.fsdecode(path))
+
 
 PLACE = ("sample", "line", "column")
 EVIDENCE = ("raw_syllable_total", "sentences", "personal_words", "negative_words")
