@@ -51,12 +51,12 @@ run-web: bootstrap-web $(BUILD)/build.ninja
 	$(BUILD)/lexoma-web $(WEB_FLAGS)
 
 # Configures again first: a build configured before GoogleTest was installed
-# has no tests yet.
+# has no tests yet. A skipped test fails the run (scripts/ctest-no-skips).
 test-unit: bootstrap-test
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) --log-level=NOTICE $(STRICT)
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd $(BUILD) && sh $(CURDIR)/scripts/ctest-no-skips --output-on-failure --no-tests=error -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXOMA_SANITIZE=ON -DLEXOMA_E2E=OFF
@@ -66,7 +66,7 @@ test-asan: bootstrap-test
 	cmake -S . -B $(ASAN_BUILD) --log-level=NOTICE $(STRICT)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --output-on-failure --no-tests=error -j $(JOBS)
+		sh $(CURDIR)/scripts/ctest-no-skips --output-on-failure --no-tests=error -j $(JOBS)
 
 $(TSAN_BUILD)/build.ninja:
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXOMA_TSAN=ON -DLEXOMA_E2E=OFF

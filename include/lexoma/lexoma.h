@@ -291,6 +291,11 @@ struct SampleOptions {
     // Also compute the standard formulas over the whole text, in the same
     // reading: DocumentRating::formulas.
     bool formulas = false;
+    // Asked now and then while the document is read (before each chunk and
+    // each read of a file), so that a long reading can be given up: when it
+    // answers true the reading ends where it stands and the result covers
+    // only the text read so far. Empty: never asked.
+    std::function<bool()> stop = nullptr;
 };
 
 // A document as a series of samples. Each is read exactly as the interactive

@@ -51,6 +51,21 @@ def _join(directory, name):
     return directory + name if directory.endswith(b"/") else directory + b"/" + name
 
 
+def _kind(entry):
+    """True for a directory, False for a regular file (or a link to one),
+    None for what the walk leaves out: a link to anything else, a special
+    file, and an entry that cannot be examined (a link in a loop, a name
+    gone since the listing, a folder that may be read but not searched)."""
+    try:
+        if entry.is_dir(follow_symlinks=False):
+            return True
+        if entry.is_file():
+            return False
+    except OSError:
+        pass
+    return None
+
+
 def _listing(directory, follow):
     """The entries of a directory the walk takes, as (key, path, is_directory)
     in byte order of key: the name, with "/" after a directory's, so that
@@ -64,9 +79,10 @@ def _listing(directory, follow):
         for entry in found:
             if is_hidden(entry.name):
                 continue
-            if entry.is_dir(follow_symlinks=False):
+            kind = _kind(entry)
+            if kind:
                 entries.append((entry.name + b"/", _join(directory, entry.name), True))
-            elif entry.is_file() and not has_excluded_extension(entry.name):
+            elif kind is False and not has_excluded_extension(entry.name):
                 entries.append((entry.name, _join(directory, entry.name), False))
     entries.sort()
     return entries

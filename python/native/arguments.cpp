@@ -81,6 +81,16 @@ std::string PathBytes(const py::handle& path) {
     return std::string(PyBytes_AS_STRING(encoded), static_cast<size_t>(PyBytes_GET_SIZE(encoded)));
 }
 
+py::iterator PathsIn(const py::handle& paths) {
+    if (PyUnicode_Check(paths.ptr()) || PyBytes_Check(paths.ptr()) ||
+        PyByteArray_Check(paths.ptr())) {
+        throw py::type_error("paths is a list of paths, not one " +
+                             py::str(py::type::of(paths).attr("__name__")).cast<std::string>() +
+                             " (rate_file rates one file)");
+    }
+    return py::iter(paths);
+}
+
 py::object FileError(const FileProblem& problem, const py::handle& path) {
     // OSError picks its subclass (FileNotFoundError, IsADirectoryError, ...)
     // from the errno, as open() would.

@@ -35,6 +35,11 @@ std::string_view TextBytes(const py::handle& text);
 // operating system expects.
 std::string PathBytes(const py::handle& path);
 
+// The iterator over a list (or any iterable) of paths. A str or bytes is
+// one path, not a list of them: TypeError, rather than a rating of each
+// character as a file.
+py::iterator PathsIn(const py::handle& paths);
+
 // OSError (or its subclass for the errno, as open() raises them) for a file
 // that could not be rated.
 py::object FileError(const FileProblem& problem, const py::handle& path);

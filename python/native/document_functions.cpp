@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arguments.h"
 #include "documents.h"
+#include "interrupts.h"
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
 #include "rating_dict.h"
@@ -39,12 +41,16 @@ py::list DocumentOfText(const py::object& text, const std::vector<lexoma::Scale>
                         const DocumentAsked& asked) {
     std::string_view bytes = TextBytes(text);
     std::string lines;
+    InterruptCheck interrupt;
     {
         py::gil_scoped_release unlocked;
         lexoma::DocumentRating document =
-            lexoma::rate_samples(bytes, asked.markup, OptionsOf(asked));
-        lines = DocumentJson(document, std::nullopt, scales, asked);
+            lexoma::rate_samples(bytes, asked.markup, OptionsOf(asked, interrupt.AsStop()));
+        if (!interrupt.Interrupted()) {
+            lines = DocumentJson(document, std::nullopt, scales, asked);
+        }
     }
+    interrupt.RaiseIfInterrupted();
     return DictsOfLines(lines);
 }
 
@@ -53,16 +59,20 @@ py::list DocumentOfFile(const py::object& path, const std::vector<lexoma::Scale>
     std::string bytes = PathBytes(path);
     std::optional<FileProblem> problem;
     std::string lines;
+    InterruptCheck interrupt;
     {
         py::gil_scoped_release unlocked;
         problem = ProblemBeforeOpening(bytes);
         if (!problem) {
-            lexoma::DocumentRating document =
-                lexoma::rate_file_samples(bytes, asked.markup, OptionsOf(asked));
+            lexoma::DocumentRating document = lexoma::rate_file_samples(
+                bytes, asked.markup, OptionsOf(asked, interrupt.AsStop()));
             problem = EngineProblem(bytes, DocumentError(document));
-            lines = DocumentJson(document, bytes, scales, asked);
+            if (!interrupt.Interrupted()) {
+                lines = DocumentJson(document, bytes, scales, asked);
+            }
         }
     }
+    interrupt.RaiseIfInterrupted();
     if (problem) {
         RaiseFileError(*problem, path);
     }
@@ -94,14 +104,27 @@ py::object ExplainFile(const py::object& path, const py::object& scale, const py
     return DocumentOfFile(path, {ScaleOf(scale)}, FirstSampleExplained(markup))[0];
 }
 
+// The formulas from a reading that can be stopped: the first sample is read
+// and rated on the way, which costs nothing beside the whole text's reading.
+lexoma::SampleOptions FormulasAsked(InterruptCheck& interrupt) {
+    return {lexoma::Sampling::First, false, true, interrupt.AsStop()};
+}
+
+lexoma::Formulas FormulasOf(lexoma::DocumentRating&& document) {
+    return std::move(document.formulas);
+}
+
 py::object Formulas(const py::object& text, const py::object& markupName) {
     lexoma::Markup markup = MarkupOf(markupName);
     std::string_view bytes = TextBytes(text);
     std::string json;
+    InterruptCheck interrupt;
     {
         py::gil_scoped_release unlocked;
-        json = lexoma::to_json(lexoma::formulas(bytes, markup));
+        json = lexoma::to_json(
+            FormulasOf(lexoma::rate_samples(bytes, markup, FormulasAsked(interrupt))));
     }
+    interrupt.RaiseIfInterrupted();
     return ParsedJson(json);
 }
 
@@ -110,11 +133,13 @@ py::object FormulasFile(const py::object& path, const py::object& markupName) {
     std::string bytes = PathBytes(path);
     std::optional<FileProblem> problem;
     std::string json;
+    InterruptCheck interrupt;
     {
         py::gil_scoped_release unlocked;
         problem = ProblemBeforeOpening(bytes);
         if (!problem) {
-            lexoma::Formulas formulas = lexoma::formulas_file(bytes, markup);
+            lexoma::Formulas formulas =
+                FormulasOf(lexoma::rate_file_samples(bytes, markup, FormulasAsked(interrupt)));
             problem =
                 EngineProblem(bytes, formulas.outcome == lexoma::Outcome::Error
                                          ? (formulas.error_code != 0 ? formulas.error_code : EIO)
@@ -122,6 +147,7 @@ py::object FormulasFile(const py::object& path, const py::object& markupName) {
             lexoma::append_json(json, formulas, bytes);
         }
     }
+    interrupt.RaiseIfInterrupted();
     if (problem) {
         RaiseFileError(*problem, path);
     }

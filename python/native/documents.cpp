@@ -1,5 +1,7 @@
 #include "documents.h"
 
+#include <utility>
+
 #include "lexoma/json.h"
 
 namespace lexoma_python {
@@ -9,8 +11,9 @@ bool Failed(const lexoma::Sample& sample) {
 }
 } // namespace
 
-lexoma::SampleOptions OptionsOf(const DocumentAsked& asked) {
+lexoma::SampleOptions OptionsOf(const DocumentAsked& asked, std::function<bool()> stop) {
     lexoma::SampleOptions options;
+    options.stop = std::move(stop);
     options.sampling = asked.sampling;
     options.evidence = asked.explain;
     options.formulas = asked.formulas;

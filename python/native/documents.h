@@ -5,6 +5,7 @@
 // writer is what makes them equal to the program's.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ struct DocumentAsked {
     lexoma::Markup markup = lexoma::Markup::Text;
 };
 
-lexoma::SampleOptions OptionsOf(const DocumentAsked& asked);
+lexoma::SampleOptions OptionsOf(const DocumentAsked& asked, std::function<bool()> stop);
 
 // The lines of a rated document on the scales, one after another: each
 // sample's object per scale (or the plain rating when only the first sample

@@ -9,6 +9,7 @@
 #include "arguments.h"
 #include "counting_functions.h"
 #include "document_functions.h"
+#include "interrupts.h"
 #include "lexoma/lexoma.h"
 #include "rating_dict.h"
 #include "ratings.h"
@@ -68,23 +69,25 @@ py::list RateFileDicts(const py::object& path, const py::object& scaleNames,
 // Many files for one release of the interpreter's lock: threads that rate
 // one file a call hand the lock to one another twice a file, and past two
 // threads those hand-overs cost more than the building of the dicts.
-py::list RateFilesDicts(const py::iterable& paths, const py::object& scaleNames,
+py::list RateFilesDicts(const py::object& paths, const py::object& scaleNames,
                         const py::object& markupName) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
     lexoma::Markup markup = MarkupOf(markupName);
     std::vector<py::object> given;
     std::vector<std::string> files;
-    for (py::handle path : paths) {
+    for (py::handle path : PathsIn(paths)) {
         given.push_back(py::reinterpret_borrow<py::object>(path));
         files.push_back(PathBytes(path));
     }
     std::vector<std::vector<lexoma::Rating>> ratings(files.size());
+    InterruptCheck interrupt;
     {
         py::gil_scoped_release unlocked;
-        for (size_t i = 0; i < files.size(); ++i) {
+        for (size_t i = 0; i < files.size() && !interrupt(); ++i) {
             ratings[i] = RateCheckedFile(files[i], scales, markup);
         }
     }
+    interrupt.RaiseIfInterrupted();
     py::list results(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
         results[i] = DictsOrError(ratings[i], files[i], given[i]);
@@ -100,15 +103,15 @@ py::tuple TupleOf(const JsonBatch& batch) {
     return py::make_tuple(py::bytes(batch.lines), failures, static_cast<int>(batch.status));
 }
 
-std::vector<std::string> PathList(const py::iterable& paths) {
+std::vector<std::string> PathList(const py::object& paths) {
     std::vector<std::string> list;
-    for (py::handle path : paths) {
+    for (py::handle path : PathsIn(paths)) {
         list.push_back(PathBytes(path));
     }
     return list;
 }
 
-py::tuple RateFilesJson(const py::iterable& paths, const py::object& scaleNames,
+py::tuple RateFilesJson(const py::object& paths, const py::object& scaleNames,
                         const py::object& names) {
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
     std::vector<std::string> files = PathList(paths);
@@ -117,10 +120,12 @@ py::tuple RateFilesJson(const py::iterable& paths, const py::object& scaleNames,
         throw py::value_error("names must be as many as paths");
     }
     JsonBatch batch;
+    InterruptCheck interrupt;
     {
         py::gil_scoped_release unlocked;
-        batch = RateFilesAsJson(files, shown, scales);
+        batch = RateFilesAsJson(files, shown, scales, interrupt.AsStop());
     }
+    interrupt.RaiseIfInterrupted();
     return TupleOf(batch);
 }
 

@@ -134,11 +134,12 @@ std::vector<lexoma::Rating> RateCheckedFile(const std::string& path,
 
 JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
                           const std::vector<std::string>& names,
-                          const std::vector<lexoma::Scale>& scales) {
+                          const std::vector<lexoma::Scale>& scales,
+                          const std::function<bool()>& stop) {
     JsonBatch batch;
     // About a kilobyte a line.
     batch.lines.reserve(paths.size() * scales.size() * 1024);
-    for (size_t i = 0; i < paths.size(); ++i) {
+    for (size_t i = 0; i < paths.size() && !stop(); ++i) {
         Append(batch, i, names[i], RateCheckedFile(paths[i], scales));
     }
     return batch;

@@ -3,6 +3,7 @@
 // runs without the interpreter's lock.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +58,12 @@ struct JsonBatch {
     RunStatus status = RunStatus::AllRated;
 };
 
-// names[i] is what the lines call paths[i].
+// names[i] is what the lines call paths[i]. stop is asked before each file;
+// when it answers true the batch ends there.
 JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
                           const std::vector<std::string>& names,
-                          const std::vector<lexoma::Scale>& scales);
+                          const std::vector<lexoma::Scale>& scales,
+                          const std::function<bool()>& stop);
 // The lines of one text rated from memory, under the given file name.
 JsonBatch RateTextAsJson(std::string_view text, const std::string& name,
                          const std::vector<lexoma::Scale>& scales);

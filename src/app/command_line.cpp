@@ -65,9 +65,14 @@ StartRequest PathError(std::FILE* err, const std::string& path, const std::strin
     return UsageError(err, Harmless(path) + ": " + reason);
 }
 
-StartRequest Print(std::FILE* out, const std::string& text) {
+// A text that could not be written (a full disk, a closed output) ends with
+// the reason on standard error, as the core utilities end.
+StartRequest Print(std::FILE* out, std::FILE* err, const std::string& text) {
+    errno = 0;
     std::fputs(text.c_str(), out);
     if (std::fflush(out) != 0 || std::ferror(out)) {
+        int error = errno != 0 ? errno : EIO;
+        std::fprintf(err, "%s: write error: %s\n", ProgramName, std::strerror(error));
         return StartRequest{false, CommandLineExit::OutputFailed, {}};
     }
     return StartRequest{false, CommandLineExit::Success, {}};
@@ -151,11 +156,12 @@ StartRequest ReadCommandLine(int argc, char** argv, std::FILE* out, std::FILE* e
         }
     }
     if (help) {
-        return Print(out, Usage);
+        return Print(out, err, Usage);
     }
     if (version) {
-        return Print(out, std::string(ProgramName) + " (Lexoma) " + LexomaVersion + "\n" +
-                              LexomaLicenceNotice);
+        return Print(out, err,
+                     std::string(ProgramName) + " (Lexoma) " + LexomaVersion + "\n" +
+                         LexomaLicenceNotice);
     }
     if (argc - optind > 1) {
         return UsageError(err, "extra operand '" + Harmless(argv[optind + 1]) + "'");

@@ -23,6 +23,7 @@ struct DocumentAsked {
     bool evidence = false;
     bool formulas = false;
     bool ratings = true; // false: the formulas alone
+    StopCheck stop = nullptr;
 };
 
 Evidence EvidenceOf(const SampleTrace& trace, const SampleCounts& counts) {
@@ -121,6 +122,7 @@ Formulas FormulasOf(const FormulaCounts& counts, int error) {
 DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
     DocumentRating document;
     ReadOptions options;
+    options.stop = asked.stop;
     for (int number = 1; asked.ratings; ++number) {
         SampleTrace trace;
         options.trace = asked.evidence ? &trace : nullptr;
@@ -191,7 +193,7 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         // The formulas take the bytes as the chart reader reads them, then
         // read on to the end themselves.
         FormulaReading reading;
-        TextStream text(fd, nullptr);
+        TextStream text(fd, asked.stop);
         text.ExpectSize(size);
         if (asked.formulas) {
             text.Tap(&reading);
@@ -200,7 +202,7 @@ DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
         if (asked.formulas) {
             int error = text.Error();
             if (error == 0) {
-                error = ReadRest(fd, reading);
+                error = ReadRest(fd, reading, asked.stop);
             }
             document.formulas = FormulasOf(reading.Finish(), error);
         }
@@ -215,6 +217,9 @@ DocumentAsked AskedBy(const SampleOptions& options) {
     asked.sampling = options.sampling;
     asked.evidence = options.evidence;
     asked.formulas = options.formulas;
+    // None rather than an empty one: a reading with a stop check also asks
+    // it between the words of each chunk.
+    asked.stop = options.stop ? &options.stop : nullptr;
     return asked;
 }
 

@@ -11,9 +11,9 @@ FormulaCounts FormulaReading::Finish() {
     return counter_.Counts();
 }
 
-int ReadRest(int fd, FormulaReading& reading) {
+int ReadRest(int fd, FormulaReading& reading, StopCheck stop) {
     unsigned char buffer[16 * 1024];
-    while (!reading.Ended()) {
+    while (!reading.Ended() && !StopAsked(stop)) {
         ssize_t got = read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) {
             continue;

@@ -10,6 +10,7 @@
 
 #include "engine/formulas.h"
 #include "engine/sentence_stream.h"
+#include "engine/stop_check.h"
 #include "engine/text_stream.h"
 #include "engine/utf8_ascii_decoder.h"
 #include "lexoma/lexoma.h"
@@ -42,7 +43,8 @@ class FormulaReading : public ByteTap {
 };
 
 // Reads the descriptor from where it stands to its end or the reading's
-// Ctrl-Z, into the reading. 0, or the errno of a failed read.
-int ReadRest(int fd, FormulaReading& reading);
+// Ctrl-Z, into the reading, asking stop before each read. 0, or the errno of
+// a failed read.
+int ReadRest(int fd, FormulaReading& reading, StopCheck stop);
 
 } // namespace lexoma::engine

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/cp437.h"
+#include "screen/enlarge_request.h"
 #include "screen/terminal_checks.h"
 #include "screen/terminal_frames.h"
 #include "screen/terminal_signals.h"
@@ -160,11 +161,7 @@ void InvalidateRows() {
 }
 
 void ShowEnlargeRequest(int lines, int columns) {
-    char text[96];
-    std::snprintf(text, sizeof text,
-                  "Please enlarge the terminal to 80 x 25 (now %d x %d) or press Esc to quit",
-                  columns, lines);
-    mvaddnstr(0, 0, text, columns);
+    mvaddnstr(0, 0, EnlargeRequest(lines, columns).c_str(), columns);
 }
 
 void TakeTerminalSize() {

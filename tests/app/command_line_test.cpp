@@ -16,6 +16,7 @@
 #include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -69,6 +70,25 @@ struct ArgumentCase {
     std::string directory; // where it starts, under the scratch directory
     std::string document;
 };
+
+// Help and the version into a full disk: the failure is said, and the exit
+// status is not success.
+TEST(CommandLine, HelpThatCannotBeWrittenFails) {
+    for (const char* option : {"--help", "--version"}) {
+        std::string name = "lexoma";
+        std::string given = option;
+        char* argv[] = {name.data(), given.data(), nullptr};
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        std::FILE* err = std::tmpfile();
+        StartRequest request = ReadCommandLine(2, argv, full, err);
+        std::fclose(full);
+        EXPECT_FALSE(request.Start) << option;
+        EXPECT_EQ(request.Exit, CommandLineExit::OutputFailed) << option;
+        EXPECT_EQ(Contents(err), "lexoma: write error: No space left on device\n") << option;
+        std::fclose(err);
+    }
+}
 
 TEST(CommandLine, EachKindOfArgument) {
     constexpr auto Ok = CommandLineExit::Success;
@@ -162,18 +182,17 @@ TEST(CommandLine, AnAbsoluteFilePathStartsInItsDirectory) {
 }
 
 TEST(CommandLine, AFileThatCannotBeReadIsRefusedBeforeTheScreen) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     scratch::WorkingDirectoryGuard guard;
     scratch::Directory dir;
     dir.WriteFile("locked.txt", Prose);
     chmod(dir.Join("locked.txt").c_str(), 0);
     scratch::ChangeWorkingDirectory(dir.path);
-    Outcome got = Read({"locked.txt"});
-    EXPECT_FALSE(got.request.Start);
-    EXPECT_EQ(got.request.Exit, CommandLineExit::UsageError);
-    EXPECT_TRUE(Holds(got.err, "lexoma: locked.txt: Permission denied\n")) << got.err;
+    scratch::AsUnprivilegedUser({dir.path}, [] {
+        Outcome got = Read({"locked.txt"});
+        EXPECT_FALSE(got.request.Start);
+        EXPECT_EQ(got.request.Exit, CommandLineExit::UsageError);
+        EXPECT_TRUE(Holds(got.err, "lexoma: locked.txt: Permission denied\n")) << got.err;
+    });
 }
 
 // The document given at start is chosen as the file list would choose it:

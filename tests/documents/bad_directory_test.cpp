@@ -18,10 +18,12 @@
 #include "documents/file_finder.h"
 #include "engine/display_text.h"
 #include "screen/scripted_backend.h"
+#include "support/descriptors.h"
 #include "support/program_session.h"
 #include "support/repeat.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -132,6 +134,32 @@ TEST(BadDirectoryTest, SpecialFilesAreNeverListedNorOpened) {
     EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
 }
 
+// Each Change Directory opens the folders on its way; one it kept would leak
+// a descriptor a command until opens fail. Short and long paths, relative and
+// absolute, and a folder that is refused.
+TEST(BadDirectoryTest, RepeatedDirectoryChangesKeepNoDescriptor) {
+    ProgramSession session;
+    std::string deep = "deep";
+    for (int level = 0; level < 40; ++level) {
+        deep += "/" + std::string(100, static_cast<char>('a' + level % 26));
+    }
+    session.dir.MakeDirectory("one");
+    std::filesystem::create_directories(session.dir.Join(deep));
+    const int before = scratch::OpenDescriptors();
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(session.FileCommand(0, TypedPath("one")));
+        ASSERT_TRUE(session.FileCommand(0, TypedPath("..")));
+        ASSERT_TRUE(session.FileCommand(0, TypedPath(session.dir.Join(deep))));
+        ASSERT_EQ(scratch::WorkingDirectory(), session.dir.Join(deep));
+        ASSERT_TRUE(session.FileCommand(0, TypedPath(session.dir.path)));
+        std::vector<int> refused = TypedPath("missing");
+        refused.push_back(KeyEsc); // the message box
+        ASSERT_TRUE(session.FileCommand(0, refused));
+    }
+    EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
+    EXPECT_EQ(scratch::OpenDescriptors(), before);
+}
+
 struct LockedCase {
     const char* what;
     mode_t mode;
@@ -152,22 +180,21 @@ TEST(BadDirectoryTest, ALockedDirectoryIsRefusedWithItsMessage) {
         session.dir.MakeDirectory("locked");
         session.dir.WriteFile("locked/inside.txt", Prose);
         ASSERT_EQ(chmod(session.dir.Join("locked").c_str(), c.mode), 0);
-        if (access(session.dir.Join("locked").c_str(), R_OK | X_OK) == 0) {
-            GTEST_SKIP() << "this user passes every permission check";
-        }
-        if (c.changeFirst) {
-            ASSERT_TRUE(session.FileCommand(0, TypedPath("locked")));
-            ASSERT_EQ(scratch::WorkingDirectory(), session.dir.Join("locked"));
-            ASSERT_TRUE(session.FileCommand(1, c.keys));
-        } else {
-            ASSERT_TRUE(session.FileCommand(0, [&] {
-                std::vector<int> keys = c.keys;
-                keys.push_back(KeyEsc); // the message box
-                return keys;
-            }()));
-            EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
-        }
-        EXPECT_TRUE(session.Showed(c.message));
+        scratch::AsUnprivilegedUser({session.dir.path}, [&] {
+            if (c.changeFirst) {
+                ASSERT_TRUE(session.FileCommand(0, TypedPath("locked")));
+                ASSERT_EQ(scratch::WorkingDirectory(), session.dir.Join("locked"));
+                ASSERT_TRUE(session.FileCommand(1, c.keys));
+            } else {
+                ASSERT_TRUE(session.FileCommand(0, [&] {
+                    std::vector<int> keys = c.keys;
+                    keys.push_back(KeyEsc); // the message box
+                    return keys;
+                }()));
+                EXPECT_EQ(scratch::WorkingDirectory(), session.dir.path);
+            }
+            EXPECT_TRUE(session.Showed(c.message));
+        });
     }
 }
 

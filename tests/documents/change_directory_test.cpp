@@ -12,6 +12,7 @@
 #include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -141,14 +142,13 @@ TEST_F(ChangeDirectoryTest, EnteredPathsChangeTheDirectoryOrFallBack) {
 TEST_F(ChangeDirectoryTest, ADirectoryWithoutSearchPermissionIsRefused) {
     dir.MakeDirectory("locked");
     chmod(dir.Join("locked").c_str(), S_IRUSR | S_IWUSR);
-    if (access(dir.Join("locked").c_str(), X_OK) == 0) {
-        GTEST_SKIP() << "permission bits do not stop this user";
-    }
-    QueueNewPath("locked", KeyEnter);
-    ChangeDirectory(TestScreen(), TestSession(), TestHooks());
-    EXPECT_TRUE(SomeFrameShows("Access denied to File *.*"));
-    EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
-    EXPECT_EQ(TestSession().CurrentDir, dir.path + "/");
+    scratch::AsUnprivilegedUser({dir.path}, [&] {
+        QueueNewPath("locked", KeyEnter);
+        ChangeDirectory(TestScreen(), TestSession(), TestHooks());
+        EXPECT_TRUE(SomeFrameShows("Access denied to File *.*"));
+        EXPECT_EQ(scratch::WorkingDirectory(), dir.path);
+        EXPECT_EQ(TestSession().CurrentDir, dir.path + "/");
+    });
 }
 
 TEST_F(ChangeDirectoryTest, AFailedFallBackLeavesNoOldFailureBehind) {

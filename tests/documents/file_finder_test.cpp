@@ -13,6 +13,7 @@
 #include "screen/io_check.h"
 #include "support/screen_test.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -113,13 +114,12 @@ TEST_F(FileFinderTest, UnreadableDirectoryIsReportedAsDenied) {
     dir.MakeDirectory("locked");
     dir.WriteFile("locked/a.txt");
     chmod(dir.Join("locked").c_str(), 0);
-    if (access(dir.Join("locked").c_str(), R_OK) == 0) {
-        GTEST_SKIP() << "permission bits do not stop this user";
-    }
     TestSession().CurrentDir = dir.Join("locked/");
     TestSession().FileMask = "*.*";
-    EXPECT_TRUE(Search().empty());
-    EXPECT_EQ(IoMessage(failure, "*.*", TestSession().CurrentDir), "Access denied to File *.*");
+    scratch::AsUnprivilegedUser({dir.path}, [&] {
+        EXPECT_TRUE(Search().empty());
+        EXPECT_EQ(IoMessage(failure, "*.*", TestSession().CurrentDir), "Access denied to File *.*");
+    });
 }
 
 TEST_F(FileFinderTest, MoreThan512DocumentsKeepThe512ThatSortFirst) {

@@ -47,11 +47,11 @@ for case in "${cases[@]}"; do
     fi
 done
 
-# The request fits a narrow terminal: it is cut at its width.
+# A narrow terminal gets a shorter request that fits, still naming Esc.
 next_scenario narrow
 start_lexoma 20 10
-wait_for "the request at 20 columns" row_contains 1 "Please enlarge the t"
-[[ $(screen_row 1) == "Please enlarge the t" ]] || fail "the request at 20 columns reads \"$(screen_row 1)\""
+wait_for "the request at 20 columns" row_contains 1 "80 x 25, Esc quits"
+[[ $(screen_row 1) == "80 x 25, Esc quits" ]] || fail "the request at 20 columns reads \"$(screen_row 1)\""
 [[ -z "$(screen_text | sed 1d | tr -d ' \n')" ]] || fail "the request at 20 columns runs over its row"
 keys Escape
 wait_for "Lexoma to end from the narrow request" lexoma_ended

@@ -9,6 +9,7 @@
 #include "lexoma/json.h"
 #include "lexoma/lexoma.h"
 #include "support/repeat.h"
+#include "support/temp_dir.h"
 
 namespace {
 using lexoma::DocumentRating;
@@ -140,6 +141,30 @@ TEST(Samples, ASampleStartsWhereTheOneBeforeStopped) {
     DocumentRating first = lexoma::rate_samples(line, {Sampling::First, false});
     ASSERT_EQ(first.samples.size(), 1u);
     EXPECT_EQ(first.scores[0].samples, 1);
+}
+
+// A stop that answers true ends the reading of text and file alike where it
+// stands: of 50 samples, far fewer are read, and the stop is asked again and
+// again on the way, not just once at the start.
+TEST(Samples, AStopEndsALongReading) {
+    const std::string text = Repeat(TenWords, 500);
+    for (bool fromFile : {false, true}) {
+        int asked = 0;
+        SampleOptions options;
+        options.stop = [&asked] { return ++asked > 300; };
+        DocumentRating document;
+        if (fromFile) {
+            scratch::Directory folder;
+            folder.WriteFile("long.txt", text);
+            std::string path = folder.Join("long.txt");
+            document = lexoma::rate_file_samples(path, options);
+        } else {
+            document = lexoma::rate_samples(text, options);
+        }
+        EXPECT_GT(asked, 300) << fromFile;
+        EXPECT_LT(document.samples.size(), 10u) << fromFile;
+        EXPECT_EQ(lexoma::rate_samples(text).samples.size(), 50u);
+    }
 }
 
 // The first sample of every text the engine's tests rate is the rating of

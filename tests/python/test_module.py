@@ -11,10 +11,12 @@ import json
 import os
 import pathlib
 import random
+import signal
 import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 import lexoma
@@ -125,9 +127,31 @@ class AgainstLexomaScore(unittest.TestCase):
                 with self.subTest(path=path):
                     self.assertEqual(lexoma.rate_file(path), score_lines([path]))
 
-
-def score_supports(option):
-    return option in run([SCORE, "--help"])[0].decode()
+    def test_every_escape_reads_back_as_the_name(self):
+        # Every control character a name may hold (CR among them), quotes and
+        # backslashes, and bytes that are not UTF-8 (a stray continuation, a
+        # cut sequence, an overlong form, an encoded surrogate, a byte no
+        # UTF-8 has): json.loads must give back the name, its bytes that are
+        # not UTF-8 as the surrogates that os.fsdecode gives them.
+        names = [b"c%02x%c.txt" % (code, code) for code in range(1, 0x20)]
+        names += [b"del\x7f.txt", b'say "hi".txt', b"back\\slash\\.txt", b"\\u0041.txt",
+                  b"stray\x80.txt", b"cut\xe2\x82.txt", b"overlong\xc0\xaf.txt", b"surrogate\xed\xa0\x80.txt",
+                  b"high\xff.txt", "na\u00efve \u2603.txt".encode()]
+        data = read(RATED)
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = os.fsencode(scratch)
+            for name in names:
+                with open(os.path.join(folder, name), "wb") as file:
+                    file.write(data)
+            done = subprocess.run([SCORE, "--json", "-s", "negativity", *names], cwd=folder,
+                                  capture_output=True, timeout=120)
+            lines = done.stdout.split(b"\n")[:-1]
+            self.assertEqual(len(lines), len(names), done.stderr)
+            for name, line in zip(names, lines):
+                with self.subTest(name=name):
+                    self.assertEqual(json.loads(line)["file"], name.decode("utf-8", "surrogateescape"))
+                    path = os.path.join(folder, name)
+                    self.assertEqual(lexoma.rate_file(path, "negativity")[0]["file"], os.fsdecode(path))
 
 
 PLACE = ("sample", "line", "column")
@@ -197,8 +221,6 @@ class BeyondTheFirstSample(unittest.TestCase):
                 self.assertEqual(lexoma.formulas_file(path), {"file": path, **lexoma.formulas(data)})
 
     def test_equal_to_lexoma_score(self):
-        if not score_supports("--formulas"):
-            self.skipTest("this lexoma-score has no --samples, --explain and --formulas")
         for path in self.paths:
             with self.subTest(path=path):
                 expected = score_lines([path], "--samples=all", "--explain", "--formulas")
@@ -342,6 +364,12 @@ class Errors(unittest.TestCase):
             (lambda: lexoma.rate_file(42), TypeError, ""),
             (lambda: lexoma.rate("lone \ud800 surrogate"), UnicodeEncodeError, ""),
             (lambda: lexoma.rate_file("nul\0byte.txt"), ValueError, "null"),
+            # One path where a list of them is wanted, not a path per character.
+            (lambda: lexoma.rate_files(RATED), TypeError, "not one str"),
+            (lambda: lexoma.rate_files(os.fsencode(RATED)), TypeError, "not one bytes"),
+            (lambda: lexoma._lexoma.rate_files_json(RATED), TypeError, "not one str"),
+            (lambda: lexoma._lexoma.rate_files_json(b"a.txt"), TypeError, "not one bytes"),
+            (lambda: lexoma._lexoma.rate_files_json([RATED], None, "a.txt"), TypeError, "not one str"),
         ]
         for call, exception, text in cases:
             with self.subTest(exception=exception, text=text):
@@ -413,6 +441,77 @@ class Markup(unittest.TestCase):
             lexoma.samples_file(os.path.join(SOURCE, "missing.md"), markup="auto")
 
 
+class References(unittest.TestCase):
+    """Many calls leave their arguments with the references they had, and
+    their results with none but the caller's: a leak in the module shows
+    here long before it shows as memory."""
+
+    def test_no_reference_is_kept(self):
+        text = read(RATED)
+        path = str(RATED)
+        calls = [
+            ("rate", lambda: lexoma.rate(text, "negativity"), [text]),
+            ("rate_file", lambda: lexoma.rate_file(path), [path]),
+            ("rate_files", lambda: lexoma.rate_files([path, path]), [path]),
+            ("rate_files_json", lambda: lexoma._lexoma.rate_files_json([path], None, [path]), [path]),
+            ("samples", lambda: lexoma.samples(text), [text]),
+            ("samples_file", lambda: lexoma.samples_file(path, None, True), [path]),
+            ("explain", lambda: lexoma.explain(text, "human-interest"), [text]),
+            ("formulas_file", lambda: lexoma.formulas_file(path), [path]),
+        ]
+        for name, call, arguments in calls:
+            with self.subTest(name):
+                before = [sys.getrefcount(argument) for argument in arguments]
+                for _ in range(500):
+                    result = call()
+                self.assertEqual([sys.getrefcount(argument) for argument in arguments], before)
+                # One reference for result, one for getrefcount's argument.
+                self.assertEqual(sys.getrefcount(result), 2)
+                if isinstance(result, (list, tuple)):
+                    first = result[0]
+                    # And one for the list or tuple that holds it.
+                    self.assertEqual(sys.getrefcount(first), 3)
+
+
+class Interrupts(unittest.TestCase):
+    """Ctrl-C during a long call arrives while the engine works, not when
+    the call is over."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        # About forty megabytes: seconds of samples on any machine (the
+        # formulas alone read them too fast to tell a late interrupt).
+        sentence = b"The old river ran past the quiet town while we walked under a grey sky. "
+        cls.text = sentence * 550_000
+        cls.path = os.path.join(cls.scratch.name, "long.txt")
+        with open(cls.path, "wb") as file:
+            file.write(cls.text)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def test_ctrl_c_arrives_within_a_second(self):
+        calls = [
+            ("samples_file", lambda: lexoma.samples_file(self.path, None, True)),
+            ("samples", lambda: lexoma.samples(self.text, None, True)),
+            ("rate_files", lambda: lexoma.rate_files([RATED] * 400_000)),
+            ("rate_files_json", lambda: lexoma._lexoma.rate_files_json([RATED] * 400_000)),
+        ]
+        for name, call in calls:
+            with self.subTest(name):
+                timer = threading.Timer(0.3, os.kill, (os.getpid(), signal.SIGINT))
+                started = time.monotonic()
+                timer.start()
+                try:
+                    with self.assertRaises(KeyboardInterrupt):
+                        call()
+                finally:
+                    timer.join()
+                self.assertLess(time.monotonic() - started, 1.3)
+
+
 class Installation(unittest.TestCase):
     def test_install_puts_the_module_where_python_looks(self):
         # A user's own prefix: Python finds the module there with no
@@ -438,4 +537,6 @@ def run_in(folder, environment, command):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    # A skipped test fails the run, as a skipped CTest test fails make test.
+    result = unittest.main(verbosity=2, exit=False).result
+    sys.exit(0 if result.wasSuccessful() and not result.skipped else 1)

@@ -8,6 +8,7 @@ Run by CTest with LEXOMA_SCORE, LEXOMA_SOURCE_DIR and the built package on
 PYTHONPATH. Skipped (status 77) where python3-distributed is missing.
 """
 
+import contextlib
 import os
 import random
 import shutil
@@ -15,6 +16,8 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 
 try:
@@ -86,6 +89,10 @@ def make_tree(top, count):
     os.symlink("part0", os.path.join(top, "linked-folder"))
     os.symlink("a.txt", os.path.join(top, "linked-file.txt"))
     os.symlink("nowhere.txt", os.path.join(top, "dangling.txt"))
+    # Links that cannot be examined: left out, the rest of their folder rated.
+    os.symlink("loop-b.txt", os.path.join(top, "loop-a.txt"))
+    os.symlink("loop-a.txt", os.path.join(top, "loop-b.txt"))
+    os.symlink("itself.txt", os.path.join(top, "part2", "itself.txt"))
     # Special files and files that are not simply read.
     os.mkfifo(os.path.join(top, "fifo.txt"))
     write(os.path.join(top, "empty.txt"), b"")
@@ -96,8 +103,15 @@ def make_tree(top, count):
 def run(command, cwd, stdin=b""):
     """(stdout, status) of a command run in its own session, so that on a
     time-out it and every process it started can be ended together."""
+    out, err, status = run_all(command, cwd, stdin)
+    sys.stderr.write(err.decode(errors="replace")[-2000:])
+    return out, status
+
+
+def run_all(command, cwd, stdin=b"", stdout=subprocess.PIPE):
+    """(stdout, stderr, status) of a command run as run() runs it."""
     process = subprocess.Popen(
-        command, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        command, cwd=cwd, stdin=subprocess.PIPE, stdout=stdout, stderr=subprocess.PIPE,
         start_new_session=True,
     )
     try:
@@ -116,8 +130,7 @@ def run(command, cwd, stdin=b""):
             os.killpg(process.pid, signal.SIGKILL)
         except (ProcessLookupError, PermissionError):
             pass
-    sys.stderr.write(err.decode(errors="replace")[-2000:])
-    return out, process.returncode
+    return out, err, process.returncode
 
 
 def first_difference(got, expected):
@@ -186,30 +199,197 @@ class AgainstLexomaScore(unittest.TestCase):
         self.assertSameRun(run(command, self.work), expected)
 
 
+# How /proc/net/tcp and tcp6 write the loopback addresses.
+LOOPBACK = {"0100007F", "00000000000000000000000001000000", "0000000000000000FFFF00000100007F"}
+
+
+def listening_addresses(group):
+    """The local addresses and ports (as /proc/net writes them) on which the
+    processes of a process group listen for TCP connections."""
+    sockets = set()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.getpgid(int(pid)) != group:
+                continue
+            for fd in os.listdir(f"/proc/{pid}/fd"):
+                link = os.readlink(f"/proc/{pid}/fd/{fd}")
+                if link.startswith("socket:["):
+                    sockets.add(link[len("socket:[") : -1])
+        except OSError:  # a process or descriptor gone meanwhile
+            continue
+    addresses = []
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        with open(table) as lines:
+            next(lines)
+            for line in lines:
+                fields = line.split()
+                if fields[3] == "0A" and fields[9] in sockets:  # 0A: listening
+                    addresses.append(fields[1])  # address:port
+    return addresses
+
+
+def worker_processes(pid):
+    """The worker processes a run's local cluster started (not multiprocessing's
+    resource tracker, which is no worker)."""
+    found = []
+    for child in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{child}/stat") as stat:
+                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+            with open(f"/proc/{child}/cmdline", "rb") as cmdline:
+                spawned = b"spawn_main" in cmdline.read()
+        except (OSError, ValueError):
+            continue
+        if parent == pid and spawned:
+            found.append(int(child))
+    return found
+
+
+def under_way(process):
+    """The first output of a run, read past any buffer (communicate() reads
+    the rest from the descriptor itself)."""
+    return os.read(process.stdout.fileno(), 4096)
+
+
+class Runs(unittest.TestCase):
+    """How a run with a cluster of its own listens and how it ends: only
+    on loopback, and every early end in one line with its exit status."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.work = cls.scratch.name
+        make_tree(os.path.join(cls.work, "tree"), 400)
+        # One file a batch: a run lasts long enough to be watched and cut.
+        cls.command = [sys.executable, RATE_CORPUS, "--workers", "2", "--batch", "1", "tree"]
+        cls.expected = run([SCORE, "--json", "-r", "tree"], cls.work)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def start(self, environment=None):
+        return subprocess.Popen(self.command, cwd=self.work, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                start_new_session=True, env=environment)
+
+    def finish(self, process):
+        try:
+            out, err = process.communicate(timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+            self.fail("the run did not end")
+        finally:
+            with contextlib.suppress(ProcessLookupError, PermissionError):
+                os.killpg(process.pid, signal.SIGKILL)  # whatever it left behind
+        return out, err, process.returncode
+
+    def test_two_runs_at_once_listen_on_loopback_only(self):
+        runs = [self.start(), self.start()]
+        results = {}
+        # Each run's output read as it comes, so that neither waits on a full pipe.
+        readers = [threading.Thread(target=lambda p=process: results.setdefault(p.pid, self.finish(p)))
+                   for process in runs]
+        for reader in readers:
+            reader.start()
+        seen = set()
+        while any(reader.is_alive() for reader in readers):
+            for process in runs:
+                seen.update((process.pid, address) for address in listening_addresses(process.pid))
+            time.sleep(0.05)
+        for process in runs:
+            out, err, status = results[process.pid]
+            self.assertEqual((out, status), self.expected)
+            # The scheduler and its web server; for each of the two workers
+            # its nanny, itself and its web server.
+            self.assertGreaterEqual(len([pid for pid, _ in seen if pid == process.pid]), 8)
+        self.assertEqual([a for _, a in seen if a.split(":")[0] not in LOOPBACK], [])
+
+    def test_early_ends(self):
+        def closed_output():
+            command = ["sh", "-c", 'exec "$@" >&-', "sh", *self.command]
+            return run_all(command, self.work)
+
+        def full_output():
+            with open("/dev/full", "wb") as full:
+                return run_all(self.command, self.work, stdout=full)
+
+        def signalled(number, group):
+            process = self.start()
+            under_way(process)
+            (os.killpg if group else os.kill)(process.pid, number)
+            return self.finish(process)
+
+        def workers_killed(allowed_failures):
+            environment = dict(os.environ, DASK_DISTRIBUTED__SCHEDULER__ALLOWED_FAILURES=allowed_failures)
+            process = self.start(environment)
+            head = under_way(process)
+            for worker in worker_processes(process.pid):
+                os.kill(worker, signal.SIGKILL)
+            out, err, status = self.finish(process)
+            return head + out, err, status
+
+        def reader_gone():
+            process = self.start()
+            under_way(process)
+            process.stdout.close()
+            process.stdout = None
+            return self.finish(process)
+
+        lost = b"rate-corpus: workers were lost: every worker that took a batch died while rating it\n"
+        cases = [
+            ("closed output", closed_output, b"rate-corpus: write error: Bad file descriptor\n", 2),
+            ("full output", full_output, b"rate-corpus: write error: No space left on device\n", 2),
+            # Ctrl-C reaches the whole group at a terminal.
+            ("Ctrl-C", lambda: signalled(signal.SIGINT, True), b"rate-corpus: interrupted\n", 130),
+            ("SIGTERM", lambda: signalled(signal.SIGTERM, False), b"rate-corpus: terminated\n", 143),
+            ("workers lost", lambda: workers_killed("0"), lost, 2),
+            ("reader gone", reader_gone, b"", -signal.SIGPIPE),
+        ]
+        for name, end, message, status in cases:
+            with self.subTest(name):
+                _, err, got_status = end()
+                self.assertEqual((err, got_status), (message, status))
+        # Workers that die are replaced, and their batches rated again.
+        out, err, status = workers_killed("3")
+        self.assertEqual((out, status), self.expected)
+        self.assertEqual(err, b"")
+
+
 class Failures(unittest.TestCase):
     def test_a_folder_that_cannot_be_listed(self):
         # Root lists every folder: the run then takes the identity of nobody.
         as_user = []
         if os.geteuid() == 0:
-            if not shutil.which("setpriv"):
-                self.skipTest("running as root without setpriv to give up root")
+            self.assertTrue(shutil.which("setpriv"), "running as root without setpriv to give up root")
             as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
         with tempfile.TemporaryDirectory() as work:
             os.chmod(work, 0o755)
-            for folder in ("tree/locked", "tree/open"):
+            for folder in ("tree/locked", "tree/open", "tree/unsearchable"):
                 os.makedirs(os.path.join(work, folder))
                 write(os.path.join(work, folder, "text.txt"), prose(random.Random(5), 120))
+                os.chmod(os.path.join(work, folder, "text.txt"), 0o644)
                 os.chmod(os.path.join(work, folder), 0o755)
+            os.symlink("text.txt", os.path.join(work, "tree", "unsearchable", "link.txt"))
             os.chmod(os.path.join(work, "tree"), 0o755)
             os.chmod(os.path.join(work, "tree", "locked"), 0)
+            # Listed, but nothing in it can be examined or opened.
+            os.chmod(os.path.join(work, "tree", "unsearchable"), 0o444)
             expected = run(as_user + [SCORE, "--json", "-r", "tree"], work)
-            if expected[1] not in (0, 1, 2):
-                self.skipTest("lexoma-score cannot run as nobody here")
+            # The built programs and this folder must be reachable by nobody.
+            self.assertIn(expected[1], (0, 1, 2), "lexoma-score cannot run as nobody here")
             self.assertIn(b'"file":"tree/locked","scale":"reading-ease","outcome":"error"', expected[0])
             command = as_user + ["env", "PYTHONPATH=" + os.environ["PYTHONPATH"], sys.executable, RATE_CORPUS,
                                  "--workers", "1", "tree"]
-            got = run(command, work)
-            os.chmod(os.path.join(work, "tree", "locked"), 0o755)
+            got = run_all(command, work)
+            expected_messages = run_all(as_user + [SCORE, "--json", "-r", "tree"], work)[1]
+            self.assertEqual(got[1], expected_messages.replace(b"lexoma-score: ", b"rate-corpus: "))
+            self.assertIn(b"rate-corpus: tree/locked: Permission denied\n", got[1])
+            got = (got[0], got[2])
+            for folder in ("locked", "unsearchable"):
+                os.chmod(os.path.join(work, "tree", folder), 0o755)
+            self.assertIn(b'"file":"tree/unsearchable/text.txt","scale":"reading-ease","outcome":"error"',
+                          expected[0])
             self.assertEqual(got, expected)
 
     def test_a_scheduler_that_does_not_answer(self):
@@ -220,4 +400,6 @@ class Failures(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(verbosity=2)
+    # A skipped test fails the run, as a skipped CTest test fails make test.
+    result = unittest.main(verbosity=2, exit=False).result
+    sys.exit(0 if result.wasSuccessful() and not result.skipped else 1)

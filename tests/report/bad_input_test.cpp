@@ -13,10 +13,12 @@
 
 #include "app/app.h"
 #include "screen/scripted_backend.h"
+#include "support/descriptors.h"
 #include "support/program_session.h"
 #include "support/repeat.h"
 #include "support/sample_file.h"
 #include "support/screen_test.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -127,8 +129,8 @@ struct ChangeCase {
     // What happens to the chosen file before View File and Evaluate.
     std::function<void(const scratch::Directory&, const std::string&)> change;
     std::string message;
-    // Whether the change cannot be seen by this user (root reads anything).
-    std::function<bool(const std::string&)> noEffect;
+    // Whether only a user without root's rights sees the change.
+    bool permission = false;
 };
 
 TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
@@ -137,32 +139,31 @@ TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
          [](const scratch::Directory& dir, const std::string& name) {
              ASSERT_EQ(unlink(dir.Join(name).c_str()), 0);
          },
-         "File gone.txt Not Found!", nullptr},
+         "File gone.txt Not Found!"},
         {"read permission removed", "locked.txt",
          [](const scratch::Directory& dir, const std::string& name) {
              ASSERT_EQ(chmod(dir.Join(name).c_str(), 0200), 0);
          },
-         "Access denied to File locked.txt",
-         [](const std::string& path) { return access(path.c_str(), R_OK) == 0; }},
+         "Access denied to File locked.txt", true},
         {"replaced by a directory", "folder.txt",
          [](const scratch::Directory& dir, const std::string& name) {
              ASSERT_EQ(unlink(dir.Join(name).c_str()), 0);
              dir.MakeDirectory(name);
          },
-         "Access denied to File folder.txt", nullptr},
+         "Access denied to File folder.txt"},
         // Opening a pipe nobody writes to would wait for ever.
         {"replaced by a named pipe", "pipe.txt",
          [](const scratch::Directory& dir, const std::string& name) {
              ASSERT_EQ(unlink(dir.Join(name).c_str()), 0);
              dir.MakeFifo(name);
          },
-         "Access denied to File pipe.txt", nullptr},
+         "Access denied to File pipe.txt"},
         {"replaced by a link to itself", "loop.txt",
          [](const scratch::Directory& dir, const std::string& name) {
              ASSERT_EQ(unlink(dir.Join(name).c_str()), 0);
              dir.MakeLink(name, name);
          },
-         "Invalid Path!", nullptr},
+         "Invalid Path!"},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,18 +172,22 @@ TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
         ASSERT_TRUE(session.ChooseFirst());
         ASSERT_TRUE(TestSession().FileSelected);
         c.change(session.dir, c.name);
-        if (c.noEffect && c.noEffect(session.dir.Join(c.name))) {
-            continue; // root reads it all the same
-        }
-        const std::vector<std::string> before = Panels();
-        for (int round = 0; round < 2; ++round) {
-            bool took = round == 0 ? session.FileCommand(2, {KeyEsc})
-                                   : session.EvaluateCommand(0, {KeyEsc});
-            ASSERT_TRUE(took) << (round == 0 ? "View File" : "Evaluate");
-            ASSERT_EQ(session.Screens(), 1u);
-            EXPECT_NE(FrameText(session.Screen(), 13, 1, 80).find(c.message), std::string::npos)
-                << FrameText(session.Screen(), 13, 1, 80);
-            EXPECT_EQ(Panels(), before);
+        auto checks = [&] {
+            const std::vector<std::string> before = Panels();
+            for (int round = 0; round < 2; ++round) {
+                bool took = round == 0 ? session.FileCommand(2, {KeyEsc})
+                                       : session.EvaluateCommand(0, {KeyEsc});
+                ASSERT_TRUE(took) << (round == 0 ? "View File" : "Evaluate");
+                ASSERT_EQ(session.Screens(), 1u);
+                EXPECT_NE(FrameText(session.Screen(), 13, 1, 80).find(c.message), std::string::npos)
+                    << FrameText(session.Screen(), 13, 1, 80);
+                EXPECT_EQ(Panels(), before);
+            }
+        };
+        if (c.permission) {
+            scratch::AsUnprivilegedUser({session.dir.path}, checks);
+        } else {
+            checks();
         }
     }
 }
@@ -191,15 +196,7 @@ TEST(BadInputTest, AChosenFileThatChangedIsReportedByViewAndEvaluate) {
 
 namespace {
 
-int OpenDescriptors() {
-    int count = 0;
-    for (int fd = 0; fd < 1024; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1) {
-            ++count;
-        }
-    }
-    return count;
-}
+using scratch::OpenDescriptors;
 
 // Each View File and Evaluate reopens the chosen document; a reopen that
 // kept the old descriptor would leak one per command until opens fail.

@@ -9,6 +9,7 @@
 
 #include "score_walk.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 // Each item as "path" for a file, "-" for standard input, "!path" for a
@@ -83,12 +84,11 @@ TEST_F(ScoreWalk, ArgumentsKeepTheirOrderAndFormAsGiven) {
 }
 
 TEST_F(ScoreWalk, AnUnreadableDirectoryIsReportedInItsPlace) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every directory";
-    }
     chmod(T("/a/deeper").c_str(), 0);
-    EXPECT_EQ(Walk({T("/a")}, true),
-              (std::vector<std::string>{"!" + T("/a/deeper"), T("/a/inner.txt")}));
+    scratch::AsUnprivilegedUser({dir.path}, [&] {
+        EXPECT_EQ(Walk({T("/a")}, true),
+                  (std::vector<std::string>{"!" + T("/a/deeper"), T("/a/inner.txt")}));
+    });
     chmod(T("/a/deeper").c_str(), 0700);
 }
 

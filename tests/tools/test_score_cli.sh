@@ -63,6 +63,13 @@ head -n 1 "$work/out" | grep -qE '^lexoma-score \(Lexoma\) [0-9]+\.[0-9]+' ||
 sed -n 2p "$work/out" | grep -q "^Copyright (c) [0-9]* The Lexoma authors" || fail "--version: no copyright line"
 sed -n 3p "$work/out" | grep -q "^License MIT" || fail "--version: no licence line"
 expect_in out "There is NO WARRANTY, to the extent permitted by law." "--version"
+# Into a full disk: the failure is said and the status is not success.
+for option in --help --version; do
+    (cd "$work/cwd" && timeout 20 "$score" "$option" >/dev/full 2>"$work/err" </dev/null)
+    status=$?
+    expect_status 2 "$option into /dev/full"
+    expect_in err "lexoma-score: write error: No space left on device" "$option into /dev/full"
+done
 for bad in "--scale=bogus $fixtures/garden.txt" "--bogus $fixtures/garden.txt" \
     "--scale" "-x -" "--format=xml -" "-P many -" "--jobs=-2 -"; do
     # shellcheck disable=SC2086
@@ -190,23 +197,34 @@ expect_lines err 1 "read error"
 as_unprivileged() {
     if [ "$(id -u)" != 0 ]; then
         "$@"
-    elif command -v setpriv >/dev/null 2>&1; then
-        setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
     else
-        return 77
+        setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
     fi
 }
 cp "$fixtures/garden.txt" "$work/locked.txt"
 chmod 000 "$work/locked.txt"
 (cd "$work/cwd" && as_unprivileged timeout 20 "$score" --json "$work/locked.txt" >"$work/out" 2>"$work/err" </dev/null)
 status=$?
-if [ "$status" -ne 77 ]; then
-    expect_status 2 "unreadable file"
-    expect_in err "lexoma-score: $work/locked.txt: Permission denied" "unreadable"
-    expect_in out '"message":"Access denied to File locked.txt","reason":"Permission denied"}' "unreadable"
-else
-    echo "skipped: unreadable file (root without setpriv)"
-fi
+expect_status 2 "unreadable file"
+expect_in err "lexoma-score: $work/locked.txt: Permission denied" "unreadable"
+expect_in out '"message":"Access denied to File locked.txt","reason":"Permission denied"}' "unreadable"
+
+# Both streams into one pipe: the message of a file that could not be read
+# comes after the ratings printed before it and before those after it, in
+# every output form and with several threads.
+for form in --format=text --json --format=tsv; do
+    for jobs in 1 4; do
+        (cd "$work/cwd" && timeout 20 "$score" "$form" -P "$jobs" "$fixtures/garden.txt" \
+            "$work/missing.txt" "$fixtures/short.txt" 2>&1 </dev/null | cat >"$work/out")
+        message=$(grep -n "^lexoma-score: $work/missing.txt: No such file or directory\$" "$work/out" | cut -d: -f1)
+        last_before=$(grep -n "garden.txt" "$work/out" | tail -n 1 | cut -d: -f1)
+        first_after=$(grep -n "short.txt" "$work/out" | head -n 1 | cut -d: -f1)
+        if [ -z "$message" ] || [ -z "$last_before" ] || [ -z "$first_after" ] ||
+            [ "$message" -le "$last_before" ] || [ "$message" -ge "$first_after" ]; then
+            fail "$form -P $jobs: the message is out of place: $(cut -c1-60 "$work/out")"
+        fi
+    done
+done
 
 # --- Standard input ---------------------------------------------------------
 # By default, as "-", from a file and from a pipe: rated like the file itself;

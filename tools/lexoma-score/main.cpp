@@ -1,6 +1,8 @@
 // lexoma-score: Lexoma's ratings without the screen, for scripts and for
 // whole folders.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -39,8 +41,11 @@ int main(int argc, char** argv) {
     if (options.Help || options.Version) {
         std::string text =
             options.Help ? ScoreUsage(ScoreProgramName) : ScoreVersion(ScoreProgramName);
+        errno = 0;
         if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            std::perror(ScoreProgramName);
+            // Said as a failed write of the ratings is said.
+            std::fprintf(stderr, "%s: write error: %s\n", ScoreProgramName,
+                         std::strerror(errno != 0 ? errno : EIO));
             return ScoreTrouble;
         }
         return ScoreAllRated;
