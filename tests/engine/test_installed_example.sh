@@ -104,7 +104,7 @@ find_package(Lexoma 1 REQUIRED)
 add_executable(markup markup.cpp)
 target_link_libraries(markup PRIVATE Lexoma::lexoma_static)
 CMAKE
-cmake -S "$work/static-project" -B "$work/static-project/build" -DCMAKE_PREFIX_PATH="$work/prefix" \
+cmake -S "$work/static-project" -B "$work/static-project/build" -DCMAKE_PREFIX_PATH="$prefix" \
     >"$work/static-cmake.log" 2>&1 || { cat "$work/static-cmake.log"; fail "find_package for the static library"; }
 cmake --build "$work/static-project/build" >"$work/static-build.log" 2>&1 ||
     { cat "$work/static-build.log"; fail "the markup example does not build on Lexoma::lexoma_static"; }
