@@ -154,7 +154,7 @@ py::object FormulasFile(const py::object& path, const py::object& markupName) {
     return ParsedJson(json);
 }
 
-const char* const SamplesDoc = R"(samples(text, scales=None, explain=False)
+const char* const SamplesDoc = R"(samples(text, scales=None, explain=False, *, markup="text")
 --
 
 Rate a text sample after sample until it ends.
@@ -165,13 +165,13 @@ explain is true) without "file": for each sample one dict per scale, with
 "document" holding the number of samples rated and refused and the mean,
 lowest and highest scores.)";
 
-const char* const SamplesFileDoc = R"(samples_file(path, scales=None, explain=False)
+const char* const SamplesFileDoc = R"(samples_file(path, scales=None, explain=False, *, markup="text")
 --
 
 Rate a file sample after sample, as samples()
 rates a text; each dict has "file". OSError when the file cannot be read.)";
 
-const char* const ExplainDoc = R"(explain(text, scale="reading-ease")
+const char* const ExplainDoc = R"(explain(text, scale="reading-ease", *, markup="text")
 --
 
 Rate the first sample of a text on one scale
@@ -180,13 +180,13 @@ starts, its words and syllables) and, on the human-interest and negativity
 scales, every personal or negative word found. The dict of lexoma-score
 --explain --json --scale=SCALE, without "file".)";
 
-const char* const ExplainFileDoc = R"(explain_file(path, scale="reading-ease")
+const char* const ExplainFileDoc = R"(explain_file(path, scale="reading-ease", *, markup="text")
 --
 
 explain() of a file; the dict has "file".
 OSError when the file cannot be read.)";
 
-const char* const FormulasDoc = R"(formulas(text)
+const char* const FormulasDoc = R"(formulas(text, *, markup="text")
 --
 
 The standard readability formulas over the
@@ -194,7 +194,7 @@ whole text (Flesch reading ease, Flesch-Kincaid grade, Gunning fog, SMOG,
 Coleman-Liau, Automated Readability Index) with the counts they use: the
 dict of lexoma-score --formulas --json, without "file".)";
 
-const char* const FormulasFileDoc = R"(formulas_file(path)
+const char* const FormulasFileDoc = R"(formulas_file(path, *, markup="text")
 --
 
 formulas() of a file; the dict has "file".

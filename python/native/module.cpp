@@ -154,7 +154,7 @@ py::tuple ScaleNames() {
                           lexoma::scale_name(lexoma::Scale::Negativity));
 }
 
-const char* const RateDoc = R"(rate(text, scale="reading-ease")
+const char* const RateDoc = R"(rate(text, scale="reading-ease", *, markup="text")
 --
 
 Rate a text on one scale.
@@ -167,7 +167,7 @@ markup is how the text is read: "text" (its bytes, as Lexoma reads a
 file), "markdown" or "html" (the prose a reader sees); "auto" is "text",
 since a text has no name.)";
 
-const char* const RateFileDoc = R"(rate_file(path, scales=None)
+const char* const RateFileDoc = R"(rate_file(path, scales=None, *, markup="text")
 --
 
 Rate a file on the scales given.
@@ -180,7 +180,7 @@ for an unknown scale or markup.
 markup is "text" (the default), "markdown", "html", or "auto" (by the
 file's extension: .md .markdown .mdown, .html .htm .xhtml).)";
 
-const char* const RateFilesDoc = R"(rate_files(paths, scales=None)
+const char* const RateFilesDoc = R"(rate_files(paths, scales=None, *, markup="text")
 --
 
 Rate many files as rate_file() does, for one

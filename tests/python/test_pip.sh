@@ -28,7 +28,7 @@ folder = os.path.dirname(lexoma.__file__)
 assert folder.startswith(sys.prefix), folder
 for name in ("py.typed", "__init__.pyi"):
     assert os.path.isfile(os.path.join(folder, name)), name
-assert str(inspect.signature(lexoma.rate)) == "(text, scale='reading-ease')", inspect.signature(lexoma.rate)
+assert str(inspect.signature(lexoma.rate)) == "(text, scale='reading-ease', *, markup='text')", inspect.signature(lexoma.rate)
 rating = lexoma.rate(open(sys.argv[1], "rb").read())
 print(rating["score"], rating["category"] + "..." + rating["label"])
 PYTHON

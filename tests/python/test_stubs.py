@@ -105,9 +105,14 @@ class Stubs(unittest.TestCase):
         for name, stub in stub_functions(self.tree).items():
             with self.subTest(name=name):
                 signature = inspect.signature(getattr(lexoma, name))
-                stub_parameters = [argument.arg for argument in stub.args.args]
+                arguments = stub.args.args + stub.args.kwonlyargs
+                stub_parameters = [argument.arg for argument in arguments]
                 self.assertEqual(list(signature.parameters), stub_parameters)
-                stub_defaults = [ast.literal_eval(default) for default in stub.args.defaults]
+                keyword_only = [parameter.name for parameter in signature.parameters.values()
+                                if parameter.kind is inspect.Parameter.KEYWORD_ONLY]
+                self.assertEqual(keyword_only, [argument.arg for argument in stub.args.kwonlyargs])
+                stub_defaults = [ast.literal_eval(default) for default in
+                                 stub.args.defaults + [d for d in stub.args.kw_defaults if d]]
                 defaults = [parameter.default for parameter in signature.parameters.values()
                             if parameter.default is not inspect.Parameter.empty]
                 self.assertEqual(defaults, stub_defaults)
