@@ -110,29 +110,30 @@ void AppendFirstSample(ResultList& results, std::string_view text, const RateQue
 
 // The objects lexoma-score prints for a document, in its order: each sample
 // on each scale, then each scale's figures over the samples, then the
-// formulas.
+// formulas. Each sample is written into the answer as it is rated and
+// dropped, so that the answer's own bytes are all that grows.
 void AppendDocument(ResultList& results, std::string_view text, const RateQuery& query) {
     lexoma::Sampling sampling =
         query.Samples == SampleChoice::All ? lexoma::Sampling::All : lexoma::Sampling::First;
-    lexoma::DocumentRating document =
-        lexoma::rate_samples(text, {sampling, query.Evidence, query.Formulas});
     bool eachSample = sampling == lexoma::Sampling::All || query.Evidence;
-    for (const lexoma::Sample& sample : document.samples) {
-        for (lexoma::Scale scale : query.Scales) {
-            if (eachSample) {
-                lexoma::append_json(results.Next(), sample, scale, query.Evidence);
-            } else {
-                lexoma::append_json(results.Next(), sample.ratings[static_cast<size_t>(scale)]);
+    lexoma::DocumentTotals totals = lexoma::rate_samples_each(
+        text, {sampling, query.Evidence, query.Formulas}, [&](lexoma::Sample&& sample) {
+            for (lexoma::Scale scale : query.Scales) {
+                if (eachSample) {
+                    lexoma::append_json(results.Next(), sample, scale, query.Evidence);
+                } else {
+                    lexoma::append_json(results.Next(), sample.ratings[static_cast<size_t>(scale)]);
+                }
             }
-        }
-    }
+            return true;
+        });
     if (sampling == lexoma::Sampling::All) {
         for (lexoma::Scale scale : query.Scales) {
-            lexoma::append_json(results.Next(), document.scores[static_cast<size_t>(scale)]);
+            lexoma::append_json(results.Next(), totals.scores[static_cast<size_t>(scale)]);
         }
     }
     if (query.Formulas) {
-        lexoma::append_json(results.Next(), document.formulas);
+        lexoma::append_json(results.Next(), totals.formulas);
     }
 }
 } // namespace
