@@ -321,7 +321,8 @@ struct StreamReading;
 // false, then finish() once; finish() after a next() that returned true
 // stops the reading there. A file stays open from the stream's making until
 // finish() or its end. The stream is one reader's: use it from one thread at
-// a time (streams of their own may run on many threads at once).
+// a time (streams of their own may run on many threads at once); a stream
+// moved from is not to be used again.
 class SampleStream {
   public:
     // The text must outlive the stream; it is not copied.
@@ -339,6 +340,7 @@ class SampleStream {
     bool next(Sample& sample);
     // The document's figures. With formulas asked, the formulas read the
     // rest of the text here (a file to its end), so that they count it all.
+    // Called again, it gives the same figures.
     DocumentTotals finish();
 
   private:
@@ -347,7 +349,8 @@ class SampleStream {
 };
 
 // Called with each sample as soon as it is rated: it may keep the sample
-// (move it away) and returns false to stop the reading at once.
+// (move it away) and returns false to stop the reading at once. What it
+// throws ends the reading (the file is closed) and passes to the caller.
 using SampleHandler = std::function<bool(Sample&&)>;
 
 // rate_samples and rate_file_samples as a stream: on_sample gets every

@@ -137,6 +137,7 @@ struct StreamReading {
     std::array<ScoreTally, 3> tallies;
     int number = 0;     // of the last sample read
     bool ended = false; // no sample is left
+    std::optional<DocumentTotals> finished;
 
     ~StreamReading() {
         if (fd >= 0) {
@@ -237,7 +238,11 @@ struct StreamReading {
     }
 
     DocumentTotals Finish() {
-        DocumentTotals totals;
+        // The formulas have had their text: a second call gives the same.
+        if (finished) {
+            return *finished;
+        }
+        DocumentTotals& totals = finished.emplace();
         for (Scale scale : AllScales) {
             totals.scores[static_cast<size_t>(scale)] =
                 tallies[static_cast<size_t>(scale)].Score(scale);

@@ -160,6 +160,15 @@ TEST(SampleStream, FinishingEarlyStops) {
     EXPECT_TRUE(totals.stopped);
     EXPECT_EQ(totals.scores[0].samples, 1);
     EXPECT_FALSE(stream.next(sample));
+
+    // Read to its end, a stream gives its figures again when asked again:
+    // its formulas count the text once.
+    std::string text = Repeat(TenWords, 50);
+    lexoma::SampleStream whole(text, {Sampling::All, false, true});
+    while (whole.next(sample)) {
+    }
+    EXPECT_EQ(whole.finish().formulas.counts.words, 500);
+    EXPECT_EQ(whole.finish().formulas.counts.words, 500);
 }
 
 // A file that cannot be opened is one sample of errors naming it, and
