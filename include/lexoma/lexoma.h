@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@
 #include "lexoma/version.h"
 
 namespace lexoma {
+// The reading behind a SampleStream, the engine's own.
+namespace engine {
+struct StreamReading;
+}
+
 inline namespace LEXOMA_API v1 {
 
 // The words a sample holds; fewer is refused as too short.
@@ -313,6 +319,68 @@ struct DocumentRating {
 
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options = {});
 DocumentRating rate_file_samples(const std::string& path, const SampleOptions& options = {});
+
+// ---------------------------------------------------------------------------
+// A document as a stream: each sample handed over as soon as it is rated, so
+// that a document of any size is read in the memory of one sample. The
+// samples are those rate_samples gives, in its order.
+
+// What a document comes to once its samples are read: DocumentRating less
+// the samples, kept as running figures while they pass.
+struct DocumentTotals {
+    std::array<DocumentScore, 3> scores; // over the samples handed over
+    // With SampleOptions::formulas (and for a file that cannot be opened,
+    // its error), unless stopped.
+    Formulas formulas;
+    // The reading was stopped before the document ended: the scores cover
+    // the samples handed over, and the formulas were not read.
+    bool stopped = false;
+};
+
+// One reading of a document, sample by sample. Call next() until it returns
+// false, then finish() once; finish() after a next() that returned true
+// stops the reading there. A file stays open from the stream's making until
+// finish() or its end. The stream is one reader's: use it from one thread at
+// a time (streams of their own may run on many threads at once); a stream
+// moved from is not to be used again.
+class SampleStream {
+  public:
+    // The text must outlive the stream; it is not copied.
+    explicit SampleStream(std::string_view text, const SampleOptions& options = {});
+    // A file, opened at once as rate_file_samples opens it; a file that cannot
+    // be read gives as its last sample one whose ratings are Outcome::Error.
+    static SampleStream file(const std::string& path, const SampleOptions& options = {});
+
+    SampleStream(SampleStream&& other) noexcept;
+    SampleStream& operator=(SampleStream&& other) noexcept;
+    ~SampleStream();
+
+    // The next sample into sample; false, leaving sample as it was, when the
+    // document has no more.
+    bool next(Sample& sample);
+    // The document's figures. With formulas asked, the formulas read the
+    // rest of the text here (a file to its end), so that they count it all.
+    // Called again, it gives the same figures.
+    DocumentTotals finish();
+
+  private:
+    explicit SampleStream(std::unique_ptr<engine::StreamReading> reading);
+    std::unique_ptr<engine::StreamReading> reading_;
+};
+
+// Called with each sample as soon as it is rated: it may keep the sample
+// (move it away) and returns false to stop the reading at once. What it
+// throws ends the reading (the file is closed) and passes to the caller.
+using SampleHandler = std::function<bool(Sample&&)>;
+
+// rate_samples and rate_file_samples as a stream: on_sample gets every
+// sample in turn, on the calling thread, before the next is read; the
+// document's figures come back when the last sample has been handed over
+// (or on_sample stopped the reading).
+DocumentTotals rate_samples_each(std::string_view text, const SampleOptions& options,
+                                 const SampleHandler& on_sample);
+DocumentTotals rate_file_samples_each(const std::string& path, const SampleOptions& options,
+                                      const SampleHandler& on_sample);
 
 // The evidence of the first sample alone; empty unless it is rated.
 Evidence explain(std::string_view text);

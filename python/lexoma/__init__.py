@@ -38,5 +38,6 @@ from lexoma._lexoma import (
     sentences,
     syllable_count,
 )
+from lexoma._stream import iter_samples
 
-__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "rate", "rate_file", "rate_files", "samples", "samples_file", "sentences", "syllable_count"]
+__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "iter_samples", "rate", "rate_file", "rate_files", "samples", "samples_file", "sentences", "syllable_count"]

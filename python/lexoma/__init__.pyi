@@ -3,7 +3,7 @@
 # of a file, "message" for a refusal or an error, "reason" for an error that
 # has one, the report's members for a report.
 from os import PathLike
-from typing import Iterable, Literal, TypedDict, Union, overload
+from typing import Iterable, Iterator, Literal, TypedDict, Union, overload
 
 from typing_extensions import NotRequired
 
@@ -157,6 +157,9 @@ def explain_file(
 ) -> SampleRating: ...
 def formulas(text: Text, *, markup: str = "text") -> Formulas: ...
 def formulas_file(path: Path, *, markup: str = "text") -> Formulas: ...
+def iter_samples(
+    path: Path, scales: Scales = None, explain: bool = False, formulas: bool = False
+) -> Iterator[SampleRating | DocumentScore | Formulas]: ...
 def syllable_count(word: Text) -> int: ...
 @overload
 def sentences(text: str) -> list[str]: ...
@@ -169,6 +172,7 @@ __all__ = [
     "explain_file",
     "formulas",
     "formulas_file",
+    "iter_samples",
     "rate",
     "rate_file",
     "rate_files",

@@ -20,41 +20,57 @@ lexoma::SampleOptions OptionsOf(const DocumentAsked& asked, std::function<bool()
     return options;
 }
 
+void AppendSampleJson(std::string& out, const lexoma::Sample& sample,
+                      std::optional<std::string_view> file,
+                      const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked) {
+    bool showSamples = asked.sampling == lexoma::Sampling::All || asked.explain;
+    for (lexoma::Scale scale : scales) {
+        if (showSamples && !Failed(sample)) {
+            lexoma::append_json(out, sample, scale, asked.explain, file);
+        } else {
+            lexoma::append_json(out, sample.ratings[static_cast<size_t>(scale)], file);
+        }
+        out += '\n';
+    }
+}
+
+void AppendDocumentEndJson(std::string& out, const std::array<lexoma::DocumentScore, 3>& scores,
+                           const lexoma::Formulas& formulas, std::optional<std::string_view> file,
+                           const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked) {
+    if (asked.sampling == lexoma::Sampling::All) {
+        for (lexoma::Scale scale : scales) {
+            lexoma::append_json(out, scores[static_cast<size_t>(scale)], file);
+            out += '\n';
+        }
+    }
+    if (asked.formulas && formulas.outcome != lexoma::Outcome::Error) {
+        lexoma::append_json(out, formulas, file);
+        out += '\n';
+    }
+}
+
 std::string DocumentJson(const lexoma::DocumentRating& document,
                          std::optional<std::string_view> file,
                          const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked) {
     std::string out;
-    bool showSamples = asked.sampling == lexoma::Sampling::All || asked.explain;
     for (const lexoma::Sample& sample : document.samples) {
-        for (lexoma::Scale scale : scales) {
-            if (showSamples && !Failed(sample)) {
-                lexoma::append_json(out, sample, scale, asked.explain, file);
-            } else {
-                lexoma::append_json(out, sample.ratings[static_cast<size_t>(scale)], file);
-            }
-            out += '\n';
-        }
+        AppendSampleJson(out, sample, file, scales, asked);
     }
-    if (asked.sampling == lexoma::Sampling::All) {
-        for (lexoma::Scale scale : scales) {
-            lexoma::append_json(out, document.scores[static_cast<size_t>(scale)], file);
-            out += '\n';
-        }
-    }
-    if (asked.formulas && document.formulas.outcome != lexoma::Outcome::Error) {
-        lexoma::append_json(out, document.formulas, file);
-        out += '\n';
-    }
+    AppendDocumentEndJson(out, document.scores, document.formulas, file, scales, asked);
     return out;
 }
 
 int DocumentError(const lexoma::DocumentRating& document) {
     for (const lexoma::Sample& sample : document.samples) {
         if (Failed(sample)) {
-            return sample.ratings[0].error_code;
+            return SampleError(sample);
         }
     }
     return 0;
+}
+
+int SampleError(const lexoma::Sample& sample) {
+    return Failed(sample) ? sample.ratings[0].error_code : 0;
 }
 
 } // namespace lexoma_python

@@ -5,6 +5,7 @@
 // writer is what makes them equal to the program's.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,7 +35,17 @@ std::string DocumentJson(const lexoma::DocumentRating& document,
                          std::optional<std::string_view> file,
                          const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
 
+// The same a piece at a time, for a document read as a stream.
+void AppendSampleJson(std::string& out, const lexoma::Sample& sample,
+                      std::optional<std::string_view> file,
+                      const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+void AppendDocumentEndJson(std::string& out, const std::array<lexoma::DocumentScore, 3>& scores,
+                           const lexoma::Formulas& formulas, std::optional<std::string_view> file,
+                           const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+
 // The errno of a document that could not be read, or 0.
 int DocumentError(const lexoma::DocumentRating& document);
+// The errno of a sample whose reading failed, or 0.
+int SampleError(const lexoma::Sample& sample);
 
 } // namespace lexoma_python

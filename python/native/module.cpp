@@ -13,6 +13,7 @@
 #include "lexoma/lexoma.h"
 #include "rating_dict.h"
 #include "ratings.h"
+#include "sample_iterator.h"
 
 #ifndef LEXOMA_VERSION
 #define LEXOMA_VERSION "0"
@@ -232,6 +233,7 @@ PYBIND11_MODULE(_lexoma, module) {
     module.def("rate_files_json", &RateFilesJson, py::arg("paths"), py::arg("scales") = py::none(),
                py::arg("names") = py::none(), RateFilesJsonDoc);
     AddDocumentFunctions(module);
+    AddSampleIterator(module);
     AddCountingFunctions(module);
     module.def("failed_json", &FailedJson, py::arg("file"), py::arg("error_code"),
                py::arg("reason"), py::arg("name"), py::arg("scales") = py::none(), FailedJsonDoc);

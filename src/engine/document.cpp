@@ -1,246 +1,53 @@
-// A document as a series of samples, the evidence behind each sample and the
-// standard formulas, all from one reading of the text.
-#include <unistd.h>
-
-#include "engine/charts.h"
-#include "engine/formula_reading.h"
-#include "engine/formulas.h"
-#include "engine/rating.h"
-#include "engine/sample_reader.h"
-#include "engine/text_stream.h"
+// A document as a list of samples, with the evidence behind each sample and
+// the standard formulas: the stream of samples, kept.
+#include "engine/sample_stream.h"
 #include "lexoma/lexoma.h"
 
-namespace lexoma::engine {
+namespace lexoma {
 namespace {
-const char* const NoSentenceMessage = "No sentence to measure.";
-
-constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
-                                            Scale::Negativity};
-
-// What a reading of the document is for.
-struct DocumentAsked {
-    Sampling sampling = Sampling::All;
-    bool evidence = false;
-    bool formulas = false;
-    bool ratings = true; // false: the formulas alone
-    StopCheck stop = nullptr;
-};
-
-Evidence EvidenceOf(const SampleTrace& trace, const SampleCounts& counts) {
-    Evidence evidence;
-    evidence.raw_syllable_total = counts.syllableTotal;
-    evidence.sentences.reserve(trace.chunks.size());
-    for (const ChunkTrace& chunk : trace.chunks) {
-        SentenceEvidence sentence;
-        sentence.start = chunk.start;
-        sentence.words = chunk.words;
-        sentence.syllables = chunk.syllables;
-        sentence.tail_estimated = chunk.longChunk && chunk.tailWords > 0;
-        sentence.tail_words = sentence.tail_estimated ? chunk.tailWords : 0;
-        sentence.personal = chunk.personal;
-        sentence.negative = chunk.negative;
-        evidence.sentences.push_back(sentence);
-    }
-    auto words = [](const std::vector<ListedTrace>& found) {
-        std::vector<ListedWord> listed;
-        listed.reserve(found.size());
-        for (const ListedTrace& word : found) {
-            listed.push_back({word.word, word.at, word.chunk + 1, word.matches});
-        }
-        return listed;
-    };
-    evidence.personal_words = words(trace.personalWords);
-    evidence.negative_words = words(trace.negativeWords);
-    evidence.long_words.reserve(trace.longWords.size());
-    for (const LongTrace& word : trace.longWords) {
-        evidence.long_words.push_back({word.word, word.at, word.chunk + 1, word.syllables});
-    }
-    return evidence;
-}
-
-Sample SampleOf(int number, Position start, const SampleCounts& counts, const SampleTrace* trace) {
+DocumentTotals Handed(SampleStream& stream, const SampleHandler& on_sample) {
     Sample sample;
-    sample.number = number;
-    sample.start = start;
-    for (Scale scale : AllScales) {
-        sample.ratings[static_cast<size_t>(scale)] = RateReading(scale, counts);
-    }
-    if (trace != nullptr && sample.ratings[0].outcome == Outcome::Report) {
-        sample.evidence = EvidenceOf(*trace, counts);
-    }
-    return sample;
-}
-
-DocumentScore ScoreOver(Scale scale, const std::vector<Sample>& samples) {
-    DocumentScore score;
-    score.scale = scale;
-    long long sum = 0;
-    for (const Sample& sample : samples) {
-        const Rating& rating = sample.ratings[static_cast<size_t>(scale)];
-        if (rating.outcome == Outcome::Error) {
-            continue;
-        }
-        if (rating.outcome != Outcome::Report) {
-            ++score.refused;
-            continue;
-        }
-        if (score.samples == 0 || rating.score < score.lowest) {
-            score.lowest = rating.score;
-        }
-        if (score.samples == 0 || rating.score > score.highest) {
-            score.highest = rating.score;
-        }
-        ++score.samples;
-        sum += rating.score;
-    }
-    if (score.samples > 0) {
-        // The mean with a half rounded up, in whole numbers.
-        score.score = static_cast<int>((2 * sum + score.samples) / (2 * score.samples));
-        score.category = std::string(CategoryOf(scale, score.score));
-        score.label = std::string(LevelOf(scale, score.score));
-    }
-    return score;
-}
-
-Formulas FormulasOf(const FormulaCounts& counts, int error) {
-    Formulas formulas;
-    formulas.counts = counts;
-    if (error != 0) {
-        formulas.outcome = Outcome::Error;
-        formulas.error_code = error;
-    } else if (formulas.counts.sentences > 0) {
-        ComputeFormulas(formulas.counts, formulas.values);
-    } else {
-        formulas.outcome = Outcome::TooFewWords;
-        formulas.message = NoSentenceMessage;
-    }
-    return formulas;
-}
-
-// Sample after sample from where the text stands until it ends, or the first
-// alone.
-DocumentRating ReadDocument(TextStream& text, const DocumentAsked& asked) {
-    DocumentRating document;
-    ReadOptions options;
-    options.stop = asked.stop;
-    for (int number = 1; asked.ratings; ++number) {
-        SampleTrace trace;
-        options.trace = asked.evidence ? &trace : nullptr;
-        Position start = text.Here();
-        SampleCounts counts = ReadSample(text, options);
-        // What follows the last sentence (a line end, say) is no sample.
-        bool wordless = counts.wordTotal == 0 && counts.rawWordTotal == 0 && counts.error == 0;
-        if (number == 1 || !wordless) {
-            document.samples.push_back(SampleOf(number, start, counts, options.trace));
-        }
-        bool more = asked.sampling == Sampling::All;
-        if (!more || counts.error != 0 || counts.ctrlZPair || counts.stopped || text.AtEnd()) {
+    while (stream.next(sample)) {
+        if (!on_sample(std::move(sample))) {
             break;
         }
+        sample = Sample();
     }
-    for (Scale scale : AllScales) {
-        document.scores[static_cast<size_t>(scale)] = ScoreOver(scale, document.samples);
-    }
-    return document;
+    return stream.finish();
 }
 
-// The text's ratings, and its formulas from the whole text: the formulas
-// count every sentence to the end, whatever the chart reader refused or was
-// not asked to read.
-DocumentRating RateText(std::string_view bytes, const DocumentAsked& asked) {
-    TextStream text(bytes);
-    DocumentRating document = ReadDocument(text, asked);
-    if (asked.formulas) {
-        FormulaReading reading;
-        reading.Bytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        document.formulas = FormulasOf(reading.Finish(), 0);
-    }
-    return document;
-}
-
-// The ratings and formulas of a file whose reading failed carry the message
-// that names it, and the ratings the reason as well.
-void NameTheFailure(DocumentRating& document, const std::string& path, bool notRegular) {
-    for (Sample& sample : document.samples) {
-        for (Rating& rating : sample.ratings) {
-            if (rating.outcome == Outcome::Error) {
-                rating.message = FileErrorMessage(rating.error_code, path);
-                rating.reason = FailureReason(rating.error_code, notRegular);
-            }
-        }
-    }
-    Formulas& formulas = document.formulas;
-    if (formulas.outcome == Outcome::Error) {
-        formulas.message = FileErrorMessage(formulas.error_code, path);
-    }
-}
-
-DocumentRating ReadFile(const std::string& path, const DocumentAsked& asked) {
-    OpenFailure failure;
-    uint64_t size = 0;
-    int fd = OpenRegularFile(path, failure, size);
-    int err = failure.error;
+DocumentRating Kept(SampleStream&& stream) {
     DocumentRating document;
-    if (fd < 0) {
-        if (asked.ratings) {
-            SampleCounts failed;
-            failed.error = err;
-            document.samples.push_back(SampleOf(1, Position{}, failed, nullptr));
-        }
-        document.formulas.outcome = Outcome::Error;
-        document.formulas.error_code = err;
-    } else {
-        // The formulas take the bytes as the chart reader reads them, then
-        // read on to the end themselves.
-        FormulaReading reading;
-        TextStream text(fd, asked.stop);
-        text.ExpectSize(size);
-        if (asked.formulas) {
-            text.Tap(&reading);
-        }
-        document = ReadDocument(text, asked);
-        if (asked.formulas) {
-            int error = text.Error();
-            if (error == 0) {
-                error = ReadRest(fd, reading, asked.stop);
-            }
-            document.formulas = FormulasOf(reading.Finish(), error);
-        }
-        close(fd);
-    }
-    NameTheFailure(document, path, failure.notRegular);
+    DocumentTotals totals = Handed(stream, [&](Sample&& sample) {
+        document.samples.push_back(std::move(sample));
+        return true;
+    });
+    document.scores = std::move(totals.scores);
+    document.formulas = std::move(totals.formulas);
     return document;
-}
-
-DocumentAsked AskedBy(const SampleOptions& options) {
-    DocumentAsked asked;
-    asked.sampling = options.sampling;
-    asked.evidence = options.evidence;
-    asked.formulas = options.formulas;
-    // None rather than an empty one: a reading with a stop check also asks
-    // it between the words of each chunk.
-    asked.stop = options.stop ? &options.stop : nullptr;
-    return asked;
-}
-
-DocumentAsked FormulasAlone() {
-    DocumentAsked asked;
-    asked.formulas = true;
-    asked.ratings = false;
-    return asked;
 }
 } // namespace
-} // namespace lexoma::engine
 
-namespace lexoma {
 inline namespace LEXOMA_API v1 {
 
+DocumentTotals rate_samples_each(std::string_view text, const SampleOptions& options,
+                                 const SampleHandler& on_sample) {
+    SampleStream stream(text, options);
+    return Handed(stream, on_sample);
+}
+
+DocumentTotals rate_file_samples_each(const std::string& path, const SampleOptions& options,
+                                      const SampleHandler& on_sample) {
+    SampleStream stream = SampleStream::file(path, options);
+    return Handed(stream, on_sample);
+}
+
 DocumentRating rate_samples(std::string_view text, const SampleOptions& options) {
-    return engine::RateText(text, engine::AskedBy(options));
+    return Kept(SampleStream(text, options));
 }
 
 DocumentRating rate_file_samples(const std::string& path, const SampleOptions& options) {
-    return engine::ReadFile(path, engine::AskedBy(options));
+    return Kept(SampleStream::file(path, options));
 }
 
 Evidence explain(std::string_view text) {
@@ -249,11 +56,11 @@ Evidence explain(std::string_view text) {
 }
 
 Formulas formulas(std::string_view text) {
-    return engine::RateText(text, engine::FormulasAlone()).formulas;
+    return engine::FormulasOfText(text);
 }
 
 Formulas formulas_file(const std::string& path) {
-    return engine::ReadFile(path, engine::FormulasAlone()).formulas;
+    return engine::FormulasOfFile(path);
 }
 
 } // namespace v1

@@ -60,6 +60,13 @@ def by_file(dicts):
     return grouped
 
 
+def safe_readlink(path):
+    try:
+        return os.readlink(path)
+    except OSError:
+        return None
+
+
 def without_file(rating):
     return {key: value for key, value in rating.items() if key != "file"}
 
@@ -227,8 +234,38 @@ class BeyondTheFirstSample(unittest.TestCase):
                 got = lexoma.samples_file(path, None, True) + [lexoma.formulas_file(path)]
                 self.assertEqual(got, expected)
 
+    def test_iter_samples_gives_the_dicts_of_samples_file(self):
+        for path in self.paths:
+            with self.subTest(path=path):
+                self.assertEqual(list(lexoma.iter_samples(path, None, True)),
+                                 lexoma.samples_file(path, None, True))
+                self.assertEqual(list(lexoma.iter_samples(path, "negativity", formulas=True)),
+                                 lexoma.samples_file(path, "negativity") + [lexoma.formulas_file(path)])
+
+    def test_closing_iter_samples_early_closes_the_file(self):
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "long.txt")
+            with open(path, "wb") as file:
+                file.write(read(RATED) * 50)
+
+            def open_on_it():
+                fds = "/proc/self/fd"
+                return sum(1 for fd in os.listdir(fds) if safe_readlink(os.path.join(fds, fd)) == path)
+
+            stream = lexoma.iter_samples(path, "reading-ease")
+            self.assertEqual(open_on_it(), 1)
+            taken = [next(stream), next(stream)]
+            self.assertEqual([d["sample"] for d in taken], [1, 2])
+            stream.close()
+            self.assertEqual(open_on_it(), 0)
+            with self.assertRaises(StopIteration):
+                next(stream)
+
     def test_errors(self):
         cases = [
+            (lambda: lexoma.iter_samples("text", "bogus"), ValueError),
+            (lambda: lexoma.iter_samples(os.path.join(SOURCE, "missing.txt")), FileNotFoundError),
+            (lambda: lexoma.iter_samples(SOURCE), IsADirectoryError),
             (lambda: lexoma.samples("text", "bogus"), ValueError),
             (lambda: lexoma.explain("text", "bogus"), ValueError),
             (lambda: lexoma.formulas(42), TypeError),

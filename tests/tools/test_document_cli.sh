@@ -110,6 +110,20 @@ for problem in problems:
 sys.exit(1 if problems else 0)
 PYEOF
 
+# A document of over a megabyte among small ones: with several jobs it is
+# read as a stream on the writing thread, the small ones whole on the
+# workers; its output stays in its place and as it is when rated alone.
+awk 'BEGIN { for (i = 0; i < 32000; i++) print (i % 7 ? "the cat sat on a mat and it was good." : "We never said no to you, did we?") }' >"$work/large.txt"
+for form in text json; do
+    : >"$work/alone"
+    for name in doc.txt large.txt doc.txt; do
+        run --format=$form --samples=all --explain --formulas "$name"
+        cat "$work/out" >>"$work/alone"
+    done
+    run --format=$form --samples=all --explain --formulas -P 4 doc.txt large.txt doc.txt
+    cmp -s "$work/out" "$work/alone" || fail "a large document among small ones differs in $form"
+done
+
 # Standard input, named "-" in JSON.
 stdin=$work/doc.txt run --formulas --json
 python3 -c 'import json,sys; o=json.loads(open(sys.argv[1]).read().splitlines()[-1]); sys.exit(0 if o["file"]=="-" and o["counts"]["words"]==153 else 1)' "$work/out" ||

@@ -166,60 +166,84 @@ std::vector<Scale> ScalesOf(const std::vector<lexoma::Rating>& ratings) {
     return scales;
 }
 
-void AppendDocumentText(std::string& out, const std::string& name, const DocumentRating& document,
-                        const std::vector<Scale>& scales, const DocumentAsked& asked) {
-    bool showSamples = asked.sampling == lexoma::Sampling::All || asked.explain;
-    for (const lexoma::Sample& sample : document.samples) {
-        if (Failed(sample)) {
-            continue;
-        }
-        for (Scale scale : scales) {
-            const lexoma::Rating& rating = sample.ratings[static_cast<size_t>(scale)];
-            if (showSamples) {
-                out += Place(name, sample.start) + "sample " + std::to_string(sample.number) + ":" +
-                       rating.title + "\n";
-            } else {
-                out += name + rating.title + "\n";
-            }
-            AppendReport(out, rating);
-            if (asked.explain && rating.outcome == Outcome::Report) {
-                AppendEvidence(out, name, sample.evidence, scale, rating.counts.syllable_total);
-            }
-            out += '\n';
-        }
+void AppendSampleText(std::string& out, const std::string& name, const lexoma::Sample& sample,
+                      const std::vector<Scale>& scales, const DocumentAsked& asked) {
+    if (Failed(sample)) {
+        return;
     }
+    bool showSamples = asked.sampling == lexoma::Sampling::All || asked.explain;
+    for (Scale scale : scales) {
+        const lexoma::Rating& rating = sample.ratings[static_cast<size_t>(scale)];
+        if (showSamples) {
+            out += Place(name, sample.start) + "sample " + std::to_string(sample.number) + ":" +
+                   rating.title + "\n";
+        } else {
+            out += name + rating.title + "\n";
+        }
+        AppendReport(out, rating);
+        if (asked.explain && rating.outcome == Outcome::Report) {
+            AppendEvidence(out, name, sample.evidence, scale, rating.counts.syllable_total);
+        }
+        out += '\n';
+    }
+}
+
+void AppendDocumentEndText(std::string& out, const std::string& name,
+                           const std::array<lexoma::DocumentScore, 3>& scores,
+                           const lexoma::Formulas& formulas, const std::vector<Scale>& scales,
+                           const DocumentAsked& asked) {
     if (asked.sampling == lexoma::Sampling::All) {
         for (Scale scale : scales) {
-            AppendDocumentScore(out, name, document.scores[static_cast<size_t>(scale)]);
+            AppendDocumentScore(out, name, scores[static_cast<size_t>(scale)]);
         }
     }
     if (asked.formulas) {
-        AppendFormulas(out, name, document.formulas);
+        AppendFormulas(out, name, formulas);
+    }
+}
+
+void AppendDocumentText(std::string& out, const std::string& name, const DocumentRating& document,
+                        const std::vector<Scale>& scales, const DocumentAsked& asked) {
+    for (const lexoma::Sample& sample : document.samples) {
+        AppendSampleText(out, name, sample, scales, asked);
+    }
+    AppendDocumentEndText(out, name, document.scores, document.formulas, scales, asked);
+}
+
+void AppendSampleJson(std::string& out, const std::string& file, const lexoma::Sample& sample,
+                      const std::vector<Scale>& scales, const DocumentAsked& asked) {
+    bool showSamples = asked.sampling == lexoma::Sampling::All || asked.explain;
+    for (Scale scale : scales) {
+        // A file that could not be read is an error, wherever it failed.
+        if (showSamples && !Failed(sample)) {
+            lexoma::append_json(out, sample, scale, asked.explain, file);
+        } else {
+            lexoma::append_json(out, sample.ratings[static_cast<size_t>(scale)], file);
+        }
+        out += '\n';
+    }
+}
+
+void AppendDocumentEndJson(std::string& out, const std::string& file,
+                           const std::array<lexoma::DocumentScore, 3>& scores,
+                           const lexoma::Formulas& formulas, const std::vector<Scale>& scales,
+                           const DocumentAsked& asked) {
+    if (asked.sampling == lexoma::Sampling::All) {
+        for (Scale scale : scales) {
+            lexoma::append_json(out, scores[static_cast<size_t>(scale)], file);
+            out += '\n';
+        }
+    }
+    if (asked.formulas && formulas.outcome != Outcome::Error) {
+        lexoma::append_json(out, formulas, file);
+        out += '\n';
     }
 }
 
 void AppendDocumentJson(std::string& out, const std::string& file, const DocumentRating& document,
                         const std::vector<Scale>& scales, const DocumentAsked& asked) {
-    bool showSamples = asked.sampling == lexoma::Sampling::All || asked.explain;
     for (const lexoma::Sample& sample : document.samples) {
-        for (Scale scale : scales) {
-            // A file that could not be read is an error, wherever it failed.
-            if (showSamples && !Failed(sample)) {
-                lexoma::append_json(out, sample, scale, asked.explain, file);
-            } else {
-                lexoma::append_json(out, sample.ratings[static_cast<size_t>(scale)], file);
-            }
-            out += '\n';
-        }
+        AppendSampleJson(out, file, sample, scales, asked);
     }
-    if (asked.sampling == lexoma::Sampling::All) {
-        for (Scale scale : scales) {
-            lexoma::append_json(out, document.scores[static_cast<size_t>(scale)], file);
-            out += '\n';
-        }
-    }
-    if (asked.formulas && document.formulas.outcome != Outcome::Error) {
-        lexoma::append_json(out, document.formulas, file);
-        out += '\n';
-    }
+    AppendDocumentEndJson(out, file, document.scores, document.formulas, scales, asked);
 }

@@ -3,6 +3,7 @@
 // FILE:LINE:COLUMN: form of compilers and as JSON lines.
 #pragma once
 
+#include <array>
 #include <lexoma/lexoma.h>
 #include <lexoma/markup.h>
 #include <string>
@@ -43,3 +44,19 @@ void AppendDocumentText(std::string& out, const std::string& name,
 void AppendDocumentJson(std::string& out, const std::string& file,
                         const lexoma::DocumentRating& document,
                         const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+
+// The same a piece at a time, for a document read as a stream: one sample
+// (nothing in text for one whose reading failed), then the document's
+// figures and formulas.
+void AppendSampleText(std::string& out, const std::string& name, const lexoma::Sample& sample,
+                      const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+void AppendDocumentEndText(std::string& out, const std::string& name,
+                           const std::array<lexoma::DocumentScore, 3>& scores,
+                           const lexoma::Formulas& formulas,
+                           const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+void AppendSampleJson(std::string& out, const std::string& file, const lexoma::Sample& sample,
+                      const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);
+void AppendDocumentEndJson(std::string& out, const std::string& file,
+                           const std::array<lexoma::DocumentScore, 3>& scores,
+                           const lexoma::Formulas& formulas,
+                           const std::vector<lexoma::Scale>& scales, const DocumentAsked& asked);

@@ -32,6 +32,18 @@ class JsonFormat : public ScoreFormat {
 
     // The JSON writer composes the lines itself.
     lexoma::RemarkLines RemarkLinesNeeded() const override { return lexoma::RemarkLines::LeftOut; }
+    void Sample(const FileRatings& file, const lexoma::Sample& sample,
+                const std::vector<lexoma::Scale>& scales, std::string& out) const override {
+        AppendSampleJson(out, file.file, sample, scales, file.asked);
+    }
+    // A document whose reading failed ends with its error lines.
+    void DocumentEnd(const FileRatings& file, const lexoma::DocumentTotals& totals,
+                     const std::vector<lexoma::Scale>& scales, std::string& out) const override {
+        if (!file.Failed()) {
+            AppendDocumentEndJson(out, file.file, totals.scores, totals.formulas, scales,
+                                  file.asked);
+        }
+    }
 
     // Scale names are plain ASCII and the figures numbers: nothing here
     // needs escaping.

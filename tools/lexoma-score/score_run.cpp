@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "progress.h"
 #include "score_document.h"
 #include "score_format.h"
+#include "score_stream.h"
 #include "score_summary.h"
 #include "score_walk.h"
 
@@ -22,6 +25,11 @@ namespace {
 // slow file does not idle the others, few enough that memory stays small.
 constexpr size_t WindowPerJob = 64;
 constexpr size_t OutputFlushSize = 64 * 1024;
+// With several jobs, a document this large is read as a stream on the
+// writing thread: its output goes out as it comes instead of waiting whole
+// in memory, while the workers go on with the files after it. A smaller one
+// is rated whole on a worker, as fast as the others.
+constexpr unsigned long long StreamFromSize = 1u << 20;
 
 // What a worker hands back for one item, ready to print.
 struct ScoredItem {
@@ -29,6 +37,8 @@ struct ScoredItem {
     std::string err;
     std::vector<ScaleOutcome> outcomes;
     int status = ScoreAllRated;
+    // Left for the writing thread to read as a stream; out is then empty.
+    std::optional<WorkItem> streamed;
 };
 
 int StatusOf(lexoma::Outcome outcome) {
@@ -42,12 +52,9 @@ int StatusOf(lexoma::Outcome outcome) {
     }
 }
 
-ScoredItem Score(const FileRatings& file, const ScoreFormat& format) {
+// The outcomes and the error message of a file already printed.
+ScoredItem Printed(const FileRatings& file) {
     ScoredItem scored;
-    // Room for a report's JSON line on every scale, so that the line is not
-    // copied as it grows.
-    scored.out.reserve(1536 * file.ratings.size());
-    format.File(file, scored.out);
     for (const lexoma::Rating& rating : file.ratings) {
         scored.outcomes.push_back({rating.outcome, rating.score});
         scored.status = std::max(scored.status, StatusOf(rating.outcome));
@@ -56,6 +63,17 @@ ScoredItem Score(const FileRatings& file, const ScoreFormat& format) {
         scored.err =
             std::string(ScoreProgramName) + ": " + file.shownName + ": " + file.Reason() + "\n";
     }
+    return scored;
+}
+
+ScoredItem Score(const FileRatings& file, const ScoreFormat& format) {
+    std::string out;
+    // Room for a report's JSON line on every scale, so that the line is not
+    // copied as it grows.
+    out.reserve(1536 * file.ratings.size());
+    format.File(file, out);
+    ScoredItem scored = Printed(file);
+    scored.out = std::move(out);
     return scored;
 }
 
@@ -151,14 +169,28 @@ int ScoreFiles(const ScoreOptions& options, int outFd, int errFd) {
     printer.Out(std::move(begin));
     // One file alone gains nothing from threads.
     int jobs = options.Recursive || options.Files.size() > 1 ? options.Jobs : 1;
+    // On one thread, streaming costs nothing, and every document streams.
+    unsigned long long streamFrom = jobs <= 1 ? 0 : StreamFromSize;
+    std::function<void(std::string &&)> emit = [&](std::string&& text) {
+        printer.Out(std::move(text));
+    };
     RunOrdered<WorkItem, ScoredItem>(
         jobs, WindowPerJob * static_cast<size_t>(jobs),
         [&](WorkItem& item) { return walk.Next(item); },
         [&](const WorkItem& item) {
+            if (StreamsItem(item, asked, streamFrom)) {
+                ScoredItem later;
+                later.streamed = item;
+                return later;
+            }
             return Score(RateItem(item, options.Scales, asked, input), *format);
         },
         [&](ScoredItem&& scored) {
             progress.BeforeOutput();
+            if (scored.streamed) {
+                scored = Printed(
+                    StreamItem(*scored.streamed, options.Scales, asked, input, *format, emit));
+            }
             printer.Out(std::move(scored.out));
             if (!scored.err.empty()) {
                 printer.Err(scored.err);

@@ -46,6 +46,20 @@ class TextFormat : public ScoreFormat {
         }
     }
 
+    void Sample(const FileRatings& file, const lexoma::Sample& sample,
+                const std::vector<lexoma::Scale>& scales, std::string& out) const override {
+        AppendSampleText(out, file.shownName, sample, scales, file.asked);
+    }
+    // A document whose reading failed shows its failure only on standard
+    // error.
+    void DocumentEnd(const FileRatings& file, const lexoma::DocumentTotals& totals,
+                     const std::vector<lexoma::Scale>& scales, std::string& out) const override {
+        if (!file.Failed()) {
+            AppendDocumentEndText(out, file.shownName, totals.scores, totals.formulas, scales,
+                                  file.asked);
+        }
+    }
+
     // A table, one line per scale.
     void Summary(const ScoreSummary& summary, std::string& out) const override {
         Row(out, "Summary", "rated", "refused", "errors", "lowest", "median", "highest");

@@ -129,14 +129,21 @@ lexoma::Rating AppendFirstSample(ResultList& results, std::string_view text,
 
 // The objects lexoma-score prints for a document, in its order: each sample
 // on each scale, then each scale's figures over the samples, then the
-// formulas.
+// formulas. Each sample is written into the answer as it is rated and
+// dropped, so that the answer's own bytes are all that grows; a document in
+// markup is read whole, for its prose. The first sample's reading-ease
+// rating comes back for the note on how far the text is from a sample.
 lexoma::Rating AppendDocument(ResultList& results, std::string_view text, const RateQuery& query) {
     lexoma::Sampling sampling =
         query.Samples == SampleChoice::All ? lexoma::Sampling::All : lexoma::Sampling::First;
-    lexoma::DocumentRating document =
-        lexoma::rate_samples(text, query.Markup, {sampling, query.Evidence, query.Formulas});
     bool eachSample = sampling == lexoma::Sampling::All || query.Evidence;
-    for (const lexoma::Sample& sample : document.samples) {
+    lexoma::Rating first;
+    bool firstSeen = false;
+    auto onSample = [&](lexoma::Sample&& sample) {
+        if (!firstSeen) {
+            first = sample.ratings[0];
+            firstSeen = true;
+        }
         for (lexoma::Scale scale : query.Scales) {
             if (eachSample) {
                 lexoma::append_json(results.Next(), sample, scale, query.Evidence);
@@ -144,16 +151,29 @@ lexoma::Rating AppendDocument(ResultList& results, std::string_view text, const 
                 lexoma::append_json(results.Next(), sample.ratings[static_cast<size_t>(scale)]);
             }
         }
+        return true;
+    };
+    lexoma::SampleOptions options{sampling, query.Evidence, query.Formulas};
+    lexoma::DocumentTotals totals;
+    if (lexoma::resolve_markup(query.Markup, {}) == lexoma::Markup::Text) {
+        totals = lexoma::rate_samples_each(text, options, onSample);
+    } else {
+        lexoma::DocumentRating document = lexoma::rate_samples(text, query.Markup, options);
+        for (lexoma::Sample& sample : document.samples) {
+            onSample(std::move(sample));
+        }
+        totals.scores = std::move(document.scores);
+        totals.formulas = std::move(document.formulas);
     }
     if (sampling == lexoma::Sampling::All) {
         for (lexoma::Scale scale : query.Scales) {
-            lexoma::append_json(results.Next(), document.scores[static_cast<size_t>(scale)]);
+            lexoma::append_json(results.Next(), totals.scores[static_cast<size_t>(scale)]);
         }
     }
     if (query.Formulas) {
-        lexoma::append_json(results.Next(), document.formulas);
+        lexoma::append_json(results.Next(), totals.formulas);
     }
-    return document.samples.front().ratings[0];
+    return first;
 }
 } // namespace
 
