@@ -80,7 +80,7 @@ declare -A holds=(
                      usr/share/doc/liblexoma-dev/examples/version.cpp"
     [python3-lexoma]="usr/bin/lexoma-corpus $man/lexoma-corpus.1.gz $python/__init__.py
                       $python/__init__.pyi $python/py.typed $python/__main__.py
-                      $python/_corpus.py $python/_documents.py $python/_messages.py
+                      $python/_corpus.py $python/_documents.py $python/_messages.py $python/_stream.py
                       $python/_lexoma.cpython-*.so"
 )
 root=$work/root
