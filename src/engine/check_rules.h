@@ -55,7 +55,8 @@ struct RuleRow {
 
 const std::vector<RuleRow>& RuleRows();
 
-// The rules' functions (sentence_rules.cpp, document_rules.cpp).
+// The rules' functions (sentence_rules.cpp, document_rules.cpp,
+// style_rules.cpp).
 void FindLongSentences(const CheckContext& context, const CheckRule& rule,
                        std::vector<Finding>& found);
 void FindHardSentences(const CheckContext& context, const CheckRule& rule,
@@ -64,6 +65,12 @@ void FindRepeatedWords(const CheckContext& context, const CheckRule& rule,
                        std::vector<Finding>& found);
 void FindHighGrade(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
 void FindLowEase(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
+void FindPassiveVoice(const CheckContext& context, const CheckRule& rule,
+                      std::vector<Finding>& found);
+void FindWordyPhrases(const CheckContext& context, const CheckRule& rule,
+                      std::vector<Finding>& found);
+void FindAdverbs(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
+void FindHedges(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
 
 // A number as messages show it: one decimal, or none when it is whole
 // ("25", "14.5").

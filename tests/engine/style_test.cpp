@@ -100,6 +100,7 @@ TEST(StyleRules, FindWhatEachRuleIsFor) {
         {StyleRule::PassiveVoice, "It is being built now.", {"is being built"}},
         {StyleRule::PassiveVoice, "It was not quickly sold.", {"was not quickly sold"}},
         {StyleRule::PassiveVoice, "They got paid late.", {"got paid"}},
+        {StyleRule::PassiveVoice, "It is not yet fixed.", {"is not yet fixed"}},
         {StyleRule::PassiveVoice, "The files weren't copied.", {"weren't copied"}},
         {StyleRule::PassiveVoice, "She was tired. He is interested.", {}},
         {StyleRule::PassiveVoice, "The apples are red.", {}},

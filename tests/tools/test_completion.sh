@@ -37,7 +37,8 @@ check "--check --disable --enable --explain --fail-level --format --formulas --h
 check "github json sarif text tsv" --format ""
 check "none note" --fail-level n
 check "--enable=long-sentence" --enable=lo
-check "hard-sentence" --disable h
+check "hard-sentence hedge" --disable h
+check "--enable=wordy-phrase" --enable=w
 check files --max-grade ""
 check "json" --format j
 check "--format=tsv" --format=ts
