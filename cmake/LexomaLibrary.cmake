@@ -46,7 +46,7 @@ install(TARGETS lexoma_static lexoma_shared EXPORT LexomaTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(FILES include/lexoma/lexoma.h include/lexoma/json.h include/lexoma/counting.h
               include/lexoma/markup.h
-              include/lexoma/check.h
+              include/lexoma/check.h include/lexoma/check_markup.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/lexoma COMPONENT development)
 set(LEXOMA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Lexoma)
 install(EXPORT LexomaTargets NAMESPACE Lexoma:: DESTINATION ${LEXOMA_CMAKE_DIR}

@@ -5,7 +5,7 @@
 
 #include "arguments.h"
 #include "lexoma/check.h"
-#include "lexoma/markup.h"
+#include "lexoma/check_markup.h"
 
 namespace lexoma_python {
 namespace {
@@ -26,32 +26,6 @@ void SetRules(const py::handle& rules, lexoma::CheckOptions& options) {
         }
         options.enabled[rule] = py::cast<bool>(on);
     }
-}
-
-// Where a finding's end stands in the source: just past the source byte of
-// its last prose byte, since the prose byte after it may come from far on
-// (past a closing mark, say).
-lexoma::Position SourceEnd(const lexoma::Prose& prose, lexoma::Position end) {
-    if (end.column <= 1) {
-        return prose.source_position(end);
-    }
-    lexoma::Position last = prose.source_position({end.line, end.column - 1});
-    return {last.line, last.column + 1};
-}
-
-// The findings of the prose a reader sees, at their places in the source.
-std::vector<lexoma::Finding> FindingsOf(std::string_view bytes, lexoma::Markup markup,
-                                        const lexoma::CheckOptions& options) {
-    if (markup == lexoma::Markup::Text || markup == lexoma::Markup::Auto) {
-        return lexoma::check(bytes, options);
-    }
-    lexoma::Prose prose = lexoma::read_prose(bytes, markup);
-    std::vector<lexoma::Finding> findings = lexoma::check(prose.text(), options);
-    for (lexoma::Finding& finding : findings) {
-        finding.start = prose.source_position(finding.start);
-        finding.end = SourceEnd(prose, finding.end);
-    }
-    return findings;
 }
 
 py::dict DictOf(const lexoma::Finding& finding) {
@@ -80,7 +54,7 @@ py::list Check(const py::object& text, const py::object& markupName, const py::o
     std::vector<lexoma::Finding> findings;
     {
         py::gil_scoped_release unlocked;
-        findings = FindingsOf(bytes, markup, options);
+        findings = lexoma::check_markup(bytes, markup, options);
     }
     py::list dicts;
     for (const lexoma::Finding& finding : findings) {

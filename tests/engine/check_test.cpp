@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lexoma/check.h"
+#include "lexoma/check_markup.h"
 
 namespace {
 using lexoma::CheckOptions;
@@ -236,6 +237,28 @@ TEST(Check, StyleFindingsInProseStandWhereTheSourceHasThem) {
     EXPECT_EQ(found[1].start, (Position{3, 16}));
     EXPECT_EQ(found[1].end, (Position{3, 27}));
     EXPECT_EQ(found[1].suggestion, "to");
+}
+
+TEST(Check, MarkupIsCheckedAsItsProseAtSourcePlaces) {
+    // The passive ends inside emphasis: the range ends at its last letter,
+    // not past the closing mark. The code block holds a wordy phrase that
+    // is no prose.
+    const std::string markdown = "# Notes\n\nThe cake *was eaten* today.\n\n"
+                                 "```\nin order to\n```\n";
+    std::vector<Finding> found = lexoma::check_markup(markdown, lexoma::Markup::Markdown);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, "passive-voice");
+    EXPECT_EQ(found[0].start, (Position{3, 11}));
+    EXPECT_EQ(found[0].end, (Position{3, 20}));
+
+    const std::string html = "<p>We left <b>in order to</b> eat.</p><pre>in order to</pre>";
+    found = lexoma::check_markup(html, lexoma::Markup::Html);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, "wordy-phrase");
+    EXPECT_EQ(found[0].start, (Position{1, 15}));
+    EXPECT_EQ(found[0].end, (Position{1, 26}));
+
+    EXPECT_EQ(lexoma::check_markup(html, lexoma::Markup::Text).size(), 2u);
 }
 
 TEST(Check, RuleTableNamesAndSeverities) {
