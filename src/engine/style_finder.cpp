@@ -100,8 +100,19 @@ bool MayIntervene(const Word& word) {
     return word.Fits() && (Listed(PassiveInterveners(), word.Lower()) || IsLyAdverb(word));
 }
 
+// The words as a message quotes them: on one line, each run of white space
+// between them one space, so that a phrase cut by a line end still makes a
+// message of one line.
 std::string TextOf(std::string_view text, std::size_t begin, std::size_t end) {
-    return std::string(text.substr(begin, end - begin));
+    std::string quoted;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!IsSpace(text[i])) {
+            quoted += text[i];
+        } else if (quoted.empty() || quoted.back() != ' ') {
+            quoted += ' ';
+        }
+    }
+    return quoted;
 }
 
 // An auxiliary at words[i], perhaps more auxiliaries and two adverbs, then a
