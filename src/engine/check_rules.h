@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/style_finder.h"
 #include "lexoma/check.h"
 #include "lexoma/counting.h"
 
@@ -43,6 +45,13 @@ struct CheckContext {
     // A finding of rule over the prose bytes [begin, end).
     Finding At(const CheckRule& rule, std::size_t begin, std::size_t end,
                std::string message) const;
+
+    // The style finder's matches of every style rule turned on, found on
+    // the first call, in one pass over the words, for all of them: one
+    // context serves one check, so this is no state shared between calls.
+    // Each rule takes its own matches' messages out.
+    std::vector<StyleMatch>& StyleMatches() const;
+    mutable std::optional<std::vector<StyleMatch>> styleMatches = std::nullopt;
 };
 
 using RuleFunction = void (*)(const CheckContext& context, const CheckRule& rule,

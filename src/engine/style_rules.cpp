@@ -7,37 +7,14 @@
 namespace lexoma::engine {
 
 namespace {
-// Only the rule asked for, so that each row of the table finds its own. A
-// word that is a hedge is left to the hedge rule when that rule is on, as
-// the finder would, so that one word never makes two findings.
-StyleRules OnlyRule(StyleRule rule, bool hedgesOn) {
-    StyleRules rules{false, false, false, false};
-    switch (rule) {
-    case StyleRule::PassiveVoice:
-        rules.passiveVoice = true;
-        break;
-    case StyleRule::WordyPhrase:
-        rules.wordyPhrase = true;
-        break;
-    case StyleRule::Adverb:
-        rules.adverb = true;
-        rules.hedge = hedgesOn;
-        break;
-    case StyleRule::Hedge:
-        rules.hedge = true;
-        break;
-    }
-    return rules;
-}
-
-bool HedgesOn(const CheckContext& context) {
-    const CheckRule* hedge = find_check_rule("hedge");
-    return hedge != nullptr && context.options.Enabled(*hedge);
+bool On(const CheckContext& context, std::string_view name) {
+    const CheckRule* rule = find_check_rule(name);
+    return rule != nullptr && context.options.Enabled(*rule);
 }
 
 void FindStyleRule(StyleRule wanted, const CheckContext& context, const CheckRule& rule,
                    std::vector<Finding>& found) {
-    for (StyleMatch& match : FindStyle(context.prose, OnlyRule(wanted, HedgesOn(context)))) {
+    for (StyleMatch& match : context.StyleMatches()) {
         if (match.rule != wanted) {
             continue;
         }
@@ -49,6 +26,17 @@ void FindStyleRule(StyleRule wanted, const CheckContext& context, const CheckRul
     }
 }
 } // namespace
+
+// A word that is a hedge is left to the hedge rule when that rule is on, as
+// the finder does, so that one word never makes two findings.
+std::vector<StyleMatch>& CheckContext::StyleMatches() const {
+    if (!styleMatches) {
+        StyleRules rules{On(*this, "passive-voice"), On(*this, "wordy-phrase"), On(*this, "adverb"),
+                         On(*this, "hedge")};
+        styleMatches = FindStyle(prose, rules);
+    }
+    return *styleMatches;
+}
 
 void FindPassiveVoice(const CheckContext& context, const CheckRule& rule,
                       std::vector<Finding>& found) {
