@@ -3,8 +3,9 @@
 # style command of GNU diction over the same files, side by side in one run,
 # and the time of --samples=all against that of --formulas. Every time is the
 # median of three runs over the same files, each tool in one process on one
-# core (lexoma-score with -P 1), from the page cache; and the bytes that
-# --formulas reads from the documents, under strace, against their size.
+# core (lexoma-score with -P 1), from the page cache; the bytes that
+# --formulas reads from the documents, under strace, against their size; and
+# the words per second of --check with every rule on against GNU diction's.
 # Usage: document_bench.sh [lexoma-score] [file-count]
 set -eu
 
@@ -14,6 +15,7 @@ count=${2:-10000}
 runs=3
 style_goal=10
 samples_goal=2
+check_goal=5
 [ -x "$score" ] || {
     echo "document_bench: no lexoma-score at $score (build it first)" >&2
     exit 1
@@ -84,6 +86,21 @@ else
 fi
 formulas_time=$(median_time "$runs" sh -c 'xargs -0 "$1" -P 1 --formulas --json <"$2"' sh \
     "$score" "$work/names")
+# diction reads some ten times slower than style: --check and diction are
+# timed on the first thousand files.
+head -z -n 1000 "$work/names" >"$work/check-names"
+check_words=$(xargs -0 cat <"$work/check-names" | wc -w)
+if ! command -v diction >/dev/null 2>&1; then
+    echo "documents: diction skipped (install the diction package)"
+    diction_time=
+else
+    diction_time=$(median_time "$runs" sh -c 'xargs -0 diction <"$1"' sh "$work/check-names")
+fi
+# Every rule --help lists, on.
+all_rules=$("$score" --help | awk '/^Rules of --check/ { on = 1; next }
+    on && NF == 0 { exit } on { sub(/^ *\*? */, ""); split($0, w, " "); printf "%s%s", sep, w[1]; sep = "," }')
+check_time=$(median_time "$runs" sh -c 'xargs -0 "$1" -P 1 --check --fail-level=none \
+    --enable="$3" <"$2"' sh "$score" "$work/check-names" "$all_rules")
 samples_time=$(median_time "$runs" sh -c 'xargs -0 "$1" -P 1 --samples=all --json <"$2"' sh \
     "$score" "$work/names")
 
@@ -114,7 +131,8 @@ PYEOF
 fi
 
 awk -v words="$words" -v bytes="$bytes" -v files="$count" -v f="$formulas_time" \
-    -v s="$samples_time" -v st="$style_time" -v sg="$style_goal" -v pg="$samples_goal" -v once="$read_once" 'BEGIN {
+    -v s="$samples_time" -v st="$style_time" -v sg="$style_goal" -v pg="$samples_goal" -v once="$read_once" \
+    -v c="$check_time" -v dt="$diction_time" -v cg="$check_goal" -v cw="$check_words" 'BEGIN {
     printf "documents: %d files, %d words, %.1f MB\n", files, words, bytes / 1e6
     printf "%-38s %10.0f words/s\n", "formulas: lexoma-score --formulas", words / f
     if (st != "") {
@@ -126,6 +144,12 @@ awk -v words="$words" -v bytes="$bytes" -v files="$count" -v f="$formulas_time" 
         split(once, b, " ")
         printf "%-38s %10d bytes read of %d in 200 files: %s\n", "formulas: bytes read",
             b[1], b[2], (b[1] == b[2] ? "each once" : "NOT EACH ONCE")
+    }
+    printf "%-38s %10.0f words/s\n", "check: lexoma-score --check, all rules", cw / c
+    if (dt != "") {
+        ratio = dt / c
+        printf "%-38s %10.0f words/s; check %.1f x its words/s; goal >= %d x: %s\n",
+            "check: GNU diction", cw / dt, ratio, cg, (ratio >= cg ? "ok" : "BELOW THE GOAL")
     }
     ratio = s / f
     printf "%-38s %10.0f words/s; %.2f x the time of --formulas; goal <= %d x: %s\n",

@@ -18,6 +18,9 @@ Every function that takes a text or a path also takes ``markup=``:
 "html" (the prose a reader sees, positions in the source), or "auto" (a
 file by its extension; a text in memory as "text").
 
+``lexoma.check(text)`` gives the findings of ``lexoma-score --check`` (long
+and hard sentences, passive voice, wordy phrases, adverbs...) as dicts.
+
 The engine runs without the interpreter's lock, so threads rate in
 parallel. ``python3 -m lexoma FILE...`` prints what ``lexoma-score --json``
 prints.
@@ -26,6 +29,8 @@ prints.
 from lexoma._lexoma import (
     SCALES,
     __version__,
+    check,
+    check_rules,
     explain,
     explain_file,
     formulas,
@@ -40,4 +45,4 @@ from lexoma._lexoma import (
 )
 from lexoma._stream import iter_samples
 
-__all__ = ["SCALES", "explain", "explain_file", "formulas", "formulas_file", "iter_samples", "rate", "rate_file", "rate_files", "samples", "samples_file", "sentences", "syllable_count"]
+__all__ = ["SCALES", "check", "check_rules", "explain", "explain_file", "formulas", "formulas_file", "iter_samples", "rate", "rate_file", "rate_files", "samples", "samples_file", "sentences", "syllable_count"]

@@ -160,6 +160,33 @@ def formulas_file(path: Path, *, markup: str = "text") -> Formulas: ...
 def iter_samples(
     path: Path, scales: Scales = None, explain: bool = False, formulas: bool = False
 ) -> Iterator[SampleRating | DocumentScore | Formulas]: ...
+class Finding(TypedDict):
+    rule: str
+    severity: str
+    message: str
+    start_line: int
+    start_column: int
+    end_line: int
+    end_column: int
+    suggestion: str | None
+
+class CheckRule(TypedDict):
+    name: str
+    severity: str
+    on_by_default: bool
+    description: str
+
+def check(
+    text: Text,
+    *,
+    markup: str = "text",
+    rules: dict[str, bool] | None = None,
+    max_sentence_words: int = 25,
+    max_sentence_grade: float = 14.0,
+    max_grade: float = 12.0,
+    min_ease: float = 50.0,
+) -> list[Finding]: ...
+def check_rules() -> list[CheckRule]: ...
 def syllable_count(word: Text) -> int: ...
 @overload
 def sentences(text: str) -> list[str]: ...
@@ -168,6 +195,8 @@ def sentences(text: bytes) -> list[bytes]: ...
 
 __all__ = [
     "SCALES",
+    "check",
+    "check_rules",
     "explain",
     "explain_file",
     "formulas",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "check_functions.h"
 #include "counting_functions.h"
 #include "document_functions.h"
 #include "interrupts.h"
@@ -235,6 +236,7 @@ PYBIND11_MODULE(_lexoma, module) {
     AddDocumentFunctions(module);
     AddSampleIterator(module);
     AddCountingFunctions(module);
+    AddCheckFunctions(module);
     module.def("failed_json", &FailedJson, py::arg("file"), py::arg("error_code"),
                py::arg("reason"), py::arg("name"), py::arg("scales") = py::none(), FailedJsonDoc);
     module.def("rate_text_json", &RateTextJson, py::arg("text"), py::arg("name"),

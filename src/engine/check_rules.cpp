@@ -22,6 +22,19 @@ const std::vector<RuleRow>& RuleRows() {
         {{"repeated-word", Severity::Warning, true,
           "a word written twice in a row, as in \"the the\""},
          FindRepeatedWords},
+        // Style is advice rather than a fault: notes, which fail no build at
+        // the default --fail-level.
+        {{"passive-voice", Severity::Note, true,
+          "a passive verb, as in \"the report was written\""},
+         FindPassiveVoice},
+        {{"wordy-phrase", Severity::Note, true,
+          "a phrase with a shorter form, as in \"in order to\" for \"to\""},
+         FindWordyPhrases},
+        {{"adverb", Severity::Note, true,
+          "an adverb such as \"quickly\", or an intensifier such as \"very\""},
+         FindAdverbs},
+        {{"hedge", Severity::Note, false, "a word that weakens a claim, as in \"perhaps\""},
+         FindHedges},
     };
     return rows;
 }

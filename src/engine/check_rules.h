@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/style_finder.h"
 #include "lexoma/check.h"
 #include "lexoma/counting.h"
 
@@ -43,6 +45,13 @@ struct CheckContext {
     // A finding of rule over the prose bytes [begin, end).
     Finding At(const CheckRule& rule, std::size_t begin, std::size_t end,
                std::string message) const;
+
+    // The style finder's matches of every style rule turned on, found on
+    // the first call, in one pass over the words, for all of them: one
+    // context serves one check, so this is no state shared between calls.
+    // Each rule takes its own matches' messages out.
+    std::vector<StyleMatch>& StyleMatches() const;
+    mutable std::optional<std::vector<StyleMatch>> styleMatches = std::nullopt;
 };
 
 using RuleFunction = void (*)(const CheckContext& context, const CheckRule& rule,
@@ -55,7 +64,8 @@ struct RuleRow {
 
 const std::vector<RuleRow>& RuleRows();
 
-// The rules' functions (sentence_rules.cpp, document_rules.cpp).
+// The rules' functions (sentence_rules.cpp, document_rules.cpp,
+// style_rules.cpp).
 void FindLongSentences(const CheckContext& context, const CheckRule& rule,
                        std::vector<Finding>& found);
 void FindHardSentences(const CheckContext& context, const CheckRule& rule,
@@ -64,6 +74,12 @@ void FindRepeatedWords(const CheckContext& context, const CheckRule& rule,
                        std::vector<Finding>& found);
 void FindHighGrade(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
 void FindLowEase(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
+void FindPassiveVoice(const CheckContext& context, const CheckRule& rule,
+                      std::vector<Finding>& found);
+void FindWordyPhrases(const CheckContext& context, const CheckRule& rule,
+                      std::vector<Finding>& found);
+void FindAdverbs(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
+void FindHedges(const CheckContext& context, const CheckRule& rule, std::vector<Finding>& found);
 
 // A number as messages show it: one decimal, or none when it is whole
 // ("25", "14.5").

@@ -43,6 +43,7 @@ bool OnlySpace(std::string_view gap) {
 // letters.
 std::vector<Word> WordsOf(std::string_view text) {
     std::vector<Word> words;
+    words.reserve(text.size() / 6); // English runs near six bytes a word with its space
     std::size_t pos = 0;
     std::size_t lastEnd = 0;
     while (pos < text.size()) {
@@ -100,8 +101,19 @@ bool MayIntervene(const Word& word) {
     return word.Fits() && (Listed(PassiveInterveners(), word.Lower()) || IsLyAdverb(word));
 }
 
+// The words as a message quotes them: on one line, each run of white space
+// between them one space, so that a phrase cut by a line end still makes a
+// message of one line.
 std::string TextOf(std::string_view text, std::size_t begin, std::size_t end) {
-    return std::string(text.substr(begin, end - begin));
+    std::string quoted;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!IsSpace(text[i])) {
+            quoted += text[i];
+        } else if (quoted.empty() || quoted.back() != ' ') {
+            quoted += ' ';
+        }
+    }
+    return quoted;
 }
 
 // An auxiliary at words[i], perhaps more auxiliaries and two adverbs, then a
@@ -173,9 +185,10 @@ StyleMatch Match(StyleRule rule, const Word& from, const Word& to, std::string m
 // The word rules: a hedge when hedges are asked for, else an adverb.
 void FindWordRules(std::string_view text, const Word& word, const StyleRules& rules,
                    std::vector<StyleMatch>& found) {
-    std::string quoted = "\"" + TextOf(text, word.begin, word.end) + "\"";
+    // Quoted only for a word found: most words are none.
+    auto quoted = [&] { return "\"" + TextOf(text, word.begin, word.end) + "\""; };
     if (rules.hedge && word.Fits() && Listed(Hedges(), word.Lower())) {
-        found.push_back(Match(StyleRule::Hedge, word, word, quoted + " weakens the claim"));
+        found.push_back(Match(StyleRule::Hedge, word, word, quoted() + " weakens the claim"));
         return;
     }
     if (!rules.adverb) {
@@ -184,10 +197,10 @@ void FindWordRules(std::string_view text, const Word& word, const StyleRules& ru
     if (word.Fits() && Listed(Intensifiers(), word.Lower())) {
         found.push_back(
             Match(StyleRule::Adverb, word, word,
-                  quoted + " is an intensifier: the sentence may be stronger without it"));
+                  quoted() + " is an intensifier: the sentence may be stronger without it"));
     } else if (IsLyAdverb(word)) {
         found.push_back(Match(StyleRule::Adverb, word, word,
-                              quoted + " is an adverb: a stronger verb may do without it"));
+                              quoted() + " is an adverb: a stronger verb may do without it"));
     }
 }
 

@@ -284,7 +284,7 @@ constexpr std::string_view IntervenerList[] = {
     "ever",    "finally", "first",  "frequently", "fully",   "generally", "greatly", "just",
     "largely", "later",   "mostly", "never",      "newly",   "not",       "now",     "nowadays",
     "often",   "once",    "only",   "partly",     "rarely",  "recently",  "seldom",  "sometimes",
-    "soon",    "still",   "then",   "thus",       "usually", "widely",
+    "soon",    "still",   "then",   "thus",       "usually", "widely",    "yet",
 };
 
 // In -ly but no adverb, or an adverb that carries meaning of its own.

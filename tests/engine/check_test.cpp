@@ -15,11 +15,11 @@ using lexoma::Position;
 
 // 26 words, each of them plain; 134 bytes.
 const std::string TwentySixWords = "We walked along the quiet river in the early morning while "
-                                   "the birds sang above us and the mist rose slowly from the "
+                                   "the birds sang above us and the mist rose higher from the "
                                    "cold green water.";
 // The same less "green": 25 words.
 const std::string TwentyFiveWords = "We walked along the quiet river in the early morning while "
-                                    "the birds sang above us and the mist rose slowly from the "
+                                    "the birds sang above us and the mist rose higher from the "
                                     "cold water.";
 // Few words, nearly all of many syllables.
 const std::string HardSentence =
@@ -141,6 +141,125 @@ TEST(Check, ProsePositionsAreTheSourcesThroughTheLocator) {
     EXPECT_EQ(found[0].end, (Position{7, 22}));
 }
 
+// What a style rule found: the text it covers, its message, its suggestion
+// ("" for none).
+struct StyleFound {
+    std::string covered;
+    std::string message;
+    std::string suggestion;
+    bool operator==(const StyleFound&) const = default;
+};
+
+std::vector<StyleFound> StyleFindings(const std::string& text, const std::string& rule) {
+    CheckOptions options;
+    options.enabled = {{rule, true}};
+    std::vector<StyleFound> found;
+    for (const Finding& finding : lexoma::check(text, options)) {
+        if (finding.rule != rule) {
+            continue;
+        }
+        // One line each, so columns are offsets.
+        EXPECT_EQ(finding.start.line, finding.end.line) << text;
+        EXPECT_EQ(finding.severity, lexoma::Severity::Note) << rule;
+        std::string covered =
+            text.substr(static_cast<std::size_t>(finding.start.column - 1),
+                        static_cast<std::size_t>(finding.end.column - finding.start.column));
+        found.push_back({covered, finding.message, finding.suggestion.value_or("")});
+    }
+    return found;
+}
+
+TEST(Check, EachStyleRuleFindsItsWordsWithMessageAndSuggestion) {
+    struct Case {
+        const char* rule;
+        std::string text;
+        std::vector<StyleFound> found;
+    };
+    const Case cases[] = {
+        {"passive-voice",
+         "The report was written by Ann.",
+         {{"was written", "\"was written\" is in the passive voice", ""}}},
+        {"passive-voice",
+         "The roof is not yet fixed.",
+         {{"is not yet fixed", "\"is not yet fixed\" is in the passive voice", ""}}},
+        {"passive-voice", "Ann wrote the report. She was tired.", {}},
+        {"wordy-phrase",
+         "We met at this point in time.",
+         {{"at this point in time", "\"at this point in time\" is wordy: use \"now\"", "now"}}},
+        {"wordy-phrase",
+         "Due to the fact that it rained, we stayed.",
+         {{"Due to the fact that", "\"Due to the fact that\" is wordy: use \"Because\"",
+           "Because"}}},
+        {"wordy-phrase", "We left to eat. In order, to eat.", {}},
+        {"adverb",
+         "She ran very quickly.",
+         {{"very", "\"very\" is an intensifier: the sentence may be stronger without it", ""},
+          {"quickly", "\"quickly\" is an adverb: a stronger verb may do without it", ""}}},
+        {"adverb", "My friendly family came early.", {}},
+        {"hedge", "It is perhaps true.", {{"perhaps", "\"perhaps\" weakens the claim", ""}}},
+        {"hedge", "It is true.", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StyleFindings(c.text, c.rule), c.found) << c.rule << ": " << c.text;
+    }
+}
+
+TEST(Check, StyleRulesTurnOnAndOffAndAWordCountsOnce) {
+    const std::string text = "Perhaps it was sold very probably in order to pay.";
+    EXPECT_EQ(RulesOf(lexoma::check(text)),
+              (std::set<std::string>{"passive-voice", "wordy-phrase", "adverb"}));
+
+    CheckOptions options;
+    options.enabled = {{"passive-voice", false}, {"wordy-phrase", false}, {"adverb", false}};
+    EXPECT_TRUE(lexoma::check(text, options).empty());
+
+    // "probably" is an adverb, and a hedge when hedges are asked for: then
+    // only a hedge.
+    options.enabled = {{"hedge", true}};
+    std::vector<std::string> wordRules;
+    for (const Finding& finding : lexoma::check(text, options)) {
+        if (finding.rule == "hedge" || finding.rule == "adverb") {
+            wordRules.push_back(finding.rule + "@" + std::to_string(finding.start.column));
+        }
+    }
+    EXPECT_EQ(wordRules, (std::vector<std::string>{"hedge@1", "adverb@21", "hedge@26"}));
+}
+
+TEST(Check, StyleFindingsInProseStandWhereTheSourceHasThem) {
+    auto locate = [](std::size_t offset) { return Position{3, static_cast<int>(offset) + 3}; };
+    std::vector<Finding> found = lexoma::check_prose("It was eaten in order to win.", locate);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].rule, "passive-voice");
+    EXPECT_EQ(found[0].start, (Position{3, 6}));
+    EXPECT_EQ(found[0].end, (Position{3, 15}));
+    EXPECT_EQ(found[1].rule, "wordy-phrase");
+    EXPECT_EQ(found[1].start, (Position{3, 16}));
+    EXPECT_EQ(found[1].end, (Position{3, 27}));
+    EXPECT_EQ(found[1].suggestion, "to");
+}
+
+TEST(Check, MarkupIsCheckedAsItsProseAtSourcePlaces) {
+    // The passive ends inside emphasis: the range ends at its last letter,
+    // not past the closing mark. The code block holds a wordy phrase that
+    // is no prose.
+    const std::string markdown = "# Notes\n\nThe cake *was eaten* today.\n\n"
+                                 "```\nin order to\n```\n";
+    std::vector<Finding> found = lexoma::check(markdown, lexoma::Markup::Markdown);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, "passive-voice");
+    EXPECT_EQ(found[0].start, (Position{3, 11}));
+    EXPECT_EQ(found[0].end, (Position{3, 20}));
+
+    const std::string html = "<p>We left <b>in order to</b> eat.</p><pre>in order to</pre>";
+    found = lexoma::check(html, lexoma::Markup::Html);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, "wordy-phrase");
+    EXPECT_EQ(found[0].start, (Position{1, 15}));
+    EXPECT_EQ(found[0].end, (Position{1, 26}));
+
+    EXPECT_EQ(lexoma::check(html, lexoma::Markup::Text).size(), 2u);
+}
+
 TEST(Check, RuleTableNamesAndSeverities) {
     std::set<std::string> names;
     for (const lexoma::CheckRule& rule : lexoma::check_rules()) {
@@ -188,8 +307,8 @@ TEST(Check, MarkdownIsCheckedAsItsProse) {
         longSentence += " and on and on";
     }
     longSentence += ".";
-    std::string document = "# Notes\n\n```\n" + longSentence + "\n```\n\nShort one. " +
-                           longSentence + "\n";
+    std::string document =
+        "# Notes\n\n```\n" + longSentence + "\n```\n\nShort one. " + longSentence + "\n";
     std::vector<lexoma::Finding> findings = lexoma::check(document, lexoma::Markup::Markdown);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].rule, "long-sentence");

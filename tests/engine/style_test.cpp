@@ -100,6 +100,7 @@ TEST(StyleRules, FindWhatEachRuleIsFor) {
         {StyleRule::PassiveVoice, "It is being built now.", {"is being built"}},
         {StyleRule::PassiveVoice, "It was not quickly sold.", {"was not quickly sold"}},
         {StyleRule::PassiveVoice, "They got paid late.", {"got paid"}},
+        {StyleRule::PassiveVoice, "It is not yet fixed.", {"is not yet fixed"}},
         {StyleRule::PassiveVoice, "The files weren't copied.", {"weren't copied"}},
         {StyleRule::PassiveVoice, "She was tired. He is interested.", {}},
         {StyleRule::PassiveVoice, "The apples are red.", {}},
@@ -140,6 +141,12 @@ TEST(StyleRules, MessagesNameThePhraseAndSuggestionsKeepItsCapital) {
     EXPECT_EQ(found[1].suggestion, "");
     EXPECT_EQ(found[2].message,
               "\"very\" is an intensifier: the sentence may be stronger without it");
+
+    // A phrase over a line end is quoted on one line.
+    found = FindStyle("It was\n   written in\norder to win.", all);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].message, "\"was written\" is in the passive voice");
+    EXPECT_EQ(found[1].message, "\"in order to\" is wordy: use \"to\"");
 }
 
 TEST(StyleRules, HedgesAreOffUnlessAskedForAndEachRuleTurnsOff) {

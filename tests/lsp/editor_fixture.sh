@@ -8,7 +8,7 @@ write_notes() {
     cat >"$1" <<'TEXT'
 Notes from a walk.
 
-We walked along the quiet river in the early morning while the birds sang above us and the mist rose slowly from the cold green water.
+We walked along the quiet river in the early morning while the birds sang above us and the mist rose higher from the cold green water.
 
 The path was short.
 

@@ -16,7 +16,7 @@ SERVER = sys.argv[1]
 failures = []
 
 LONG = ("We walked along the quiet river in the early morning while the birds sang "
-        "above us and the mist rose slowly from the cold green water.")
+        "above us and the mist rose higher from the cold green water.")
 TEXT = "A short start.\n" + LONG + "\nWe sat by the the river.\n"
 URI = "file:///notes/walk.md"
 
@@ -222,6 +222,27 @@ def settings(client):
     check("empty settings", codes(client.diagnostics()) == ["reading-ease"])
 
 
+def style(client):
+    text = "We left in order to eat. Perhaps the pie was eaten very fast.\n"
+    client.initialize(options={"rules": {"hedge": True}})
+    client.open(text=text)
+    found = client.diagnostics()
+    check("style diagnostics", codes(found) == ["adverb", "hedge", "passive-voice", "wordy-phrase"],
+          found)
+    check("style as information", all(d["severity"] == 3 for d in found), found)
+    wordy = [d for d in found if d["code"] == "wordy-phrase"]
+    check("wordy message", wordy and wordy[0]["message"] == '"in order to" is wordy: use "to"', wordy)
+    fixes = client.request("textDocument/codeAction", {
+        "textDocument": {"uri": URI}, "range": {"start": at(0, 10), "end": at(0, 10)},
+        "context": {"diagnostics": []}})["result"]
+    edits = [fix["edit"]["changes"][URI][0] for fix in fixes]
+    check("wordy quick fix", edits == [{"range": {"start": at(0, 8), "end": at(0, 19)},
+                                        "newText": "to"}], fixes)
+    client.notify("workspace/didChangeConfiguration", {"settings": {"lexoma": {"rules": {
+        "hedge": False, "adverb": False, "passive-voice": False, "wordy-phrase": False}}}})
+    check("style rules off", client.diagnostics() == [])
+
+
 def encodings(client, offered, expected_character):
     # A character beyond the basic plane: two UTF-16 units, four bytes.
     text = "\U0001F600 We sat by the the river.\n"
@@ -300,7 +321,7 @@ def closed_input(client):
 
 
 STEPS = [life_cycle, exit_without_shutdown, open_and_change, hover, code_action, settings,
-         utf16, utf8, malformed, closed_input]
+         style, utf16, utf8, malformed, closed_input]
 
 for step in STEPS:
     client = Client()

@@ -549,6 +549,48 @@ class Interrupts(unittest.TestCase):
                 self.assertLess(time.monotonic() - started, 1.3)
 
 
+class Check(unittest.TestCase):
+    def test_findings_are_those_of_lexoma_score_check(self):
+        text = "We left in order to eat. Perhaps the pie was eaten very fast.\nWe sat by the the river.\n"
+        found = lexoma.check(text, rules={"hedge": True})
+        self.assertEqual(found[0], {
+            "rule": "wordy-phrase", "severity": "note",
+            "message": '"in order to" is wordy: use "to"', "start_line": 1, "start_column": 9,
+            "end_line": 1, "end_column": 20, "suggestion": "to"})
+        self.assertEqual(found[2]["suggestion"], None)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "style.txt")
+            pathlib.Path(path).write_text(text)
+            out, status = run([SCORE, "--check", "--enable=hedge", path])
+        self.assertEqual(status, 1)
+        self.assertEqual([f"{path}:{f['start_line']}:{f['start_column']}: {f['severity']}: "
+                          f"{f['message']} [{f['rule']}]" for f in found],
+                         out.decode().splitlines())
+
+    def test_rules_and_thresholds(self):
+        text = "It was sold very fast. One two three four five six."
+        self.assertEqual([f["rule"] for f in lexoma.check(text)], ["passive-voice", "adverb"])
+        self.assertEqual(lexoma.check(text, rules={"passive-voice": False, "adverb": False}), [])
+        self.assertEqual([f["rule"] for f in lexoma.check(text, rules={"adverb": False},
+                                                        max_sentence_words=5)],
+                         ["passive-voice", "long-sentence"])
+        names = [rule["name"] for rule in lexoma.check_rules()]
+        self.assertIn("wordy-phrase", names)
+        self.assertFalse([r for r in lexoma.check_rules() if r["name"] == "hedge"][0]["on_by_default"])
+        with self.assertRaises(ValueError):
+            lexoma.check(text, rules={"no-such-rule": True})
+        with self.assertRaises(TypeError):
+            lexoma.check(text, rules=["adverb"])
+        with self.assertRaises(ValueError):
+            lexoma.check(text, markup="rtf")
+
+    def test_markdown_positions_are_the_sources_and_code_is_no_prose(self):
+        text = "# Title\n\nThe cake *was eaten* today.\n\n```\nin order to\n```\n"
+        found = lexoma.check(text, markup="markdown")
+        self.assertEqual([(f["rule"], f["start_line"], f["start_column"], f["end_column"])
+                          for f in found], [("passive-voice", 3, 11, 20)])
+
+
 class Installation(unittest.TestCase):
     def test_install_puts_the_module_where_python_looks(self):
         # A user's own prefix: Python finds the module there with no

@@ -117,9 +117,12 @@ class Stubs(unittest.TestCase):
                             if parameter.default is not inspect.Parameter.empty]
                 self.assertEqual(defaults, stub_defaults)
                 # The module takes each parameter by the name it shows.
-                first, *rest = signature.parameters.values()
-                keywords = {parameter.name: parameter.default for parameter in rest}
-                keywords[first.name] = first_arguments[first.name]
+                keywords = {}
+                for parameter in signature.parameters.values():
+                    if parameter.default is inspect.Parameter.empty:
+                        keywords[parameter.name] = first_arguments[parameter.name]
+                    else:
+                        keywords[parameter.name] = parameter.default
                 self.assertTrue(getattr(lexoma, name)(**keywords))
 
     def assert_fits(self, typed_dict, value):

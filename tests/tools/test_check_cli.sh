@@ -16,7 +16,7 @@ fail() {
 
 cd "$work" || exit 1
 # 26 words in a row, then a word written twice.
-long="We walked along the quiet river in the early morning while the birds sang above us and the mist rose slowly from the cold green water."
+long="We walked along the quiet river in the early morning while the birds sang above us and the mist rose higher from the cold green water."
 printf 'A short start.\n%s\nWe sat by the the river.\n' "$long" >long.txt
 printf 'The cat sat on the mat. A dog ran to it.\n' >plain.txt
 mkdir sub
@@ -24,6 +24,8 @@ mkdir sub
 # count characters, the compilers' form counts bytes.
 printf 'Über café: we sat by the the river.\n' >sub/accents.txt
 printf 'One doubled the the word.\n' >'odd,name:1.txt'
+# One of each style rule: notes, so they fail a run only at --fail-level=note.
+printf 'We left in order to eat.\nPerhaps the pie was eaten very fast.\n' >style.txt
 
 # run ARGS...: status in $status, streams in out and err.
 run() {
@@ -59,6 +61,10 @@ rows=(
     "2|--format=sarif plain.txt"
     "2|--check --formulas plain.txt"
     "1|--check -r sub"
+    "0|--check style.txt"
+    "1|--check --fail-level=note style.txt"
+    "0|--check --fail-level=note --disable=passive-voice,wordy-phrase,adverb style.txt"
+    "1|--check --fail-level=note --disable=passive-voice,wordy-phrase,adverb --enable=hedge style.txt"
 )
 for row in "${rows[@]}"; do
     expected=${row%%|*}
@@ -85,6 +91,15 @@ run --check plain.txt missing.txt
 run --check - <long.txt
 timeout 20 "$score" --check - <long.txt >out 2>err
 grep -q '^(standard input):2:1: warning: long sentence' out || fail "standard input: $(cat out)"
+
+run --check --enable=hedge style.txt
+cat >want <<'TEXT'
+style.txt:1:9: note: "in order to" is wordy: use "to" [wordy-phrase]
+style.txt:2:1: note: "Perhaps" weakens the claim [hedge]
+style.txt:2:17: note: "was eaten" is in the passive voice [passive-voice]
+style.txt:2:27: note: "very" is an intensifier: the sentence may be stronger without it [adverb]
+TEXT
+diff -u want out >/dev/null || fail "style rules: $(diff -u want out)"
 
 # --- GitHub workflow commands -----------------------------------------------
 run --check --format=github long.txt sub/accents.txt 'odd,name:1.txt'
@@ -164,6 +179,30 @@ if fix["insertedContent"]["text"] != "the" or fix["deletedRegion"]["startColumn"
 if problems:
     print("\n".join(problems))
     sys.exit(1)
+PY
+
+# The shorter form of a wordy phrase is a fix that replaces the phrase.
+run --check --format=sarif style.txt
+python3 - out <<'PY' || fail "sarif fix of a wordy phrase: $(cat out)"
+import json, sys
+
+run = json.load(open(sys.argv[1]))["runs"][0]
+rules = {rule["id"]: rule for rule in run["tool"]["driver"]["rules"]}
+for name, enabled in [("passive-voice", True), ("wordy-phrase", True), ("adverb", True),
+                      ("hedge", False)]:
+    config = rules[name]["defaultConfiguration"]
+    assert config == {"level": "note", "enabled": enabled}, (name, config)
+wordy = [r for r in run["results"] if r["ruleId"] == "wordy-phrase"]
+assert len(wordy) == 1 and wordy[0]["level"] == "note", wordy
+change = wordy[0]["fixes"][0]["artifactChanges"][0]
+assert change["artifactLocation"]["uri"] == "style.txt", change
+replacement = change["replacements"][0]
+assert replacement["insertedContent"]["text"] == "to", replacement
+region = replacement["deletedRegion"]
+assert (region["startLine"], region["startColumn"], region["endColumn"]) == (1, 9, 20), region
+others = [r for r in run["results"] if r["ruleId"] != "wordy-phrase"]
+assert sorted(r["ruleId"] for r in others) == ["adverb", "passive-voice"], others
+assert all("fixes" not in r for r in others), others
 PY
 
 # A run with nothing found is still one whole log.

@@ -69,7 +69,8 @@ score "json" --format j
 score "github json sarif text tsv" --format ""
 score "none note" --fail-level n
 score "--enable=long-sentence" --enable=lo
-score "hard-sentence" --disable h
+score "hard-sentence hedge" --disable h
+score "--enable=wordy-phrase" --enable=w
 score files --max-grade ""
 score "html" --markup h
 score "--markup=markdown" --markup=m

@@ -228,6 +228,59 @@ class Rating(unittest.TestCase):
                          [answers[i] for i in wrong[:3]])
 
 
+def score_findings(text, options=()):
+    """lexoma-score --check's findings of standard input as the API writes
+    them: (rule, severity, line, column, message)."""
+    command = [SCORE, "--check", "--fail-level=none", *options, "-"]
+    out = subprocess.run(command, input=text, stdout=subprocess.PIPE, check=False).stdout
+    found = []
+    for line in out.decode().splitlines():
+        place, severity, rest = line.split(": ", 2)
+        _, at_line, at_column = place.rsplit(":", 2)
+        message, rule = rest.rsplit(" [", 1)
+        found.append((rule[:-1], severity, int(at_line), int(at_column), message))
+    return found
+
+
+class Findings(unittest.TestCase):
+    def test_findings_are_those_of_lexoma_score_check(self):
+        style = b"We left in order to eat.\nPerhaps the pie was eaten very fast by the the cook.\n"
+        cases = [
+            ("check=yes", style, []),
+            ("check=yes&enable=hedge&disable=adverb,repeated-word", style,
+             ["--enable=hedge", "--disable=adverb,repeated-word"]),
+            ("check&samples=all&evidence&formulas", texts()["samples/news.txt"], []),
+        ]
+        for query, text, options in cases:
+            with self.subTest(query=query):
+                status, _, body = request("POST", "/api/rate?" + query, text)
+                self.assertEqual(status, 200, body)
+                answer = json.loads(body)
+                self.assertEqual(list(answer), ["results", "findings"])
+                got = [(f["rule"], f["severity"], f["line"], f["column"], f["message"])
+                       for f in answer["findings"]]
+                self.assertEqual(got, score_findings(text, options))
+        status, _, body = request("POST", "/api/rate?check", style)
+        wordy = json.loads(body)["findings"][0]
+        self.assertEqual(wordy, {"rule": "wordy-phrase", "severity": "note",
+                                 "message": '"in order to" is wordy: use "to"', "line": 1,
+                                 "column": 9, "end_line": 1, "end_column": 20,
+                                 "suggestion": "to"})
+
+    def test_markup_is_checked_as_its_prose(self):
+        text = b"The cake *was eaten*.\n\n```\nin order to\n```\n"
+        status, _, body = request("POST", "/api/rate?check&markup=markdown", text)
+        found = json.loads(body)["findings"]
+        self.assertEqual([(f["rule"], f["line"], f["column"], f["end_column"]) for f in found],
+                         [("passive-voice", 1, 11, 20)])
+
+    def test_bad_rules_are_refused(self):
+        for query in ("check=maybe", "check&enable=no-such-rule", "disable=adverb,"):
+            with self.subTest(query=query):
+                status, _, body = request("POST", "/api/rate?" + query, b"x")
+                self.assertEqual(status, 400, body)
+
+
 class PageAndHealth(unittest.TestCase):
     def test_health(self):
         status, headers, body = request("GET", "/api/health")

@@ -138,7 +138,7 @@ def check_keyboard(browser):
     body.click()
     browser.execute_script("document.activeElement.blur()")
     reached = []
-    for _ in range(12):
+    for _ in range(20):
         browser.switch_to.active_element.send_keys(Keys.TAB)
         active = browser.switch_to.active_element
         reached.append(active.get_attribute("id") or active.tag_name)
@@ -161,6 +161,31 @@ def check_evidence(browser, features):
           "the other kinds stay marked")
     box.send_keys(Keys.SPACE)
     check(count(browser, "#marked .mark-personal-word") > 0, "switching them on marks them again")
+
+
+def check_style(browser, area):
+    """The style findings marked by their rules, hedges hidden until their
+    box is ticked, each kind hidden by its own box."""
+    text = ("We left in order to eat, and perhaps the pie was eaten very quickly by the cook. " * 3)
+    paste(browser, area, text)
+    try:
+        settled_wait(browser).until(lambda b: count(b, "#marked .mark-wordy-phrase") > 0)
+    except TimeoutException:
+        check(False, "style findings are marked")
+        return
+    for kind, wanted in [("passive-voice", 3), ("wordy-phrase", 3), ("adverb", 6), ("hedge", 0)]:
+        got = count(browser, "#marked .mark-" + kind)
+        check(got == wanted, "%s marked %d times (%d wanted)" % (kind, got, wanted))
+    title = browser.find_element(By.CSS_SELECTOR, "#marked .mark-wordy-phrase").get_attribute("title")
+    check('use "to"' in title, "a wordy phrase's title offers its shorter form: %r" % title)
+    for kind, ticked in [("hedge", 3), ("passive-voice", 0)]:
+        box = browser.find_element(By.ID, "show-" + kind)
+        was = box.is_selected()
+        box.send_keys(Keys.SPACE)
+        settled_wait(browser).until(lambda b: box.is_selected() != was)
+        got = count(browser, "#marked .mark-" + kind)
+        check(got == ticked, "%s switched %s: %d marks" % (kind, "on" if not was else "off", got))
+        box.send_keys(Keys.SPACE)
 
 
 def check_short_text(browser, area):
@@ -251,6 +276,7 @@ def main():
                 check(count(browser, "#marked .mark-long-word") > 0, "long words are marked")
                 check(count(browser, "#marked .mark-long-sentence") > 0,
                       "long sentences are marked")
+            check_style(browser, area)
             check_short_text(browser, area)
             check_markup_choice(browser, area)
             errors = browser_errors(browser)

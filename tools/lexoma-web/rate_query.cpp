@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "findings_json.h"
+#include "lexoma/check.h"
 #include "lexoma/json.h"
 
 namespace {
-const std::array<std::string_view, 6> KnownNames = {"scale",    "samples", "evidence",
-                                                    "formulas", "markup",  "progress"};
+const std::array<std::string_view, 9> KnownNames = {
+    "scale", "samples", "evidence", "formulas", "markup", "progress", "check", "enable", "disable"};
 
 bool Known(const std::string& name) {
     return std::find(KnownNames.begin(), KnownNames.end(), name) != KnownNames.end();
@@ -39,8 +41,27 @@ void AddScale(RateQuery& query, const std::string& name) {
     }
 }
 
+void SetRules(RateQuery& query, const std::string& names, bool on) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t comma = names.find(',', start);
+        std::string name = names.substr(start, comma - start);
+        if (lexoma::find_check_rule(name) == nullptr) {
+            query.Error = "unknown rule '" + name + "'";
+            return;
+        }
+        query.Rules[name] = on;
+        if (comma == std::string::npos) {
+            return;
+        }
+        start = comma + 1;
+    }
+}
+
 void ReadParameter(RateQuery& query, const std::string& name, const std::string& value) {
-    if (name == "scale") {
+    if (name == "enable" || name == "disable") {
+        SetRules(query, value, name == "enable");
+    } else if (name == "scale") {
         AddScale(query, value);
     } else if (name == "samples") {
         if (value == "first") {
@@ -57,6 +78,7 @@ void ReadParameter(RateQuery& query, const std::string& name, const std::string&
     } else {
         bool& on = name == "evidence"   ? query.Evidence
                    : name == "formulas" ? query.Formulas
+                   : name == "check"    ? query.Check
                                         : query.Progress;
         if (!ParseSwitch(value, on)) {
             query.Error = "unknown " + name + " '" + value + "' (choose yes or no)";
@@ -104,7 +126,6 @@ class ResultList {
             out_ += ",\"first_sample\":{\"words\":" + std::to_string(first.counts.word_total) +
                     ",\"needed\":" + std::to_string(lexoma::sample_words) + "}";
         }
-        out_ += '}';
     }
 
   private:
@@ -184,5 +205,12 @@ std::string RateText(std::string_view text, const RateQuery& query) {
     results.Close(document ? AppendDocument(results, text, query)
                            : AppendFirstSample(results, text, query),
                   query.Progress);
+    if (query.Check) {
+        lexoma::CheckOptions options;
+        options.enabled = query.Rules;
+        out += ",\"findings\":";
+        AppendFindingsJson(out, lexoma::check(text, query.Markup, options));
+    }
+    out += '}';
     return out;
 }

@@ -24,13 +24,18 @@ struct RateQuery {
     lexoma::Markup Markup = lexoma::Markup::Text;
     // Say how many words a first sample too short to rate holds.
     bool Progress = false;
+    // Add the findings of lexoma-score --check, with these rules turned on
+    // and off beside their defaults.
+    bool Check = false;
+    std::map<std::string, bool, std::less<>> Rules;
     std::string Error; // why the query was refused; empty when it is sound
 };
 
 // Reads scale (repeatable; all three scales when absent), samples (first or
 // all), evidence and formulas (yes/no, true/false, 1/0; present without a
-// value means yes), markup (text, markdown, html or auto) and progress
-// (yes/no). Unknown names and values are errors.
+// value means yes), markup (text, markdown, html or auto), progress and
+// check (yes/no), and enable and disable (rule names, comma-separated,
+// repeatable). Unknown names and values are errors.
 RateQuery ParseRateQuery(const QueryParameters& parameters);
 
 // One JSON object whose "results" array holds, in order, the objects that
@@ -38,5 +43,6 @@ RateQuery ParseRateQuery(const QueryParameters& parameters);
 // "file" member): the first sample's rating on each scale; with all samples,
 // evidence or formulas, those of the document. With progress, when the
 // first sample is refused for too few words, a member "first_sample" beside
-// "results" says how far it got: {"words":42,"needed":100}.
+// "results" says how far it got: {"words":42,"needed":100}. With check, a
+// member "findings" after them holds the text's findings.
 std::string RateText(std::string_view text, const RateQuery& query);
