@@ -39,12 +39,7 @@ py::object DictsOrError(const std::vector<lexoma::Rating>& ratings, const std::s
     if (first.outcome == lexoma::Outcome::Error) {
         return FileError({first.error_code, first.reason}, path);
     }
-    py::object file = FileValue(first, bytes);
-    py::list dicts(ratings.size());
-    for (size_t i = 0; i < ratings.size(); ++i) {
-        dicts[i] = DictOf(ratings[i], file);
-    }
-    return dicts;
+    return DictsOf(ratings, FileValue(first, bytes));
 }
 
 py::list RateFileDicts(const py::object& path, const py::object& scaleNames,

@@ -5,6 +5,7 @@
 #include <pybind11/pybind11.h>
 
 #include <string_view>
+#include <vector>
 
 #include "lexoma/lexoma.h"
 
@@ -20,6 +21,8 @@ py::dict DictOf(const lexoma::Rating& rating);
 py::object FileValue(const lexoma::Rating& rating, std::string_view path);
 // The dict of a rating with "file" first.
 py::dict DictOf(const lexoma::Rating& rating, const py::object& file);
+// The dicts of the ratings of one file, in order, each with "file" first.
+py::list DictsOf(const std::vector<lexoma::Rating>& ratings, const py::object& file);
 
 // What the library's JSON writer prints, read back by the json module: for
 // results that are rare enough that building their dicts by hand would only
