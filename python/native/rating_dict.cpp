@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -82,20 +84,35 @@ PyObject* TextOf(std::string_view text) {
 // lines recur from file to file: a str decoded once is shared from then on
 // instead of being decoded, allocated and freed for every rating. Bounded,
 // since lines with figures in them vary; past the bound a text is decoded
-// as it comes. Used only with the interpreter's lock held.
+// as it comes. The strs are kept for good, so a thread may find one without
+// the interpreter's lock (under the reading lock here) and take its
+// reference later with it; only a new text is decoded with that lock held.
 class SharedTexts {
   public:
-    // A new reference, or null with the error set.
-    PyObject* Get(std::string_view text) {
+    std::shared_lock<std::shared_mutex> Reading() const { return std::shared_lock(mutex_); }
+
+    // With Reading() held: the str kept for text (borrowed), or null.
+    PyObject* Find(std::string_view text) const {
         auto found = texts_.find(text);
-        if (found != texts_.end()) {
-            Py_INCREF(found->second);
-            return found->second;
+        return found == texts_.end() ? nullptr : found->second;
+    }
+
+    // With the interpreter's lock: a new reference to the str of text
+    // (found is what Find gave, if it was asked), or null with the error set.
+    PyObject* Get(std::string_view text, PyObject* found = nullptr) {
+        if (found == nullptr) {
+            std::shared_lock reading(mutex_);
+            found = Find(text);
+        }
+        if (found != nullptr) {
+            Py_INCREF(found);
+            return found;
         }
         PyObject* decoded = TextOf(text);
-        if (decoded != nullptr && texts_.size() < Bound) {
+        std::unique_lock writing(mutex_);
+        if (decoded != nullptr && texts_.size() < Bound &&
+            texts_.emplace(std::string(text), decoded).second) {
             Py_INCREF(decoded);
-            texts_.emplace(std::string(text), decoded);
         }
         return decoded;
     }
@@ -108,19 +125,37 @@ class SharedTexts {
         }
     };
     static constexpr size_t Bound = 1 << 14;
+    mutable std::shared_mutex mutex_;
     std::unordered_map<std::string, PyObject*, Hash, std::equal_to<>> texts_;
 };
 
-struct Shared {
-    MemberNames names;
-    SharedTexts texts;
+// Made without the interpreter, since threads without its lock ask for it.
+SharedTexts& Texts() {
+    // Never freed, as the strs in it.
+    static SharedTexts* texts = new SharedTexts();
+    return *texts;
+}
+
+// The texts of one rating after another, as FindTexts found them (or, with
+// nothing found beforehand, looked up as they come).
+class TextCursor {
+  public:
+    explicit TextCursor(const FoundTexts* found = nullptr) : found_(found) {}
+    PyObject* Next(std::string_view text) {
+        PyObject* known = found_ != nullptr ? found_->texts.at(next_++) : nullptr;
+        return Texts().Get(text, known);
+    }
+
+  private:
+    const FoundTexts* found_;
+    size_t next_ = 0;
 };
 
-Shared& Common() {
+const MemberNames& Names() {
     // Never freed: the interpreter may be gone when static objects are
     // destroyed, and dropping a reference then would crash.
-    static Shared* shared = new Shared();
-    return *shared;
+    static const MemberNames* names = new MemberNames();
+    return *names;
 }
 
 // Takes over the reference to value; null stands for an error already set.
@@ -153,10 +188,10 @@ py::dict CopyOf(const py::dict& dict) {
 }
 
 // A new reference, or null with the error set.
-PyObject* ListOf(const std::vector<std::string>& lines, SharedTexts& texts) {
+PyObject* ListOf(const std::vector<std::string>& lines, TextCursor& texts) {
     PyObject* list = PyList_New(static_cast<Py_ssize_t>(lines.size()));
     for (size_t i = 0; list != nullptr && i < lines.size(); ++i) {
-        PyObject* line = texts.Get(lines[i]);
+        PyObject* line = texts.Next(lines[i]);
         if (line == nullptr) {
             Py_CLEAR(list);
             break;
@@ -176,16 +211,16 @@ bool PlainAscii(std::string_view text) {
 }
 
 // The members that differ between the reports of one reading.
-void PutOwnMembers(py::dict& dict, Shared& shared, const lexoma::Rating& rating) {
-    const MemberNames& names = shared.names;
+void PutOwnMembers(py::dict& dict, TextCursor& texts, const lexoma::Rating& rating) {
+    const MemberNames& names = Names();
     Put(dict, names.scale, names.scales[static_cast<size_t>(rating.scale)]);
     Put(dict, names.outcome, names.outcomes[static_cast<size_t>(rating.outcome)]);
-    Put(dict, names.title, shared.texts.Get(rating.title));
+    Put(dict, names.title, texts.Next(rating.title));
     Put(dict, names.score, rating.score);
-    Put(dict, names.category, shared.texts.Get(rating.category));
-    Put(dict, names.label, shared.texts.Get(rating.label));
+    Put(dict, names.category, texts.Next(rating.category));
+    Put(dict, names.label, texts.Next(rating.label));
     Put(dict, names.bar, rating.bar);
-    Put(dict, names.remarks, ListOf(rating.remarks, shared.texts));
+    Put(dict, names.remarks, ListOf(rating.remarks, texts));
 }
 
 void PutCounts(py::dict& dict, const MemberNames& names, const lexoma::Counts& counts) {
@@ -206,8 +241,8 @@ void PutChangedCounts(py::dict& dict, const MemberNames& names, const lexoma::Co
 }
 
 // file is null for a text rated from memory.
-py::dict NewDict(Shared& shared, const lexoma::Rating& rating, const py::object* file) {
-    const MemberNames& names = shared.names;
+py::dict NewDict(TextCursor& texts, const lexoma::Rating& rating, const py::object* file) {
+    const MemberNames& names = Names();
     bool report = rating.outcome == lexoma::Outcome::Report;
     py::dict dict = CopyOf(report ? (file ? names.report_of_file : names.report)
                                   : (file ? names.refusal_of_file : names.refusal));
@@ -215,7 +250,7 @@ py::dict NewDict(Shared& shared, const lexoma::Rating& rating, const py::object*
         Put(dict, names.file, *file);
     }
     if (report) {
-        PutOwnMembers(dict, shared, rating);
+        PutOwnMembers(dict, texts, rating);
         PutCounts(dict, names, rating.counts);
     } else {
         Put(dict, names.scale, names.scales[static_cast<size_t>(rating.scale)]);
@@ -236,15 +271,38 @@ py::object FileValue(const lexoma::Rating& rating, std::string_view path) {
 }
 
 py::dict DictOf(const lexoma::Rating& rating) {
-    return NewDict(Common(), rating, nullptr);
+    TextCursor texts;
+    return NewDict(texts, rating, nullptr);
 }
 
 py::dict DictOf(const lexoma::Rating& rating, const py::object& file) {
-    return NewDict(Common(), rating, &file);
+    TextCursor texts;
+    return NewDict(texts, rating, &file);
 }
 
-py::list DictsOf(const std::vector<lexoma::Rating>& ratings, const py::object& file) {
-    Shared& shared = Common();
+FoundTexts FindTexts(const std::vector<lexoma::Rating>& ratings) {
+    const SharedTexts& shared = Texts();
+    FoundTexts found;
+    std::shared_lock reading = shared.Reading();
+    for (const lexoma::Rating& rating : ratings) {
+        if (rating.outcome != lexoma::Outcome::Report) {
+            continue;
+        }
+        for (std::string_view text :
+             {std::string_view(rating.title), std::string_view(rating.category),
+              std::string_view(rating.label)}) {
+            found.texts.push_back(shared.Find(text));
+        }
+        for (const std::string& line : rating.remarks) {
+            found.texts.push_back(shared.Find(line));
+        }
+    }
+    return found;
+}
+
+py::list DictsOf(const std::vector<lexoma::Rating>& ratings, const FoundTexts& found,
+                 const py::object& file) {
+    TextCursor texts(&found);
     py::list dicts(ratings.size());
     for (size_t i = 0; i < ratings.size(); ++i) {
         const lexoma::Rating& rating = ratings[i];
@@ -255,10 +313,10 @@ py::list DictsOf(const std::vector<lexoma::Rating>& ratings, const py::object& f
         py::dict dict;
         if (sharesReading) {
             dict = CopyOf(py::reinterpret_borrow<py::dict>(PyList_GET_ITEM(dicts.ptr(), i - 1)));
-            PutOwnMembers(dict, shared, rating);
-            PutChangedCounts(dict, shared.names, rating.counts, ratings[i - 1].counts);
+            PutOwnMembers(dict, texts, rating);
+            PutChangedCounts(dict, Names(), rating.counts, ratings[i - 1].counts);
         } else {
-            dict = NewDict(shared, rating, &file);
+            dict = NewDict(texts, rating, &file);
         }
         PyList_SET_ITEM(dicts.ptr(), static_cast<Py_ssize_t>(i), dict.release().ptr());
     }
