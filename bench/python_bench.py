@@ -6,12 +6,17 @@ figure.
   for the same files (goal: at most 1.5 x its time; the module adds only
   Python's calls). Both are whole processes, start-up included, median of
   three runs each, taken in turns, page cache warm.
-- module threads: the same work on 4 Python threads, a file a call
-  (rate_file) and 100 files a call (rate_files), as speed-ups.
+- module threads: the same work on 8 Python threads against one, a file a
+  call (rate_file; goal: at least 3 x one thread) and 100 files a call
+  (rate_files; goal: at least 3 x as well), timed inside the process so
+  that start-up does not hide the speed-up. Each figure is the median of
+  paired runs taken in turns, with the spread of the pairs beside it: other
+  work on the machine shows there first.
 - peer: a readability library for Node.js asked for reading ease alone,
   against the module asked for reading ease alone, on the same files.
-- rate-corpus: a cluster of 4 local workers over 100,000 files, in files
-  per second beside lexoma-score -P 4 -r on the same tree.
+- rate-corpus: a cluster of 4 local workers over 100,000 files beside
+  lexoma-score -P 4 -r on the same tree (goal: at most 2 x its time), the
+  cluster's start and shut-down (a run over one file) taken apart.
 
 Usage: python_bench.py LEXOMA_SCORE RATE_CORPUS [SMALL_COUNT [LARGE_COUNT]]
 with the module on PYTHONPATH.
@@ -28,6 +33,9 @@ import time
 
 RUNS = 3
 GOAL = 1.5
+THREADS = 8
+THREADS_GOAL = 3.0
+CORPUS_GOAL = 2.0
 LICENCES = "/usr/share/common-licenses"
 
 
@@ -54,6 +62,13 @@ def write_corpus(folder, count, words):
         start = rng.randrange(max(1, len(words) - 120))
         with open(os.path.join(sub, f"text{number:06d}.txt"), "w", encoding="latin-1") as file:
             file.write(" ".join(words[start : start + 120]) + "\n")
+
+
+def usable_cores():
+    try:
+        return len(os.sched_getaffinity(0))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 1
 
 
 def listing(folder):
@@ -86,17 +101,42 @@ def python_rating(names_file, call):
 
 
 def python_threads(names_file, threads, call):
+    """A program that rates the files on threads and prints the seconds the
+    rating took, start-up left out."""
     program = (
-        "import lexoma, threading\n"
+        "import lexoma, threading, time\n"
         f"names = open({names_file!r}, 'rb').read().split(b'\\0')[:-1]\n"
+        "lexoma.rate_file(names[0])\n"
         "def rate(part):\n"
         f"    {call}\n"
         f"parts = [names[i::{threads}] for i in range({threads})]\n"
         "workers = [threading.Thread(target=rate, args=(part,)) for part in parts]\n"
+        "start = time.perf_counter()\n"
         "for worker in workers: worker.start()\n"
         "for worker in workers: worker.join()\n"
+        "print(time.perf_counter() - start)\n"
     )
     return [sys.executable, "-c", program]
+
+
+def reported_seconds(command):
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    return float(done.stdout)
+
+
+def paired_speedup(names_file, call, runs):
+    """The median and the spread of one thread's time over THREADS threads'
+    time, the two run in turns."""
+    ratios = []
+    for _ in range(runs):
+        one = reported_seconds(python_threads(names_file, 1, call))
+        many = reported_seconds(python_threads(names_file, THREADS, call))
+        ratios.append(one / many)
+    return statistics.median(ratios), min(ratios), max(ratios)
+
+
+def verdict_at_least(value, goal):
+    return "ok" if value >= goal else "UNDER THE GOAL"
 
 
 ONE_A_CALL = "for name in part: lexoma.rate_file(name)"
@@ -113,21 +153,21 @@ def rate(count, secs):
 
 def module_figures(score, names_file, count):
     score_command = ["xargs", "-0", score, "--json", "-P", "1"]
-    module_time, score_time, threads_time, batches_time = medians([
+    module_time, score_time = medians([
         (python_rating(names_file, "lexoma.rate_file(name)"), None),
         (score_command, names_file),
-        (python_threads(names_file, 4, ONE_A_CALL), None),
-        (python_threads(names_file, 4, BATCHES), None),
     ])
     ratio = module_time / score_time
     verdict = "ok" if ratio <= GOAL else "OVER THE GOAL"
     line("module: rate_file, 3 scales", rate(count, module_time),
          f"{ratio:.2f} x the time of lexoma-score --json -P 1 "
          f"({rate(count, score_time)} files/s); goal <= {GOAL:g} x: {verdict}")
-    line("module: rate_file on 4 threads", rate(count, threads_time),
-         f"{module_time / threads_time:.2f} x one thread")
-    line("module: rate_files of 100, 4 threads", rate(count, batches_time),
-         f"{module_time / batches_time:.2f} x rate_file on one thread")
+    for what, call in ((f"module: rate_file on {THREADS} threads", ONE_A_CALL),
+                       (f"module: rate_files of 100, {THREADS} threads", BATCHES)):
+        median, low, high = paired_speedup(names_file, call, 2 * RUNS - 1)
+        line(what, rate(count, module_time / median),
+             f"{median:.2f} x one thread (pairs {low:.2f}-{high:.2f}, {usable_cores()} cores); "
+             f"goal >= {THREADS_GOAL:g} x: {verdict_at_least(median, THREADS_GOAL)}")
     return module_time
 
 
@@ -171,13 +211,20 @@ def corpus_figures(score, rate_corpus, folder, count):
     except ImportError:
         print("rate-corpus: skipped (python3-distributed is not installed)")
         return
-    corpus_time, score_time = medians([
+    one_file = listing(folder)[0]
+    corpus_time, start_time, score_time = medians([
         ([sys.executable, rate_corpus, "--workers", "4", folder], None),
+        ([sys.executable, rate_corpus, "--workers", "4", one_file], None),
         ([score, "--json", "-r", "-P", "4", folder], None),
     ])
-    line("rate-corpus: 4 local workers", rate(count, corpus_time),
-         f"lexoma-score -P 4 -r: {rate(count, score_time)} files/s "
-         f"({corpus_time / score_time:.1f} x its time; the cluster's start included)")
+    rating_time = max(corpus_time - start_time, 1e-9)
+    ratio = rating_time / score_time
+    verdict = "ok" if ratio <= CORPUS_GOAL else "OVER THE GOAL"
+    line("rate-corpus: 4 local workers", rate(count, rating_time),
+         f"{ratio:.2f} x the time of lexoma-score -P 4 -r ({rate(count, score_time)} files/s); "
+         f"goal <= {CORPUS_GOAL:g} x: {verdict}")
+    print(f"{'rate-corpus: the cluster start and stop':<38} {start_time:>8.2f} s, apart from the figure above "
+          f"({corpus_time:.2f} s the whole run)")
 
 
 def main():

@@ -36,18 +36,13 @@ py::dict Rate(const py::object& text, const py::object& scaleName, const py::obj
 }
 
 // rate_file's list of dicts, or the OSError of a file that could not be read.
-py::object DictsOrError(const std::vector<lexoma::Rating>& ratings, const std::string& bytes,
-                        const py::handle& path) {
+py::object DictsOrError(const std::vector<lexoma::Rating>& ratings, const FoundTexts& found,
+                        const std::string& bytes, const py::handle& path) {
     const lexoma::Rating& first = ratings.front();
     if (first.outcome == lexoma::Outcome::Error) {
         return FileError({first.error_code, first.reason}, path);
     }
-    py::object file = FileValue(first, bytes);
-    py::list dicts(ratings.size());
-    for (size_t i = 0; i < ratings.size(); ++i) {
-        dicts[i] = DictOf(ratings[i], file);
-    }
-    return dicts;
+    return DictsOf(ratings, found, FileValue(first, bytes));
 }
 
 py::list RateFileDicts(const py::object& path, const py::object& scaleNames,
@@ -55,12 +50,20 @@ py::list RateFileDicts(const py::object& path, const py::object& scaleNames,
     std::vector<lexoma::Scale> scales = ScalesOf(scaleNames);
     lexoma::Markup markup = MarkupOf(markupName);
     std::string bytes = PathBytes(path);
+    // A file's ratings are freed by this thread's next call, without the
+    // interpreter's lock: everything done with it held is done by one
+    // thread at a time.
+    static thread_local std::vector<lexoma::Rating> spent;
     std::vector<lexoma::Rating> ratings;
+    FoundTexts found;
     {
         py::gil_scoped_release unlocked;
+        spent.clear();
         ratings = RateCheckedFile(bytes, scales, markup);
+        found = FindTexts(ratings);
     }
-    py::object result = DictsOrError(ratings, bytes, path);
+    py::object result = DictsOrError(ratings, found, bytes, path);
+    spent = std::move(ratings);
     if (!py::isinstance<py::list>(result)) {
         PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(result.ptr())), result.ptr());
         throw py::error_already_set();
@@ -83,16 +86,24 @@ py::list RateFilesDicts(const py::object& paths, const py::object& scaleNames,
     }
     std::vector<std::vector<lexoma::Rating>> ratings(files.size());
     InterruptCheck interrupt;
+    std::vector<FoundTexts> found(files.size());
     {
         py::gil_scoped_release unlocked;
         for (size_t i = 0; i < files.size() && !interrupt(); ++i) {
             ratings[i] = RateCheckedFile(files[i], scales, markup);
+            found[i] = FindTexts(ratings[i]);
         }
     }
     interrupt.RaiseIfInterrupted();
     py::list results(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        results[i] = DictsOrError(ratings[i], files[i], given[i]);
+        results[i] = DictsOrError(ratings[i], found[i], files[i], given[i]);
+    }
+    {
+        // Freed without the lock too: once a batch, it costs no hand-over.
+        py::gil_scoped_release unlocked;
+        ratings = {};
+        found = {};
     }
     return results;
 }

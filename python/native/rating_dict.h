@@ -5,6 +5,7 @@
 #include <pybind11/pybind11.h>
 
 #include <string_view>
+#include <vector>
 
 #include "lexoma/lexoma.h"
 
@@ -20,6 +21,18 @@ py::dict DictOf(const lexoma::Rating& rating);
 py::object FileValue(const lexoma::Rating& rating, std::string_view path);
 // The dict of a rating with "file" first.
 py::dict DictOf(const lexoma::Rating& rating, const py::object& file);
+// The texts of ratings among those that earlier dicts decoded, looked up
+// without the interpreter's lock, so that it is held for less: an entry for
+// each text of each report (its title, category, label, then its remark
+// lines), null for a text not seen yet. The pointers stay valid for good.
+struct FoundTexts {
+    std::vector<PyObject*> texts;
+};
+FoundTexts FindTexts(const std::vector<lexoma::Rating>& ratings);
+// The dicts of the ratings of one file, in order, each with "file" first;
+// found is what FindTexts gave for the ratings.
+py::list DictsOf(const std::vector<lexoma::Rating>& ratings, const FoundTexts& found,
+                 const py::object& file);
 
 // What the library's JSON writer prints, read back by the json module: for
 // results that are rare enough that building their dicts by hand would only
