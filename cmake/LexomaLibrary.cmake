@@ -12,7 +12,9 @@ pkg_check_modules(LEXOMA_MD4C REQUIRED IMPORTED_TARGET md4c)
 pkg_check_modules(LEXOMA_GUMBO REQUIRED IMPORTED_TARGET gumbo)
 set(LEXOMA_MARKUP_LIBRARIES PkgConfig::LEXOMA_MD4C PkgConfig::LEXOMA_GUMBO)
 
-file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+# The engine and, above it, the presentation layer: the screen's character
+# set, the message table and the JSON writer.
+file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/present/*.cpp)
 include(cmake/syllable_table.cmake)
 list(APPEND LEXOMA_ENGINE_SOURCES ${LEXOMA_SYLLABLE_TABLE})
 add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})

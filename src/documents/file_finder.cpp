@@ -13,9 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/display_text.h"
 #include "files/directory.h"
 #include "files/file_calls.h"
+#include "present/display_text.h"
 #include "screen/console.h"
 
 FileListing::~FileListing() {

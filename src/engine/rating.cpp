@@ -9,9 +9,6 @@
 #include <unistd.h>
 
 #include "engine/charts.h"
-#include "engine/cp437.h"
-#include "engine/display_text.h"
-#include "engine/file_messages.h"
 #include "engine/measures.h"
 #include "engine/remarks.h"
 
@@ -92,14 +89,6 @@ RemarkFigures FiguresOf(const Rating& rating) {
     return figures;
 }
 
-std::string ScreenTextToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char ch : text) {
-        out += EncodeUtf8(ch < 0x80 ? static_cast<char32_t>(ch) : Cp437ToUnicode[ch]);
-    }
-    return out;
-}
 } // namespace
 
 void ComposeRemarks(const Rating& rating, RemarkText& text) {
@@ -206,13 +195,6 @@ int OpenRegularFile(const std::string& path, OpenFailure& failure, uint64_t& siz
 
 std::string FailureReason(int err, bool notRegular) {
     return notRegular ? "Not a regular file" : std::strerror(err);
-}
-
-std::string FileErrorMessage(int err, const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    IoMessageNames names;
-    names.document = slash == std::string::npos ? path : path.substr(slash + 1);
-    return ScreenTextToUtf8(IoMessageFor(IoCodeFromErrno(err), names));
 }
 
 } // namespace lexoma::engine
