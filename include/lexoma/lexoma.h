@@ -125,6 +125,13 @@ std::array<Rating, 3> rate_file_all(const std::string& path, RemarkLines lines);
 // A path is named by its last part, as the interactive program names files.
 std::string error_message(int error_code, std::string_view name);
 
+// Whether a file of this name is left out as no prose (a program, an
+// archive, a font, a database, a driver), as the interactive program's file
+// chooser and every walk of folders leave it out: its extension, from the
+// name's first "." and cut to four characters, compared without regard to
+// case with the chooser's table. name is the last part of a path.
+bool is_excluded_name(std::string_view name);
+
 // ---------------------------------------------------------------------------
 // Beyond the first sample: every sample of a document, the evidence behind a
 // sample's counts, and the standard formulas over the whole text.
