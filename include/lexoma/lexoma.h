@@ -87,6 +87,12 @@ struct Rating {
 std::string_view scale_name(Scale scale);
 // False when name is none of the three.
 bool scale_from_name(std::string_view name, Scale& scale);
+// Every scale, in the order of Scale: what a front end offers and iterates.
+inline constexpr std::array<Scale, 3> all_scales = {Scale::ReadingEase, Scale::HumanInterest,
+                                                    Scale::Negativity};
+// The names to choose from, for a message: "reading-ease, human-interest or
+// negativity".
+std::string scale_choices();
 // "report", "too-few-words", "not-english", "error".
 std::string_view outcome_name(Outcome outcome);
 

@@ -14,8 +14,7 @@ namespace lexoma::engine {
 namespace {
 const char* const NoSentenceMessage = "No sentence to measure.";
 
-constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
-                                            Scale::Negativity};
+constexpr const std::array<Scale, 3>& AllScales = all_scales;
 
 // What a reading of the document is for.
 struct DocumentAsked {

@@ -9,8 +9,7 @@
 
 namespace lexoma {
 namespace {
-constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
-                                            Scale::Negativity};
+constexpr const std::array<Scale, 3>& AllScales = all_scales;
 
 struct WholeFile {
     std::string bytes;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/rating.h"
+#include "engine/scale_table.h"
 #include "present/json_pen.h"
 
 namespace lexoma {
@@ -155,6 +156,7 @@ void AppendPosition(std::string& out, const Position& at) {
 }
 
 void AppendSentences(std::string& out, const Evidence& evidence, Scale scale) {
+    const engine::ScaleRow& row = engine::RowOf(scale);
     AppendName(out, "sentences");
     out += '[';
     for (const SentenceEvidence& sentence : evidence.sentences) {
@@ -167,10 +169,10 @@ void AppendSentences(std::string& out, const Evidence& evidence, Scale scale) {
         AppendMember(out, "syllables", sentence.syllables);
         AppendFlag(out, "tail_estimated", sentence.tail_estimated);
         AppendMember(out, "tail_words", sentence.tail_words);
-        if (scale == Scale::HumanInterest) {
-            AppendFlag(out, "personal", sentence.personal);
-        } else if (scale == Scale::Negativity) {
-            AppendFlag(out, "negative", sentence.negative);
+        if (row.listed != engine::ListedWords::None) {
+            bool listed =
+                row.listed == engine::ListedWords::Personal ? sentence.personal : sentence.negative;
+            AppendFlag(out, row.sentenceFlag, listed);
         }
         out += '}';
     }
@@ -195,8 +197,8 @@ void AppendListedWords(std::string& out, std::string_view name,
     out += ']';
 }
 
-void AppendLongWords(std::string& out, const std::vector<LongWord>& words) {
-    AppendName(out, "long_words");
+void AppendLongWords(std::string& out, std::string_view name, const std::vector<LongWord>& words) {
+    AppendName(out, name);
     out += '[';
     for (const LongWord& word : words) {
         if (out.back() != '[') {
@@ -217,12 +219,17 @@ void AppendLongWords(std::string& out, const std::vector<LongWord>& words) {
 void AppendEvidence(std::string& out, const Evidence& evidence, Scale scale) {
     AppendMember(out, "raw_syllable_total", evidence.raw_syllable_total);
     AppendSentences(out, evidence, scale);
-    if (scale == Scale::ReadingEase) {
-        AppendLongWords(out, evidence.long_words);
-    } else if (scale == Scale::HumanInterest) {
-        AppendListedWords(out, "personal_words", evidence.personal_words);
-    } else if (scale == Scale::Negativity) {
-        AppendListedWords(out, "negative_words", evidence.negative_words);
+    const engine::ScaleRow& row = engine::RowOf(scale);
+    switch (row.listed) {
+    case engine::ListedWords::None:
+        AppendLongWords(out, row.wordsMember, evidence.long_words);
+        break;
+    case engine::ListedWords::Personal:
+        AppendListedWords(out, row.wordsMember, evidence.personal_words);
+        break;
+    case engine::ListedWords::Negative:
+        AppendListedWords(out, row.wordsMember, evidence.negative_words);
+        break;
     }
 }
 
