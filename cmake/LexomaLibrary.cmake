@@ -18,7 +18,9 @@ set(LEXOMA_ABI_VERSION 1)
 set(LEXOMA_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated/include)
 configure_file(cmake/version.h.in ${LEXOMA_GENERATED_INCLUDE}/lexoma/version.h @ONLY)
 
-file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+# The engine and, above it, the presentation layer: the screen's character
+# set, the message table and the JSON writer.
+file(GLOB LEXOMA_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/present/*.cpp)
 include(cmake/syllable_table.cmake)
 list(APPEND LEXOMA_ENGINE_SOURCES ${LEXOMA_SYLLABLE_TABLE})
 add_library(lexoma_objects OBJECT ${LEXOMA_ENGINE_SOURCES})

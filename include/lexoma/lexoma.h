@@ -96,6 +96,12 @@ struct Rating {
 std::string_view scale_name(Scale scale);
 // False when name is none of the three.
 bool scale_from_name(std::string_view name, Scale& scale);
+// Every scale, in the order of Scale: what a front end offers and iterates.
+inline constexpr std::array<Scale, 3> all_scales = {Scale::ReadingEase, Scale::HumanInterest,
+                                                    Scale::Negativity};
+// The names to choose from, for a message: "reading-ease, human-interest or
+// negativity".
+std::string scale_choices();
 // "report", "too-few-words", "not-english", "error".
 std::string_view outcome_name(Outcome outcome);
 
@@ -133,6 +139,13 @@ std::array<Rating, 3> rate_file_all(const std::string& path, RemarkLines lines);
 // for a caller that found the failure itself, before asking for a rating.
 // A path is named by its last part, as the interactive program names files.
 std::string error_message(int error_code, std::string_view name);
+
+// Whether a file of this name is left out as no prose (a program, an
+// archive, a font, a database, a driver), as the interactive program's file
+// chooser and every walk of folders leave it out: its extension, from the
+// name's first "." and cut to four characters, compared without regard to
+// case with the chooser's table. name is the last part of a path.
+bool is_excluded_name(std::string_view name);
 
 // ---------------------------------------------------------------------------
 // Beyond the first sample: every sample of a document, the evidence behind a

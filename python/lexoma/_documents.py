@@ -12,27 +12,15 @@ import sys
 from lexoma import _lexoma
 from lexoma._messages import STANDARD_INPUT_SHOWN
 
-# The extensions the file chooser leaves out (programs, archives, fonts,
-# databases and other files that are not prose), compared as the chooser
-# compares them: the name from its first dot, cut to four characters, in
-# upper case.
-EXCLUDED_EXTENSIONS = frozenset(
-    b".EXE .COM .OBJ .TPU .BIN .OVR .ARC .ZIP .DTA .NDX .DAT .IDX .PGM .ZOO .CAL .GLO .MNU "
-    b".INI .GMK .PIF .PIX .PIC .COD .CMP .XLT .FON .FNT .BTR .TRN .CNF .DBS .DRV .OVL .SCR "
-    b".SYS .DYN .INC .WK1 .MOD .PRN .PDF .PAT .DCT .MRG .CFG .DBF .LZH .PAS".split()
-)
-
 STANDARD_INPUT = b"-"
 # As much of standard input as lexoma-score keeps; the sample lies far
 # inside it.
 STANDARD_INPUT_LIMIT = 8 << 20
 
 
-def has_excluded_extension(name):
-    dot = name.find(b".")
-    if dot < 0 or len(name) - dot < 4:
-        return False
-    return name[dot : dot + 4].upper() in EXCLUDED_EXTENSIONS
+# The files the file chooser leaves out as no prose, by the library's own
+# table.
+has_excluded_extension = _lexoma.is_excluded_name
 
 
 def is_hidden(name):

@@ -219,6 +219,10 @@ be listed, standard input that could not be read. file is what the lines
 call it, name what their message calls it. Returns what rate_files_json
 returns.)";
 
+const char* const IsExcludedNameDoc = R"(Whether a file of this name (bytes or
+str, the last part of a path) is left out as no prose, as Lexoma's file
+chooser and lexoma-score -r leave it out.)";
+
 const char* const RateTextJsonDoc = R"(Rate a text as lexoma-score --json rates
 a file of that name. Returns what rate_files_json returns.)";
 
@@ -252,4 +256,5 @@ PYBIND11_MODULE(_lexoma, module) {
                py::arg("reason"), py::arg("name"), py::arg("scales") = py::none(), FailedJsonDoc);
     module.def("rate_text_json", &RateTextJson, py::arg("text"), py::arg("name"),
                py::arg("scales") = py::none(), RateTextJsonDoc);
+    module.def("is_excluded_name", &lexoma::is_excluded_name, py::arg("name"), IsExcludedNameDoc);
 }

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
 #include "lexoma_version.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/main_screen.h"
 
 #include "app/app.h"
-#include "engine/display_text.h"
+#include "present/display_text.h"
 #include "screen/frames.h"
 #include "screen/screen.h"
 

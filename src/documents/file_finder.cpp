@@ -13,9 +13,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/display_text.h"
 #include "files/directory.h"
 #include "files/file_calls.h"
+#include "lexoma/lexoma.h"
+#include "present/display_text.h"
 #include "screen/console.h"
 
 FileListing::~FileListing() {
@@ -134,7 +135,7 @@ IoFailure FindFiles(const Session& session, FileListing& list) {
             }
             ++found;
             entry.Name = next->d_name;
-            if (!HasExcludedExtension(entry.Name)) {
+            if (!lexoma::is_excluded_name(entry.Name)) {
                 Keep(kept, std::move(entry));
             }
         }

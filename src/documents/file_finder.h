@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "documents/excluded_extensions.h"
 #include "files/io_failure.h"
 #include "files/session.h"
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
+#include "present/display_text.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/keyboard.h"

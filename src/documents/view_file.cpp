@@ -1,8 +1,8 @@
 #include "documents/view_file.h"
 
-#include "engine/display_text.h"
 #include "engine/sample_reader.h"
 #include "files/text_file.h"
+#include "present/display_text.h"
 #include "screen/frames.h"
 #include "screen/help.h"
 #include "screen/io_check.h"

@@ -1,5 +1,7 @@
 #include "engine/charts.h"
 
+#include "engine/scale_table.h"
+
 namespace lexoma::engine {
 
 const int16_t ReadingEaseChart[8][8] = {
@@ -134,36 +136,15 @@ Scores ScoresFor(const Measures& measures) {
 }
 
 std::string_view CategoryOf(Scale scale, int score) {
-    switch (scale) {
-    case Scale::HumanInterest:
-        return LabelIn(HumanInterestCategories, score);
-    case Scale::Negativity:
-        return LabelIn(NegativityCategories, score);
-    default:
-        return LabelIn(ReadingEaseCategories, score);
-    }
+    return LabelIn(RowOf(scale).categories, score);
 }
 
 std::string_view LevelOf(Scale scale, int score) {
-    switch (scale) {
-    case Scale::HumanInterest:
-        return LabelIn(HumanInterestLevels, score);
-    case Scale::Negativity:
-        return LabelIn(PositivityLabels, score);
-    default:
-        return LabelIn(ReadingEaseLevels, score);
-    }
+    return LabelIn(RowOf(scale).levels, score);
 }
 
 int ScoreOf(Scale scale, const Scores& scores) {
-    switch (scale) {
-    case Scale::HumanInterest:
-        return scores.humanInterest;
-    case Scale::Negativity:
-        return scores.positivity;
-    default:
-        return scores.readingEase;
-    }
+    return scores.*RowOf(scale).score;
 }
 
 int BarLength(int score) {

@@ -83,6 +83,8 @@ class WordCursor {
 
 // The words of s: the runs of characters other than the space.
 int WordCount(std::string_view s);
+// The same, one character at a time: what WordCount is checked against.
+int WordCountOneByOne(std::string_view s);
 
 // Adds one character at index to the classes (the size is left as it is).
 void ClassifyOne(ChunkClasses& classes, size_t index, char ch);

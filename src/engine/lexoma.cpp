@@ -7,6 +7,7 @@
 
 #include "engine/rating.h"
 #include "engine/sample_reader.h"
+#include "engine/scale_table.h"
 #include "engine/text_stream.h"
 
 namespace lexoma {
@@ -18,8 +19,9 @@ using engine::TextStream;
 
 ReadOptions OptionsFor(Scale scale) {
     ReadOptions options;
-    options.personal = scale == Scale::HumanInterest;
-    options.negative = scale == Scale::Negativity;
+    engine::ListedWords listed = engine::RowOf(scale).listed;
+    options.personal = listed == engine::ListedWords::Personal;
+    options.negative = listed == engine::ListedWords::Negative;
     return options;
 }
 
@@ -31,9 +33,9 @@ Rating RateOne(Scale scale, const SampleCounts& counts, RemarkLines lines) {
 }
 
 std::array<Rating, 3> RateAllOf(const SampleCounts& counts, RemarkLines lines = RemarkLines::Made) {
-    return {RateOne(Scale::ReadingEase, counts, lines),
-            RateOne(Scale::HumanInterest, counts, lines),
-            RateOne(Scale::Negativity, counts, lines)};
+    // Made in place: filled in afterwards, each rating would be made twice.
+    return {RateOne(all_scales[0], counts, lines), RateOne(all_scales[1], counts, lines),
+            RateOne(all_scales[2], counts, lines)};
 }
 
 // Reads the file at path as one sample; a failure to open it is a failed

@@ -10,8 +10,7 @@
 namespace lexoma {
 inline namespace LEXOMA_API v1 {
 namespace {
-constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
-                                            Scale::Negativity};
+constexpr const std::array<Scale, 3>& AllScales = all_scales;
 
 struct WholeFile {
     std::string bytes;

@@ -1,29 +1,38 @@
 #include <array>
 
+#include "engine/scale_table.h"
 #include "lexoma/lexoma.h"
 
 namespace lexoma {
 inline namespace LEXOMA_API v1 {
 namespace {
-constexpr std::array<std::string_view, 3> ScaleNames = {"reading-ease", "human-interest",
-                                                        "negativity"};
 constexpr std::array<std::string_view, 4> OutcomeNames = {"report", "too-few-words", "not-english",
                                                           "error"};
 } // namespace
 
 std::string_view scale_name(Scale scale) {
-    size_t index = static_cast<size_t>(scale);
-    return index < ScaleNames.size() ? ScaleNames[index] : ScaleNames[0];
+    return engine::RowOf(scale).name;
 }
 
 bool scale_from_name(std::string_view name, Scale& scale) {
-    for (size_t i = 0; i < ScaleNames.size(); ++i) {
-        if (name == ScaleNames[i]) {
-            scale = static_cast<Scale>(i);
+    for (const engine::ScaleRow& row : engine::ScaleRows) {
+        if (name == row.name) {
+            scale = row.scale;
             return true;
         }
     }
     return false;
+}
+
+std::string scale_choices() {
+    std::string choices;
+    for (size_t i = 0; i < engine::ScaleRows.size(); ++i) {
+        if (i > 0) {
+            choices += i + 1 == engine::ScaleRows.size() ? " or " : ", ";
+        }
+        choices += engine::ScaleRows[i].name;
+    }
+    return choices;
 }
 
 const std::array<CountField, 16> count_fields = {{

@@ -9,11 +9,9 @@
 #include <unistd.h>
 
 #include "engine/charts.h"
-#include "engine/cp437.h"
-#include "engine/display_text.h"
-#include "engine/file_messages.h"
 #include "engine/measures.h"
 #include "engine/remarks.h"
+#include "engine/scale_table.h"
 
 namespace lexoma::engine {
 
@@ -23,15 +21,10 @@ const char* const NotEnglishMessage =
 const char* const TooFewWordsMessage = "File sampleless than 100 words!  Cannot Evaluate.";
 
 namespace {
-// "Rudolf Flesh" is the titles' own spelling, as the program has always shown
-// them; keep it.
-const std::array<std::string, 3> ScaleTitles = {
-    " Rudolf Flesh Reading Ease", " Rudolf Flesh Human Interest", " Approximate Negativity"};
-
-size_t IndexOf(Scale scale) {
-    size_t index = static_cast<size_t>(scale);
-    return index < ScaleTitles.size() ? index : 0;
-}
+// The titles as strings, for the ratings that carry one, made once.
+const std::array<std::string, 3> ScaleTitles = {std::string(ScaleRows[0].title),
+                                                std::string(ScaleRows[1].title),
+                                                std::string(ScaleRows[2].title)};
 
 // The counts a scale is measured by: the other scales' lists count nothing.
 Counts ScaleCounts(Scale scale, const SampleCounts& reading) {
@@ -40,11 +33,12 @@ Counts ScaleCounts(Scale scale, const SampleCounts& reading) {
     counts.sentence_total = reading.sentenceTotal;
     counts.syllable_total = reading.syllableTotal;
     counts.raw_word_total = reading.rawWordTotal;
-    if (scale == Scale::HumanInterest) {
+    ListedWords listed = RowOf(scale).listed;
+    if (listed == ListedWords::Personal) {
         counts.personal_word_total = reading.personalWordTotal;
         counts.personal_sentence_total = reading.personalSentenceTotal;
     }
-    if (scale == Scale::Negativity) {
+    if (listed == ListedWords::Negative) {
         counts.negative_word_total = reading.negativeWordTotal;
         counts.negative_sentence_total = reading.negativeSentenceTotal;
     }
@@ -79,10 +73,11 @@ RemarkFigures FiguresOf(const Rating& rating) {
     figures.sentences = counts.sentence_total;
     figures.syllables = counts.syllable_total;
     figures.wordsPerSentence = counts.words_per_sentence;
-    if (rating.scale == Scale::HumanInterest) {
+    ListedWords listed = RowOf(rating.scale).listed;
+    if (listed == ListedWords::Personal) {
         figures.listedWords = counts.personal_word_total;
         figures.listedSentences = counts.personal_sentence_total;
-    } else if (rating.scale == Scale::Negativity) {
+    } else if (listed == ListedWords::Negative) {
         figures.listedWords = counts.negative_word_total;
         figures.listedSentences = counts.negative_sentence_total;
     }
@@ -92,14 +87,6 @@ RemarkFigures FiguresOf(const Rating& rating) {
     return figures;
 }
 
-std::string ScreenTextToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char ch : text) {
-        out += EncodeUtf8(ch < 0x80 ? static_cast<char32_t>(ch) : Cp437ToUnicode[ch]);
-    }
-    return out;
-}
 } // namespace
 
 void ComposeRemarks(const Rating& rating, RemarkText& text) {
@@ -107,7 +94,7 @@ void ComposeRemarks(const Rating& rating, RemarkText& text) {
 }
 
 const std::string& ScaleTitle(Scale scale) {
-    return ScaleTitles[IndexOf(scale)];
+    return ScaleTitles[static_cast<size_t>(RowOf(scale).scale)];
 }
 
 Outcome JudgeSample(const SampleCounts& counts) {
@@ -206,13 +193,6 @@ int OpenRegularFile(const std::string& path, OpenFailure& failure, uint64_t& siz
 
 std::string FailureReason(int err, bool notRegular) {
     return notRegular ? "Not a regular file" : std::strerror(err);
-}
-
-std::string FileErrorMessage(int err, const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    IoMessageNames names;
-    names.document = slash == std::string::npos ? path : path.substr(slash + 1);
-    return ScreenTextToUtf8(IoMessageFor(IoCodeFromErrno(err), names));
 }
 
 } // namespace lexoma::engine

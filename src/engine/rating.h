@@ -48,7 +48,9 @@ int OpenRegularFile(const std::string& path, OpenFailure& failure, uint64_t& siz
 std::string FailureReason(int err, bool notRegular);
 
 // The message of a failure to read the file at path, as the program shows
-// it, in UTF-8.
+// it, in UTF-8. Its table and the screen's character set it is written in
+// belong to the presentation layer, which defines this: the engine names
+// what it needs and includes nothing above it.
 std::string FileErrorMessage(int err, const std::string& path);
 
 } // namespace lexoma::engine

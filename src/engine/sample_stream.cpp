@@ -17,8 +17,7 @@ namespace lexoma::engine {
 namespace {
 const char* const NoSentenceMessage = "No sentence to measure.";
 
-constexpr std::array<Scale, 3> AllScales = {Scale::ReadingEase, Scale::HumanInterest,
-                                            Scale::Negativity};
+constexpr const std::array<Scale, 3>& AllScales = all_scales;
 
 Evidence EvidenceOf(const SampleTrace& trace, const SampleCounts& counts) {
     Evidence evidence;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
 #include "engine/utf8_ascii_table.h"
 
 namespace lexoma::engine {

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/display_text.h"
 #include "engine/text_stream.h"
+#include "engine/utf8.h"
 #include "engine/utf8_ascii_table.h"
 
 namespace lexoma::engine {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/file_messages.h"
+#include "present/file_messages.h"
 
 struct IoFailure {
     IoResult code = IoResult::Ok;

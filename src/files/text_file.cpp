@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
 #include "engine/utf8_ascii_table.h"
 #include "files/file_calls.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/display_text.h"
 #include "engine/rating.h"
+#include "present/display_text.h"
 #include "report/report_screen.h"
 #include "report/sample_reading.h"
 #include "screen/boxes.h"

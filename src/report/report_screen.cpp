@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/display_text.h"
+#include "present/display_text.h"
 #include "report/report_panel.h"
 #include "screen/help.h"
 #include "screen/screen.h"

@@ -14,7 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "engine/cp437.h"
+#include "present/cp437.h"
 #include "screen/enlarge_request.h"
 #include "screen/terminal_checks.h"
 #include "screen/terminal_frames.h"

@@ -1,6 +1,6 @@
 // The picture left on the terminal's normal screen when the program ends.
-#include "engine/cp437.h"
-#include "engine/display_text.h"
+#include "engine/utf8.h"
+#include "present/cp437.h"
 #include "screen/terminal_backend.h"
 #include "screen/text_screen.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "engine/cp437.h"
+#include "present/cp437.h"
 #include "screen/terminal_frames.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
 #include "screen/keys.h"
 #include "screen/terminal_backend.h"
 

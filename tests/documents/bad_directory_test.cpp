@@ -16,7 +16,7 @@
 #include "app/app.h"
 #include "documents/document_steps.h"
 #include "documents/file_finder.h"
-#include "engine/display_text.h"
+#include "present/display_text.h"
 #include "screen/scripted_backend.h"
 #include "support/descriptors.h"
 #include "support/program_session.h"

@@ -9,6 +9,8 @@
 #include "app/app.h"
 #include "documents/document_steps.h"
 #include "documents/file_finder.h"
+#include "engine/excluded_extensions.h"
+#include "lexoma/lexoma.h"
 #include "screen/console.h"
 #include "screen/io_check.h"
 #include "support/screen_test.h"
@@ -39,17 +41,48 @@ class FileFinderTest : public ::testing::Test {
 };
 
 TEST_F(FileFinderTest, EveryTableExtensionIsExcludedInEitherCase) {
-    ASSERT_EQ(ExcludedExtensionCount, 51);
-    for (const char* listed : ExcludedExtensions) {
+    using lexoma::is_excluded_name;
+    ASSERT_EQ(lexoma::engine::ExcludedExtensionCount, 51);
+    for (const char* listed : lexoma::engine::ExcludedExtensions) {
         std::string upper = std::string("LETTER") + listed;
         std::string lower = upper;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        EXPECT_TRUE(HasExcludedExtension(upper)) << upper;
-        EXPECT_TRUE(HasExcludedExtension(lower)) << lower;
+        EXPECT_TRUE(is_excluded_name(upper)) << upper;
+        EXPECT_TRUE(is_excluded_name(lower)) << lower;
         // More letters after the excluded extension are cut away before the test.
-        EXPECT_TRUE(HasExcludedExtension(upper + "X")) << upper;
+        EXPECT_TRUE(is_excluded_name(upper + "X")) << upper;
     }
+}
+
+// The public call the tools and the Python module ask and the file finder
+// leave out the same names: each as the table says, the finder listing the
+// rest.
+TEST_F(FileFinderTest, ThePublicCallAndTheFinderAgreeOnNames) {
+    struct Case {
+        const char* name;
+        bool excluded;
+    };
+    const Case cases[] = {
+        {"LETTER.EXE", true},  {"letter.exe", true},    {"setup.Exec", true},
+        {"x.cfgbackup", true}, {"Data.Cal", true},      {"old.PAS", true},
+        {"sheet.wk1", true},   {"notes.exe.txt", true}, {"a.b.exe", false},
+        {"x.pa", false},       {"report.", false},      {"README", false},
+        {"story.txt", false},  {"A.EX", false},         {"caf\xc3\xa9.txt", false},
+        {"EXE", false},        {"x.\xc3\xa9xe", false},
+    };
+    std::vector<std::string> kept;
+    for (const Case& c : cases) {
+        EXPECT_EQ(lexoma::is_excluded_name(c.name), c.excluded) << c.name;
+        dir.WriteFile(c.name, "Some words.\n");
+        if (!c.excluded) {
+            kept.push_back(c.name);
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> listed = Search();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, kept);
 }
 
 TEST_F(FileFinderTest, OnlyOrdinaryVisibleFilesWithoutExcludedExtensionsAreListed) {

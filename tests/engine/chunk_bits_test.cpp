@@ -116,6 +116,58 @@ TEST(ChunkBits, RandomChunksAgreeWithTheWordByWordCount) {
         }
     }
 }
+// The word count takes 64 characters at a step, then 8, then one: words that
+// start or cross where one step hands over to the next, and bytes that
+// differ from a space in a single bit, which the 8-character step must not
+// take for one.
+TEST(ChunkBits, WordCountAcrossItsSteps) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        int words;
+    };
+    const std::vector<Case> cases = {
+        {"", 0},
+        {"    ", 0},
+        {"one", 1},
+        {" two  words ", 2},
+        {std::string(63, ' ') + "x", 1},
+        {std::string(65, 'x'), 1},
+        {std::string(63, 'x') + " x", 2},
+        {std::string(64, ' ') + "x y", 2},
+        {std::string(71, 'x') + " x", 2},
+        {std::string(72, ' ') + "x", 1},
+        {"\xa0"
+         "a \xa0",
+         2},
+        {std::string(8, '\xa0') + std::string(8, '`') + std::string(8, '\0'), 1},
+        {" \xa0 ` "s + '\0' + " ! 0", 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lexoma::engine::WordCount(c.text), c.words) << '"' << c.text << '"';
+        EXPECT_EQ(lexoma::engine::WordCountOneByOne(c.text), c.words) << '"' << c.text << '"';
+    }
+}
+
+// The word count's fast steps against the count one character at a time, on
+// texts of every length that start anywhere in memory.
+TEST(ChunkBits, WordCountAsOneByOne) {
+    using namespace std::string_literals;
+    const std::string alphabet = "a   b\xa0`\x01\xe0\x7f"s + '\0';
+    std::mt19937 random(31);
+    for (int round = 0; round < 20000; ++round) {
+        std::string buffer;
+        size_t length = random() % 300;
+        size_t offset = random() % 16;
+        for (size_t i = 0; i < offset + length; ++i) {
+            buffer += alphabet[random() % alphabet.size()];
+        }
+        std::string_view text = std::string_view(buffer).substr(offset);
+        ASSERT_EQ(lexoma::engine::WordCount(text), lexoma::engine::WordCountOneByOne(text))
+            << '"' << text << '"';
+    }
+}
+
 // The copy of a run of plain bytes, sixteen at a time, against the copy one
 // by one: where it stops and what it writes.
 TEST(ChunkBits, PlainRunsCopyAsOneByOne) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
 #include "engine/utf8_ascii_table.h"
 #include "files/text_file.h"
 #include "screen/io_check.h"

@@ -35,6 +35,7 @@ expect_refused() {
 }
 
 expect_refused upward "src/screen/boxes.h:2: screen/ includes app/menus.h from a layer above"
+expect_refused present "src/engine/rating.h:2: engine/ includes present/display_text.h from a layer above"
 expect_refused cycle "documents/ includes report/report_panel.h from a folder of its own layer" \
     "cycle between folders: documents -> report -> documents"
 

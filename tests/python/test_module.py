@@ -20,6 +20,7 @@ import time
 import unittest
 
 import lexoma
+import lexoma._documents
 
 SCORE = os.environ["LEXOMA_SCORE"]
 SOURCE = os.environ["LEXOMA_SOURCE_DIR"]
@@ -307,6 +308,28 @@ class FormulaCounting(unittest.TestCase):
                      lambda: lexoma.sentences(["a."])):
             with self.assertRaises(TypeError):
                 call()
+
+
+class ExcludedNames(unittest.TestCase):
+    """The walk leaves out the names the library's table leaves out, as
+    lexoma-score -r does."""
+
+    def test_the_walk_and_lexoma_score_leave_out_the_same_files(self):
+        names = [b"LETTER.EXE", b"notes.exe.txt", b"a.b.exe", b"x.pa", b"Data.Cal", b"story.txt",
+                 b"caf\xc3\xa9.txt", b"x.cfgbackup"]
+        with tempfile.TemporaryDirectory() as top:
+            for name in names:
+                with open(os.path.join(os.fsencode(top), name), "wb") as file:
+                    file.write(b"Some words.\n")
+            walked = sorted(os.path.basename(path) for path in lexoma._documents.walk(os.fsencode(top)))
+            self.assertEqual(walked, [b"a.b.exe", b"caf\xc3\xa9.txt", b"story.txt", b"x.pa"])
+            scored = sorted({os.path.basename(rating["file"]) for rating in score_lines([top], "-r")})
+            self.assertEqual(scored, ["a.b.exe", "caf\u00e9.txt", "story.txt", "x.pa"])
+
+    def test_names_as_bytes_and_as_text(self):
+        for name, excluded in [(b"RUN.EXE", True), ("run.exe", True), (b"run.txt", False), ("", False)]:
+            with self.subTest(name=name):
+                self.assertEqual(lexoma._lexoma.is_excluded_name(name), excluded)
 
 
 class ModuleCommand(unittest.TestCase):

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "engine/display_text.h"
 #include "engine/rating.h"
+#include "engine/utf8.h"
 #include "files/text_file.h"
 #include "lexoma/json.h"
 #include "report/evaluate.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/display_text.h"
+#include "engine/utf8.h"
+#include "present/display_text.h"
 
 namespace {
 

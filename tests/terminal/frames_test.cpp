@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "engine/cp437.h"
+#include "present/cp437.h"
 #include "screen/terminal_frames.h"
 
 namespace {

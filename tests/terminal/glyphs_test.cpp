@@ -5,8 +5,8 @@
 #include <cwchar>
 #include <gtest/gtest.h>
 
-#include "engine/cp437.h"
 #include "offscreen_terminal.h"
+#include "present/cp437.h"
 #include "screen/terminal_backend.h"
 
 namespace {

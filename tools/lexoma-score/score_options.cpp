@@ -89,8 +89,8 @@ std::string MissingArgument(int argc, char** argv) {
 void AddScale(ScoreOptions& options, const char* name) {
     lexoma::Scale scale;
     if (!lexoma::scale_from_name(name, scale)) {
-        options.Error = std::string("unknown scale '") + name +
-                        "' (choose reading-ease, human-interest or negativity)";
+        options.Error =
+            std::string("unknown scale '") + name + "' (choose " + lexoma::scale_choices() + ")";
         return;
     }
     if (std::find(options.Scales.begin(), options.Scales.end(), scale) == options.Scales.end()) {
@@ -237,8 +237,7 @@ ScoreOptions ParseScoreOptions(int argc, char** argv) {
         options.Files.emplace_back("-");
     }
     if (options.Scales.empty()) {
-        options.Scales = {lexoma::Scale::ReadingEase, lexoma::Scale::HumanInterest,
-                          lexoma::Scale::Negativity};
+        options.Scales.assign(lexoma::all_scales.begin(), lexoma::all_scales.end());
     }
     if (options.Jobs == 0) {
         options.Jobs = UsableCores();

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "documents/excluded_extensions.h"
+#include "lexoma/lexoma.h"
 
 namespace {
 const std::string StandardInputArgument = "-";
@@ -46,7 +46,7 @@ bool KindOfEntry(int dirFd, const dirent* entry, EntryKind& kind) {
 } // namespace
 
 bool WalkSkipsName(const std::string& name, bool isDirectory) {
-    return name.empty() || name[0] == '.' || (!isDirectory && HasExcludedExtension(name));
+    return name.empty() || name[0] == '.' || (!isDirectory && lexoma::is_excluded_name(name));
 }
 
 // The entries of one directory, sorted, with the next one to hand out. A

@@ -1,4 +1,4 @@
-#include "engine/cp437.h"
+#include "present/cp437.h"
 
 #include <algorithm>
 #include <array>

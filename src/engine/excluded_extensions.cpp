@@ -1,8 +1,13 @@
-#include "documents/excluded_extensions.h"
+#include "engine/excluded_extensions.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+
+#include "lexoma/lexoma.h"
+
+namespace lexoma {
+namespace engine {
 
 // Programs, archives, fonts, databases, drivers and other files that are not
 // prose. The repeated entries are harmless and kept as the table has always
@@ -13,8 +18,14 @@ const char* const ExcludedExtensions[ExcludedExtensionCount] = {
     ".COD", ".CMP", ".XLT", ".FON", ".FNT", ".BTR", ".TRN", ".CNF", ".DBS", ".DRV", ".OVL",
     ".SCR", ".SYS", ".DYN", ".INC", ".WK1", ".MOD", ".PRN", ".PDF", ".PAT", ".DCT", ".MRG",
     ".CAL", ".CFG", ".OVR", ".DBF", ".LZH", ".CFG", ".PAS"};
+} // namespace engine
 
-bool HasExcludedExtension(const std::string& name) {
+using engine::ExcludedExtensionCount;
+using engine::ExcludedExtensions;
+
+inline namespace LEXOMA_API v1 {
+
+bool is_excluded_name(std::string_view name) {
     // Every table entry is four characters in upper case, so an extension
     // of four, folded to upper case and taken as one number, equals an entry
     // exactly when SameText would find them equal. A directory of many files
@@ -28,7 +39,7 @@ bool HasExcludedExtension(const std::string& name) {
         return packed;
     }();
     size_t dot = name.find('.');
-    if (dot == std::string::npos || name.size() - dot < 4) {
+    if (dot == std::string_view::npos || name.size() - dot < 4) {
         return false; // no extension, or one too short for any entry
     }
     char folded[4];
@@ -44,3 +55,6 @@ bool HasExcludedExtension(const std::string& name) {
     }
     return excluded;
 }
+
+} // namespace v1
+} // namespace lexoma

@@ -1,9 +1,9 @@
-#include "engine/file_messages.h"
+#include "present/file_messages.h"
 
 #include <cerrno>
 #include <cstdio>
 
-#include "engine/display_text.h"
+#include "present/display_text.h"
 
 namespace {
 constexpr size_t MessageLimit = 50;
