@@ -192,6 +192,22 @@ class AgainstLexomaScore(unittest.TestCase):
             got = self.rate_corpus("--scheduler", cluster.scheduler_address, "--batch", "100")
         self.assertSameRun(got, self.expected)
 
+    def test_progress_goes_to_standard_error_alone(self):
+        command = [sys.executable, RATE_CORPUS, "--workers", "2", *self.arguments]
+        out, err, status = run_all([*command[:2], "--progress", *command[2:]], self.work, self.stdin)
+        self.assertSameRun((out, status), self.expected)
+        lines = [line for line in err.decode().splitlines() if "files/s" in line]
+        self.assertTrue(lines, err[-500:])
+        for line in lines:
+            self.assertRegex(line, r"^rate-corpus: [0-9]+ files?, [0-9.]+ files/s$")
+        # The last line counts every file rated, each with a line per scale.
+        self.assertEqual(3 * int(lines[-1].split()[1]), len(out.splitlines()))
+        out, err, status = run_all([*command[:2], "--no-progress", *command[2:]], self.work, self.stdin)
+        self.assertNotIn(b"files/s", err)
+        # Not a terminal, and no --progress: nothing either.
+        out, err, status = run_all(command, self.work, self.stdin)
+        self.assertNotIn(b"files/s", err)
+
     def test_one_scale(self):
         # A tree of its own, so that output of any size shows as a difference.
         expected = run([SCORE, "--json", "-r", "-s", "negativity", "samples", "tree/part1"], self.work)
