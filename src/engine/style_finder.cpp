@@ -140,12 +140,18 @@ std::size_t PassiveEnd(const std::vector<Word>& words, std::size_t i) {
 std::size_t WordyLength(const std::vector<Word>& words, std::size_t i, const WordyPhrase*& found) {
     std::span<const WordyPhrase> phrases = WordyPhrases();
     std::string_view first = words[i].Lower();
-    auto at =
-        std::lower_bound(phrases.begin(), phrases.end(), first,
-                         [](const WordyPhrase& p, std::string_view w) { return p.phrase < w; });
+    auto at = std::lower_bound(
+        phrases.begin(), phrases.end(), first,
+        [](const WordyPhrase& p, std::string_view w) { return ShortLess(p.phrase, w); });
     std::size_t best = 0;
-    for (; at != phrases.end() && at->phrase.substr(0, first.size()) == first; ++at) {
+    // The phrases whose first word is this one stand together: "a " sorts
+    // before "ab", so the first phrase of another first word ends them.
+    for (; at != phrases.end(); ++at) {
         std::string_view rest = at->phrase;
+        if (rest.substr(0, first.size()) != first ||
+            (rest.size() > first.size() && rest[first.size()] != ' ')) {
+            break;
+        }
         std::size_t j = i;
         bool whole = true;
         while (!rest.empty()) {

@@ -354,8 +354,21 @@ std::span<const std::string_view> Hedges() {
     return HedgeList;
 }
 
+bool ShortLess(std::string_view a, std::string_view b) {
+    // Byte by byte: the words are short, and a call to the library's compare
+    // for each step of the search costs more than the comparing itself.
+    std::size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+    }
+    return a.size() < b.size();
+}
+
 bool Listed(std::span<const std::string_view> list, std::string_view lowerWord) {
-    return std::binary_search(list.begin(), list.end(), lowerWord);
+    auto at = std::lower_bound(list.begin(), list.end(), lowerWord, ShortLess);
+    return at != list.end() && *at == lowerWord;
 }
 
 } // namespace lexoma::engine

@@ -38,6 +38,9 @@ std::span<const std::string_view> Intensifiers();
 // Words that weaken a claim: quite, rather, somewhat, perhaps.
 std::span<const std::string_view> Hedges();
 
+// Whether a is before b as bytes, as the lists are sorted.
+bool ShortLess(std::string_view a, std::string_view b);
+
 // Whether a sorted list holds the lower-case word.
 bool Listed(std::span<const std::string_view> list, std::string_view lowerWord);
 
