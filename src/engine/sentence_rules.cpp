@@ -111,11 +111,14 @@ void FindLongSentences(const CheckContext& context, const CheckRule& rule,
 
 void FindHardSentences(const CheckContext& context, const CheckRule& rule,
                        std::vector<Finding>& found) {
+    // The grade of so few words says little: a heading of one long word
+    // ("Installation") would read as the hardest sentence of a document.
+    constexpr std::size_t FewestGradedWords = 4;
     double highest = context.options.max_sentence_grade;
     for (std::size_t i = 0; i < context.sentences.size(); ++i) {
         const Sentence& sentence = context.sentences[i];
         std::span<const Word> words = context.words.Of(i);
-        if (words.empty()) {
+        if (words.size() < FewestGradedWords) {
             continue;
         }
         double grade = SentenceGrade(context.prose, words);
