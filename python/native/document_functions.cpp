@@ -165,7 +165,8 @@ explain is true) without "file": for each sample one dict per scale, with
 "document" holding the number of samples rated and refused and the mean,
 lowest and highest scores.)";
 
-const char* const SamplesFileDoc = R"(samples_file(path, scales=None, explain=False, *, markup="text")
+const char* const SamplesFileDoc =
+    R"(samples_file(path, scales=None, explain=False, *, markup="text")
 --
 
 Rate a file sample after sample, as samples()
