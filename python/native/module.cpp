@@ -59,7 +59,7 @@ py::list RateFileDicts(const py::object& path, const py::object& scaleNames,
     {
         py::gil_scoped_release unlocked;
         spent.clear();
-        ratings = RateCheckedFile(bytes, scales, markup);
+        ratings = RateFile(bytes, scales, markup);
         found = FindTexts(ratings);
     }
     py::object result = DictsOrError(ratings, found, bytes, path);
@@ -90,7 +90,7 @@ py::list RateFilesDicts(const py::object& paths, const py::object& scaleNames,
     {
         py::gil_scoped_release unlocked;
         for (size_t i = 0; i < files.size() && !interrupt(); ++i) {
-            ratings[i] = RateCheckedFile(files[i], scales, markup);
+            ratings[i] = RateFile(files[i], scales, markup);
             found[i] = FindTexts(ratings[i]);
         }
     }

@@ -57,12 +57,6 @@ void Append(JsonBatch& batch, size_t index, const std::string& name,
     }
 }
 
-// Files are named in messages by the last part of their path.
-std::string NameInMessages(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::vector<lexoma::Rating> FailedRatings(const std::vector<lexoma::Scale>& scales, int error,
                                           const std::string& name, const std::string& reason) {
     std::vector<lexoma::Rating> ratings(scales.size());
@@ -116,22 +110,6 @@ RateText(std::string_view text, const std::vector<lexoma::Scale>& scales, lexoma
         [&] { return lexoma::rate_all(text, markup); });
 }
 
-std::vector<lexoma::Rating> RateCheckedFile(const std::string& path,
-                                            const std::vector<lexoma::Scale>& scales,
-                                            lexoma::Markup markup) {
-    if (std::optional<FileProblem> problem = ProblemBeforeOpening(path)) {
-        return FailedRatings(scales, problem->error_code, NameInMessages(path), problem->reason);
-    }
-    std::vector<lexoma::Rating> ratings = RateFile(path, scales, markup);
-    if (ratings.front().outcome == lexoma::Outcome::Error) {
-        std::string reason = ReasonOfEngineError(path, ratings.front().error_code);
-        for (lexoma::Rating& rating : ratings) {
-            rating.reason = reason;
-        }
-    }
-    return ratings;
-}
-
 JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
                           const std::vector<std::string>& names,
                           const std::vector<lexoma::Scale>& scales,
@@ -140,7 +118,7 @@ JsonBatch RateFilesAsJson(const std::vector<std::string>& paths,
     // About a kilobyte a line.
     batch.lines.reserve(paths.size() * scales.size() * 1024);
     for (size_t i = 0; i < paths.size() && !stop(); ++i) {
-        Append(batch, i, names[i], RateCheckedFile(paths[i], scales));
+        Append(batch, i, names[i], RateFile(paths[i], scales));
     }
     return batch;
 }

@@ -27,20 +27,15 @@ std::optional<FileProblem> ProblemBeforeOpening(const std::string& path);
 std::string ReasonOfEngineError(const std::string& path, int error_code);
 
 // One rating per scale, in the order given; a file's Auto is chosen by its
-// name, a text's is Text.
+// name, a text's is Text. The library looks at a file's type before it opens
+// it, so that a special file is refused untouched, and gives the reason of a
+// failure as command line tools give it.
 std::vector<lexoma::Rating> RateFile(const std::string& path,
                                      const std::vector<lexoma::Scale>& scales,
                                      lexoma::Markup markup = lexoma::Markup::Text);
 std::vector<lexoma::Rating> RateText(std::string_view text,
                                      const std::vector<lexoma::Scale>& scales,
                                      lexoma::Markup markup = lexoma::Markup::Text);
-
-// A file as lexoma-score rates one: looked at before it is opened, so that
-// a special file is refused untouched, and an error the engine meets given
-// the reason command line tools give it.
-std::vector<lexoma::Rating> RateCheckedFile(const std::string& path,
-                                            const std::vector<lexoma::Scale>& scales,
-                                            lexoma::Markup markup = lexoma::Markup::Text);
 
 // How lexoma-score's exit status sums up a run.
 enum class RunStatus { AllRated = 0, SomeRefused = 1, Trouble = 2 };
